@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/look.hpp"
+
+namespace tb {
+
+// One picture to draw, in screen space.
+struct DrawItem {
+  const Sprite* sprite = nullptr;
+  int frame = 0;
+  double x = 0, y = 0;
+  double scale_x = 1, scale_y = 1, rotation = 0, alpha = 1;
+  std::uint32_t tint = 0xFFFFFF;
+  double depth = 0;
+  std::uint64_t order = 0;  // creation order of the drawing object, then call order
+};
+
+// The frame's pictures, sorted back to front once the draw phase ends.
+struct DrawList {
+  std::vector<DrawItem> items;
+  void clear() { items.clear(); }
+  void sort();
+};
+
+}  // namespace tb

@@ -1,0 +1,89 @@
+#pragma once
+// The one interface through which the engine reaches the outside world. The
+// headless platform (tests, scripted runner) and the desktop platform both
+// implement it; the engine never includes anything of theirs.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tb {
+
+struct DrawList;
+
+// Files in the app's private save folder, addressed by plain file name.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  // The whole file, or nothing when it is missing or unreadable.
+  virtual std::optional<std::string> read(std::string_view name) = 0;
+  // Replaces the file so that a crash leaves the old content or the new one,
+  // never a torn file. False when the new content did not reach the disk; the
+  // old file is then untouched.
+  virtual bool write_atomic(std::string_view name, std::string_view content) = 0;
+};
+
+// Sound output. The engine decides which voice plays what (so every platform
+// allocates voices alike); the platform turns that into samples.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  virtual void start_voice(int voice, std::string_view asset, bool loop) = 0;
+  virtual void stop_voice(int voice) = 0;
+};
+
+// How long each sound asset lasts, from the sound bank.
+class SoundLengths {
+ public:
+  virtual ~SoundLengths() = default;
+  virtual std::optional<double> seconds(std::string_view asset) const = 0;
+};
+
+// Device facts and services.
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual int display_width() const = 0;
+  virtual int display_height() const = 0;
+  virtual std::string os_name() const = 0;
+  virtual bool network_connected() const = 0;
+  virtual void open_url(std::string_view address) = 0;
+};
+
+// The advertising layer: calls go out, nothing comes back but the
+// interstitial status and the banner's size.
+class AdService {
+ public:
+  virtual ~AdService() = default;
+  virtual void init(std::string_view app_id) = 0;
+  virtual void interstitial_load() = 0;
+  virtual std::string interstitial_status() = 0;
+  virtual void interstitial_show() = 0;
+  virtual void banner_add(std::string_view unit_id, int size_code, double x, double y) = 0;
+  virtual void banner_move(double x, double y) = 0;
+  virtual void banner_remove() = 0;
+  virtual double banner_width() const = 0;
+  virtual double banner_height() const = 0;
+  virtual void rewarded_init(std::string_view unit_id) = 0;
+  virtual void rewarded_show() = 0;
+};
+
+// Draws one frame's draw list (pictures sorted back to front).
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void present(const DrawList& list) = 0;
+};
+
+// What a platform hands to the world. Any service left null gets a quiet
+// built-in stand-in (no files, silence, an 800x480 display, no ads).
+struct Services {
+  Storage* storage = nullptr;
+  AudioOut* audio = nullptr;
+  const SoundLengths* lengths = nullptr;
+  Device* device = nullptr;
+  AdService* ads = nullptr;
+  Renderer* renderer = nullptr;
+};
+
+}  // namespace tb

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tb {
+
+class AudioOut;
+class SoundLengths;
+
+// Voice allocation in frame time. Every platform runs this same logic, so a
+// test hears what a player hears; the platform only renders the voices.
+class SoundSystem {
+ public:
+  static constexpr int kVoices = 32;
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr double kStandInSeconds = 1.0;  // a sound the bank lacks
+
+  using TraceFn = std::function<void(const std::string&)>;
+
+  void attach(AudioOut* out, const SoundLengths* lengths, TraceFn trace);
+  void set_frame(std::int64_t frame) { frame_ = frame; }
+
+  // Starts a sound; true when it got a voice. With every voice busy it takes
+  // the voice of the lowest-priority sound (the oldest among equals) unless
+  // its own priority is lower than that.
+  bool play(std::string_view asset, double priority, bool loop);
+  // Ends every playing instance of the asset.
+  void stop(std::string_view asset);
+  void stop_all();
+  bool playing(std::string_view asset) const;
+  int voices_in_use() const;
+  // Length of an asset in frames (at least 1).
+  std::int64_t length_frames(std::string_view asset) const;
+
+ private:
+  struct Voice {
+    std::string asset;
+    double priority = 0;
+    bool loop = false;
+    std::int64_t end = 0;  // first frame the sound no longer plays
+    std::uint64_t serial = 0;
+    bool busy = false;
+  };
+  bool alive(const Voice& v) const { return v.busy && (v.loop || frame_ < v.end); }
+
+  std::array<Voice, kVoices> voices_{};
+  std::int64_t frame_ = 0;
+  std::uint64_t serial_ = 0;
+  AudioOut* out_ = nullptr;
+  const SoundLengths* lengths_ = nullptr;
+  TraceFn trace_;
+};
+
+}  // namespace tb

@@ -1,0 +1,56 @@
+#pragma once
+// Quiet stand-ins for the platform services: what the world uses when a
+// platform leaves a service out, and the building blocks of the headless
+// platform.
+#include <map>
+#include <string>
+
+#include "engine/platform.hpp"
+
+namespace tb {
+
+class MemoryStorage : public Storage {
+ public:
+  std::optional<std::string> read(std::string_view name) override;
+  bool write_atomic(std::string_view name, std::string_view content) override;
+  std::map<std::string, std::string, std::less<>> files;
+  bool fail_writes = false;  // behave like a read-only folder
+};
+
+class SilentAudio : public AudioOut {
+ public:
+  void start_voice(int, std::string_view, bool) override {}
+  void stop_voice(int) override {}
+};
+
+// A device whose facts are plain fields, set by the runner's options.
+class FixedDevice : public Device {
+ public:
+  int display_width() const override { return width; }
+  int display_height() const override { return height; }
+  std::string os_name() const override { return os; }
+  bool network_connected() const override { return online; }
+  void open_url(std::string_view) override {}
+  int width = 800, height = 480;
+  std::string os = "linux";
+  bool online = true;
+};
+
+// An ad layer that shows nothing: the interstitial is "Ready" only when told.
+class OfflineAds : public AdService {
+ public:
+  void init(std::string_view) override {}
+  void interstitial_load() override {}
+  std::string interstitial_status() override { return ready ? "Ready" : "Not Ready"; }
+  void interstitial_show() override {}
+  void banner_add(std::string_view, int, double, double) override {}
+  void banner_move(double, double) override {}
+  void banner_remove() override {}
+  double banner_width() const override { return 320; }
+  double banner_height() const override { return 50; }
+  void rewarded_init(std::string_view) override {}
+  void rewarded_show() override {}
+  bool ready = false;
+};
+
+}  // namespace tb

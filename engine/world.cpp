@@ -1,0 +1,525 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/ini.hpp"
+#include "engine/number.hpp"
+#include "engine/standins.hpp"
+
+namespace tb {
+
+// ---------------------------------------------------------------- ads
+
+void Ads::init(std::string_view app_id) {
+  trace_.emit("ad init " + std::string(app_id));
+  service_.init(app_id);
+}
+void Ads::interstitial_load() {
+  trace_.emit("ad interstitial_load");
+  service_.interstitial_load();
+}
+std::string Ads::interstitial_status() {
+  std::string status = service_.interstitial_status();
+  trace_.emit("ad interstitial_status " + status);
+  return status;
+}
+void Ads::interstitial_show() {
+  trace_.emit("ad interstitial_show");
+  service_.interstitial_show();
+}
+void Ads::banner_add(std::string_view unit_id, int size_code, double x, double y) {
+  trace_.emit("ad banner_add " + std::string(unit_id) + ' ' + std::to_string(size_code) + ' ' +
+              format_number(x) + ' ' + format_number(y));
+  banner_known_ = true;
+  banner_x_ = x;
+  banner_y_ = y;
+  service_.banner_add(unit_id, size_code, x, y);
+}
+void Ads::banner_move(double x, double y) {
+  if (!banner_known_ || x != banner_x_ || y != banner_y_)
+    trace_.emit("ad banner_move " + format_number(x) + ' ' + format_number(y));
+  banner_known_ = true;
+  banner_x_ = x;
+  banner_y_ = y;
+  service_.banner_move(x, y);
+}
+void Ads::banner_remove() {
+  trace_.emit("ad banner_remove");
+  service_.banner_remove();
+}
+void Ads::rewarded_init(std::string_view unit_id) {
+  trace_.emit("ad rewarded_init " + std::string(unit_id));
+  service_.rewarded_init(unit_id);
+}
+void Ads::rewarded_show() {
+  trace_.emit("ad rewarded_show");
+  service_.rewarded_show();
+}
+
+// ---------------------------------------------------------------- set-up
+
+World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {
+  if (!services_.storage) {
+    own_storage_ = std::make_unique<MemoryStorage>();
+    services_.storage = own_storage_.get();
+  }
+  if (!services_.audio) {
+    own_audio_ = std::make_unique<SilentAudio>();
+    services_.audio = own_audio_.get();
+  }
+  if (!services_.device) {
+    own_device_ = std::make_unique<FixedDevice>();
+    services_.device = own_device_.get();
+  }
+  if (!services_.ads) {
+    own_ads_ = std::make_unique<OfflineAds>();
+    services_.ads = own_ads_.get();
+  }
+  device_ = services_.device;
+  ads_ = std::make_unique<Ads>(*services_.ads, trace_);
+  sound_.attach(services_.audio, services_.lengths,
+                [this](const std::string& line) { trace_.emit(line); });
+}
+
+World::~World() = default;
+
+KindId World::define(Kind k) {
+  auto it = kind_ids_.find(k.name);
+  if (it != kind_ids_.end()) {
+    kinds_[static_cast<std::size_t>(it->second)] = std::move(k);
+    return it->second;
+  }
+  auto id = static_cast<KindId>(kinds_.size());
+  kind_ids_.emplace(k.name, id);
+  kinds_.push_back(std::move(k));
+  return id;
+}
+
+KindId World::kind_id(std::string_view name) const {
+  auto it = kind_ids_.find(std::string(name));
+  if (it == kind_ids_.end()) throw std::out_of_range("unknown kind: " + std::string(name));
+  return it->second;
+}
+
+bool World::has_kind(std::string_view name) const {
+  return kind_ids_.count(std::string(name)) != 0;
+}
+
+Kind& World::edit_kind(std::string_view name) {
+  return kinds_[static_cast<std::size_t>(kind_id(name))];
+}
+
+void World::define_room(Room room) {
+  for (auto& r : rooms_)
+    if (r.name == room.name) {
+      r = std::move(room);
+      return;
+    }
+  rooms_.push_back(std::move(room));
+}
+
+const Room* World::find_room(std::string_view name) const {
+  for (const auto& r : rooms_)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- frames
+
+void World::start(std::string_view room) {
+  frame_ = 0;
+  trace_.set_frame(0);
+  sound_.set_frame(0);
+  enter_room(std::string(room));
+}
+
+void World::step() {
+  run_handlers();
+  finish_frame();
+}
+
+void World::run_handlers() {
+  ++frame_;
+  trace_.set_frame(frame_);
+  sound_.set_frame(frame_);
+  input_.begin_frame();
+  run_simple_phase(&Kind::early);
+  run_timers();
+  run_keys();
+  run_pointers();
+  run_simple_phase(&Kind::step);
+  advance_looks();
+  run_collisions();
+  run_draw();
+}
+
+void World::finish_frame() {
+  if (services_.renderer) services_.renderer->present(draw_list_);
+  // A room that asks for another while it is being entered hands over at once.
+  for (int hops = 0; !pending_room_.empty() && hops < 16; ++hops) {
+    std::string next = std::move(pending_room_);
+    pending_room_.clear();
+    enter_room(next);
+  }
+  pending_room_.clear();
+  compact();
+  input_.end_frame();
+}
+
+void World::goto_room(std::string_view name) {
+  if (!find_room(name)) throw std::out_of_range("unknown room: " + std::string(name));
+  pending_room_ = std::string(name);
+}
+
+void World::end_app() {
+  if (ended_) return;
+  trace_.emit("end");
+  ended_ = true;
+}
+
+void World::enter_room(const std::string& name) {
+  const Room* room = find_room(name);
+  if (!room) throw std::out_of_range("unknown room: " + name);
+  for (auto& o : objects_) o->removed = true;
+  input_.clear_regions();
+  compact();
+  room_ = name;
+  trace_.emit("room " + name);
+  const std::vector<Placement> placed = room->objects;  // a handler may redefine rooms
+  for (const auto& p : placed) {
+    create(p.kind, p.x, p.y);
+    if (!pending_room_.empty()) break;  // the room is being left already
+  }
+}
+
+void World::compact() {
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const std::unique_ptr<Object>& o) { return o->removed; }),
+                 objects_.end());
+}
+
+void World::run_simple_phase(ObjHandler slot) {
+  std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.removed || !o.active) continue;
+    const Handler& h = kind_of(o).*slot;
+    if (h) h(*this, o);
+  }
+}
+
+void World::run_timers() {
+  std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    for (std::size_t t = 0; t < 10; ++t) {
+      if (o.removed || !o.active) break;
+      if (o.timer_due[t] != frame_) continue;
+      o.timer_due[t] = -1;
+      const Handler& h = kind_of(o).timer[t];
+      if (h) h(*this, o);
+    }
+  }
+}
+
+void World::run_keys() {
+  std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.removed || !o.active) continue;
+    KindId k = o.kind;
+    for (const auto& b : kind(k).key_press) {
+      if (o.removed || !o.active || o.kind != k) break;
+      if (input_.key_pressed(b.code)) b.action(*this, o);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.removed || !o.active) continue;
+    KindId k = o.kind;
+    for (const auto& b : kind(k).key_down) {
+      if (o.removed || !o.active || o.kind != k) break;
+      if (input_.key_held(b.code)) b.action(*this, o);
+    }
+  }
+}
+
+void World::run_pointers() {
+  enum Which { press, hold, release };
+  auto under = [this](const Object& o, Which which) {
+    Rect area = hit_area(o);
+    if (area.empty()) return false;
+    for (int p = 0; p < Input::kPointers; ++p) {
+      const auto& ptr = input_.pointer(p);
+      bool wanted = which == press ? ptr.went_down
+                    : which == hold ? (ptr.down || ptr.went_down)
+                                    : ptr.went_up;
+      if (wanted && area.contains(ptr.x, ptr.y)) return true;
+    }
+    return false;
+  };
+  std::size_t n = objects_.size();
+  for (Which which : {press, hold, release}) {
+    Handler Kind::*slot = which == press ? &Kind::press : which == hold ? &Kind::hold : &Kind::release;
+    for (std::size_t i = 0; i < n; ++i) {
+      Object& o = *objects_[i];
+      if (o.removed || !o.active) continue;
+      const Handler& h = kind_of(o).*slot;
+      if (h && under(o, which)) h(*this, o);
+    }
+  }
+}
+
+void World::advance_looks() {
+  for (auto& ptr : objects_) {
+    Object& o = *ptr;
+    if (o.removed || !o.active) continue;
+    if (o.path.running()) {
+      PathFollow& f = o.path;
+      double len = f.path->length();
+      f.distance += f.speed;
+      if (f.distance >= len) {
+        if (f.end == PathEnd::restart && len > 0) {
+          f.distance = std::fmod(f.distance, len);
+        } else {
+          f.distance = len;
+        }
+      }
+      Point p = f.path->at(f.distance);
+      o.x = p.x + f.offset_x;
+      o.y = p.y + f.offset_y;
+      if (f.end == PathEnd::stop && f.distance >= len) o.path = {};
+    }
+    if (o.look.sprite && o.look.image_speed != 0) {
+      double frames = o.look.sprite->frames;
+      double idx = o.look.image_index + o.look.image_speed;
+      if (idx >= frames || idx < 0) idx = std::fmod(std::fmod(idx, frames) + frames, frames);
+      o.look.image_index = idx;
+    }
+  }
+}
+
+void World::run_collisions() {
+  std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& self = *objects_[i];
+    if (self.removed || !self.active) continue;
+    KindId k = self.kind;
+    for (const auto& b : kind(k).collide) {
+      if (!has_kind(b.other)) continue;
+      KindId other_id = kind_id(b.other);
+      for (std::size_t j = 0; j < n; ++j) {
+        if (self.removed || !self.active || self.kind != k) break;
+        Object& other = *objects_[j];
+        if (j == i || other.removed || !other.active || other.kind != other_id) continue;
+        Rect a = hit_area(self), c = hit_area(other);
+        if (!a.empty() && !c.empty() && a.overlaps(c)) b.action(*this, self, other);
+      }
+    }
+  }
+}
+
+void World::run_draw() {
+  draw_list_.clear();
+  draw_order_ = 0;
+  std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.removed || !o.active) continue;
+    const Kind& k = kind_of(o);
+    if (k.draw)
+      k.draw(*this, o);
+    else if (k.visible)
+      draw_self(o);
+  }
+  draw_list_.sort();
+}
+
+// ---------------------------------------------------------------- objects
+
+Object& World::create(std::string_view kind_name, double x, double y) {
+  KindId id = kind_id(kind_name);
+  auto obj = std::make_unique<Object>();
+  Object& o = *obj;
+  o.id = next_id_++;
+  o.kind = id;
+  o.x = x;
+  o.y = y;
+  const Kind& k = kind(id);
+  if (!k.sprite.empty()) o.look.sprite = &sprites_.get(k.sprite);
+  o.look.depth = k.depth;
+  objects_.push_back(std::move(obj));
+  if (k.create) k.create(*this, o);
+  return o;
+}
+
+void World::remove(Object& o) {
+  if (o.removed) return;
+  o.removed = true;
+  input_.remove_regions_of(o.id);
+}
+
+void World::remove_every(std::string_view kind) {
+  each(kind, [this](Object& o) { remove(o); });
+}
+
+void World::deactivate_every(std::string_view kind) {
+  each(kind, [this](Object& o) {
+    o.active = false;
+    for (std::size_t t = 0; t < 10; ++t) {
+      o.timer_left[t] = o.timer_due[t] < 0 ? -1 : o.timer_due[t] - frame_;
+      o.timer_due[t] = -1;
+    }
+  });
+}
+
+void World::activate_every(std::string_view kind) {
+  if (!has_kind(kind)) return;
+  KindId id = kind_id(kind);
+  for (auto& ptr : objects_) {
+    Object& o = *ptr;
+    if (o.kind != id || o.active || o.removed) continue;
+    o.active = true;
+    for (std::size_t t = 0; t < 10; ++t) {
+      o.timer_due[t] = o.timer_left[t] < 0 ? -1 : frame_ + o.timer_left[t];
+      o.timer_left[t] = -1;
+    }
+  }
+}
+
+void World::replace(Object& o, std::string_view kind_name, bool run_create) {
+  KindId id = kind_id(kind_name);
+  o.kind = id;
+  const Kind& k = kind(id);
+  o.look.sprite = k.sprite.empty() ? nullptr : &sprites_.get(k.sprite);
+  if (run_create && k.create) k.create(*this, o);
+}
+
+void World::set_timer(Object& o, int timer, double frames) {
+  if (timer < 0 || timer > 9) return;
+  auto t = static_cast<std::size_t>(timer);
+  std::int64_t n = frames < 1 - kTolerance ? -1 : static_cast<std::int64_t>(std::llround(frames));
+  if (!o.active) {
+    o.timer_left[t] = n;
+    return;
+  }
+  o.timer_due[t] = n < 0 ? -1 : frame_ + n;
+}
+
+bool World::timer_armed(const Object& o, int timer) const { return timer_left(o, timer) >= 0; }
+
+std::int64_t World::timer_left(const Object& o, int timer) const {
+  if (timer < 0 || timer > 9) return -1;
+  auto t = static_cast<std::size_t>(timer);
+  if (!o.active) return o.timer_left[t];
+  return o.timer_due[t] < 0 ? -1 : o.timer_due[t] - frame_;
+}
+
+void World::set_picture(Object& o, std::string_view sprite) {
+  o.look.sprite = &sprites_.get(sprite);
+  o.look.image_index = 0;
+  o.look.image_speed = 1;
+}
+
+Object* World::first(std::string_view kind) {
+  Object* found = nullptr;
+  each(kind, [&found](Object& o) {
+    if (!found) found = &o;
+  });
+  return found;
+}
+
+int World::count(std::string_view kind) const {
+  if (!has_kind(kind)) return 0;
+  KindId id = kind_id(kind);
+  int n = 0;
+  for (const auto& o : objects_) n += (o->kind == id && o->active && !o->removed) ? 1 : 0;
+  return n;
+}
+
+Rect World::hit_area(const Object& o) const {
+  const Sprite* s = o.look.sprite;
+  if (!s || o.look.scale_x == 0 || o.look.scale_y == 0) return {};
+  double l = o.x + (s->hitbox.l - s->origin_x) * o.look.scale_x;
+  double r = o.x + (s->hitbox.r - s->origin_x) * o.look.scale_x;
+  double t = o.y + (s->hitbox.t - s->origin_y) * o.look.scale_y;
+  double b = o.y + (s->hitbox.b - s->origin_y) * o.look.scale_y;
+  return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+void World::start_path(Object& o, std::string_view name, double speed, PathEnd end, bool relative) {
+  const Path* p = paths_.find(name);
+  if (!p) throw std::out_of_range("unknown path: " + std::string(name));
+  o.path = PathFollow{};
+  o.path.path = p;
+  o.path.speed = speed;
+  o.path.end = end;
+  if (relative) {
+    Point start = p->at(0);
+    o.path.offset_x = o.x - start.x;
+    o.path.offset_y = o.y - start.y;
+  } else {
+    Point start = p->at(0);
+    o.x = start.x;
+    o.y = start.y;
+  }
+}
+
+void World::add_key_region(const Object& owner, Rect area, int code) {
+  input_.add_region({area, code, owner.id});
+}
+
+// ---------------------------------------------------------------- services
+
+double World::read_setting(std::string_view file, std::string_view section, std::string_view key,
+                           double fallback) {
+  auto text = services_.storage->read(file);
+  if (!text) return fallback;
+  auto value = IniDoc::parse(*text).get(section, key);
+  if (!value) return fallback;
+  return parse_real(*value).value_or(fallback);
+}
+
+bool World::write_setting(std::string_view file, std::string_view section, std::string_view key,
+                          double value) {
+  trace_.emit("save " + std::string(file) + ' ' + format_number(value));
+  IniDoc doc;
+  if (auto text = services_.storage->read(file)) doc = IniDoc::parse(*text);
+  doc.set(section, key, format_real(value));
+  return services_.storage->write_atomic(file, doc.text());
+}
+
+void World::open_url(std::string_view address) {
+  trace_.emit("url " + std::string(address));
+  device_->open_url(address);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void World::draw_sprite(const Object&, const Sprite* sprite, double frame, double x, double y,
+                        const Look& look) {
+  if (!sprite || look.alpha <= 0) return;
+  DrawItem item;
+  item.sprite = sprite;
+  int frames = sprite->frames < 1 ? 1 : sprite->frames;
+  int f = static_cast<int>(std::floor(frame + kTolerance));
+  item.frame = ((f % frames) + frames) % frames;
+  item.x = x;
+  item.y = y;
+  item.scale_x = look.scale_x;
+  item.scale_y = look.scale_y;
+  item.rotation = look.rotation;
+  item.alpha = std::min(1.0, look.alpha);
+  item.tint = look.tint;
+  item.depth = look.depth;
+  item.order = draw_order_++;
+  draw_list_.items.push_back(item);
+}
+
+void World::draw_self(const Object& o) {
+  draw_sprite(o, o.look.sprite, o.look.image_index, o.x, o.y, o.look);
+}
+
+}  // namespace tb
