@@ -2,6 +2,7 @@
 // The one interface through which the engine reaches the outside world. The
 // headless platform (tests, scripted runner) and the desktop platform both
 // implement it; the engine never includes anything of theirs.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,5 +86,25 @@ struct Services {
   AdService* ads = nullptr;
   Renderer* renderer = nullptr;
 };
+
+}  // namespace tb
+
+namespace tb {
+
+// Decoded sound samples: 48 kHz, stereo, interleaved 16-bit.
+struct PcmClip {
+  const std::int16_t* samples = nullptr;
+  std::size_t frames = 0;  // sample frames (one left and one right sample each)
+  explicit operator bool() const { return samples != nullptr && frames > 0; }
+};
+
+// Where a mixer finds the samples of an asset (the sound bank).
+class ClipSource {
+ public:
+  virtual ~ClipSource() = default;
+  virtual PcmClip clip(std::string_view asset) const = 0;
+};
+
+inline constexpr int kSampleRate = 48000;
 
 }  // namespace tb
