@@ -132,7 +132,8 @@ void World::start(std::string_view room) {
   frame_ = 0;
   trace_.set_frame(0);
   sound_.set_frame(0);
-  enter_room(std::string(room));
+  pending_room_ = std::string(room);
+  enter_pending_rooms();
 }
 
 void World::step() {
@@ -157,13 +158,7 @@ void World::run_handlers() {
 
 void World::finish_frame() {
   if (services_.renderer) services_.renderer->present(draw_list_);
-  // A room that asks for another while it is being entered hands over at once.
-  for (int hops = 0; !pending_room_.empty() && hops < 16; ++hops) {
-    std::string next = std::move(pending_room_);
-    pending_room_.clear();
-    enter_room(next);
-  }
-  pending_room_.clear();
+  enter_pending_rooms();
   compact();
   input_.end_frame();
 }
@@ -177,6 +172,16 @@ void World::end_app() {
   if (ended_) return;
   trace_.emit("end");
   ended_ = true;
+}
+
+void World::enter_pending_rooms() {
+  // A room that asks for another while it is being entered hands over at once.
+  for (int hops = 0; !pending_room_.empty() && hops < 16; ++hops) {
+    std::string next = std::move(pending_room_);
+    pending_room_.clear();
+    enter_room(next);
+  }
+  pending_room_.clear();
 }
 
 void World::enter_room(const std::string& name) {

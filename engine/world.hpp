@@ -174,6 +174,7 @@ class World {
   void advance_looks();
   void run_draw();
   void enter_room(const std::string& name);
+  void enter_pending_rooms();
   void compact();
 
   Services services_;

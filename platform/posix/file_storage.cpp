@@ -48,7 +48,8 @@ bool FileStorage::write_atomic(std::string_view name, std::string_view content) 
     left -= static_cast<std::size_t>(n);
   }
   if (fails(Step::flush) || ::fsync(fd) != 0) return abandon(true);
-  if (fails(Step::close) || ::close(fd) != 0) return abandon(false);
+  int closed = ::close(fd);
+  if (fails(Step::close) || closed != 0) return abandon(false);
   if (fails(Step::rename) || ::rename(temp.c_str(), target.c_str()) != 0) return abandon(false);
   // The new file is in place; a failed folder sync only risks the rename on a
   // power cut, and the old or new content is whole either way.
