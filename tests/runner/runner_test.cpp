@@ -1,0 +1,220 @@
+// The scripted runner: its script language, its errors, its dumps and the
+// determinism of its trace.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/script.hpp"
+#include "engine/standins.hpp"
+#include "engine/world.hpp"
+
+namespace {
+
+using tb::Object;
+using tb::World;
+
+TEST(ScriptParser, ReadsEveryCommand) {
+  const std::string text =
+      "# a comment\n"
+      "\n"
+      "1 down 0 100 200\n"
+      "1 down 3 @o_orta\n"
+      "2 move 0 150.5 210\n"
+      "2 move 3 @o_eksi\r\n"
+      "3 up 0\n"
+      "4 key 37 down\n"
+      "5 key 37 up\n"
+      "6 net off\n"
+      "6 adready on\n"
+      "7 display 1920 1080\n"
+      "7 dump\n";
+  tb::Script s;
+  tb::ScriptError e;
+  ASSERT_TRUE(tb::parse_script(text, s, e)) << e.line << ": " << e.message;
+  ASSERT_EQ(s.commands.size(), 11u);
+  using Op = tb::ScriptCommand::Op;
+  EXPECT_EQ(s.commands[0].op, Op::down);
+  EXPECT_EQ(s.commands[0].line, 3);
+  EXPECT_DOUBLE_EQ(s.commands[0].y, 200);
+  EXPECT_EQ(s.commands[1].kind, "o_orta");
+  EXPECT_EQ(s.commands[1].pointer, 3);
+  EXPECT_DOUBLE_EQ(s.commands[2].x, 150.5);
+  EXPECT_EQ(s.commands[3].kind, "o_eksi");
+  EXPECT_EQ(s.commands[5].code, 37);
+  EXPECT_TRUE(s.commands[5].on);
+  EXPECT_FALSE(s.commands[6].on);
+  EXPECT_FALSE(s.commands[7].on);
+  EXPECT_EQ(s.commands[9].width, 1920);
+  EXPECT_EQ(s.commands[10].op, Op::dump);
+  EXPECT_EQ(s.last_frame(), 7);
+}
+
+TEST(ScriptParser, RejectsBadLinesWithTheirNumber) {
+  const struct {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"1 jump 0\n", 1},
+      {"0 dump\n", 1},
+      {"-3 dump\n", 1},
+      {"x dump\n", 1},
+      {"1 dump\n2\n", 2},
+      {"5 dump\n4 dump\n", 2},
+      {"1 down 10 0 0\n", 1},
+      {"1 down 0 5\n", 1},
+      {"1 down 0 a b\n", 1},
+      {"1 down 0 @\n", 1},
+      {"1 up\n", 1},
+      {"1 up 0 1\n", 1},
+      {"1 key 37 sideways\n", 1},
+      {"1 key 999 down\n", 1},
+      {"1 net maybe\n", 1},
+      {"1 adready\n", 1},
+      {"1 display 0 480\n", 1},
+      {"1 display 800x480\n", 1},
+      {"# fine\n\n3 dump now\n", 3},
+  };
+  for (const auto& c : cases) {
+    tb::Script s;
+    tb::ScriptError e;
+    EXPECT_FALSE(tb::parse_script(c.text, s, e)) << c.text;
+    EXPECT_EQ(e.line, c.line) << c.text;
+    EXPECT_FALSE(e.message.empty());
+  }
+}
+
+// A small world: a pad that plays a random one of three notes when pressed,
+// and a button that ends the app.
+struct Demo {
+  tb::FixedDevice device;
+  tb::OfflineAds ads;
+  std::unique_ptr<World> world;
+  std::ostringstream out, err;
+
+  explicit Demo(std::uint64_t seed) {
+    tb::Services s;
+    s.device = &device;
+    s.ads = &ads;
+    world = std::make_unique<World>(s, seed);
+    world->trace().set_sink([this](const std::string& l) { out << l << '\n'; });
+    world->sprites().add({"pad", 80, 60, 40, 30, 1, {}, {}, {}});
+    tb::Kind pad;
+    pad.name = "pad";
+    pad.sprite = "pad";
+    pad.press = [](World& w, Object&) {
+      w.play(w.random().pick({"do", "re", "mi"}), 1, false);
+      if (w.device().network_connected()) w.open_url("https://example.org/");
+      if (w.ads().interstitial_status() == "Ready") w.ads().interstitial_show();
+    };
+    world->define(pad);
+    tb::Kind quit;
+    quit.name = "quit";
+    quit.sprite = "pad";
+    quit.release = [](World& w, Object&) { w.end_app(); };
+    world->define(quit);
+    world->define_room({"room", {{"pad", 100, 100}, {"quit", 700, 400}}});
+    world->start("room");
+  }
+  int run(const std::string& text, std::int64_t frames) {
+    tb::Script s;
+    tb::ScriptError e;
+    EXPECT_TRUE(tb::parse_script(text, s, e)) << e.message;
+    return tb::run_script(*world, s, frames, {&device, &ads}, out, err);
+  }
+};
+
+TEST(Runner, DrivesPointersAndDeviceFactsFrameByFrame) {
+  Demo d(7);
+  int status = d.run(
+      "2 down 0 @pad\n"
+      "3 up 0\n"
+      "3 net off\n"
+      "3 adready on\n"
+      "4 down 1 100 100\n"
+      "4 dump\n"
+      "5 up 1\n"
+      "6 down 0 @quit\n"
+      "7 up 0\n",
+      100);
+  EXPECT_EQ(status, 0);
+  std::istringstream lines(d.out.str());
+  std::vector<std::string> got;
+  // The note is a random pick; the determinism test covers which one.
+  for (std::string l; std::getline(lines, l);) {
+    auto at = l.find(" play ");
+    got.push_back(at == std::string::npos ? l : l.substr(0, at + 5));
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "0 room room", "2 play", "2 url https://example.org/",
+                     "2 ad interstitial_status Not Ready", "4 play", "4 ad interstitial_status Ready",
+                     "4 ad interstitial_show", "4 obj pad 100 100 pad 0 1 1 0 on 60 70 140 130",
+                     "4 obj quit 700 400 pad 0 1 1 0 on 660 370 740 430", "7 end"}));
+  EXPECT_EQ(d.world->frame(), 7);  // stops with the frame that ended the app
+}
+
+TEST(Runner, AnAtKindWithNoActiveInstanceStopsWithStatus3) {
+  Demo d(1);
+  int status = d.run("5 down 0 @nobody\n", 100);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(d.err.str(), "error 1: no active nobody at frame 5\n");
+  d.world->deactivate_every("pad");
+  Demo e(1);
+  e.world->deactivate_every("pad");
+  EXPECT_EQ(e.run("1 dump\n2 down 0 @pad\n", 10), 3);
+  EXPECT_EQ(e.err.str(), "error 2: no active pad at frame 2\n");
+}
+
+TEST(Runner, TheSameSeedAndScriptGiveTheSameTrace) {
+  const std::string script =
+      "2 down 0 @pad\n3 up 0\n4 down 0 @pad\n5 up 0\n6 down 0 @pad\n7 up 0\n"
+      "8 down 0 @pad\n9 up 0\n10 down 0 @pad\n11 up 0\n12 dump\n";
+  Demo a(42), b(42), c(43);
+  a.run(script, 20);
+  b.run(script, 20);
+  c.run(script, 20);
+  EXPECT_EQ(a.out.str(), b.out.str());
+  EXPECT_NE(a.out.str(), c.out.str());  // five picks of three notes: another seed differs
+}
+
+// The real executable: exit statuses and the trace on standard output.
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome run_tinyband(const std::string& args, const std::string& script) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("tb_runner_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "s.txt") << script;
+  std::string cmd = std::string(TINYBAND_EXE) + " --headless --save-dir " + (dir / "save").string() +
+                    " --script " + (dir / "s.txt").string() + ' ' + args + " 2>&1";
+  Outcome r{0, {}};
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf{};
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  fs::remove_all(dir);
+  return r;
+}
+
+TEST(Executable, ExitStatusesOfTheScriptedRunner) {
+  Outcome ok = run_tinyband("--frames 5", "1 dump\n");
+  EXPECT_EQ(ok.status, 0) << ok.out;
+  EXPECT_NE(ok.out.find("0 room "), std::string::npos) << ok.out;
+  Outcome bad = run_tinyband("", "1 dump\n2 fly\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "error 2: unknown command fly\n");
+  Outcome missing = run_tinyband("", "3 down 0 @no_such_kind\n");
+  EXPECT_EQ(missing.status, 3);
+  EXPECT_NE(missing.out.find("error 1: no active no_such_kind at frame 3"), std::string::npos);
+  Outcome option = run_tinyband("--net sometimes", "");
+  EXPECT_EQ(option.status, 2);
+}
+
+}  // namespace
