@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "assets/art/catalogue.hpp"
 #include "engine/world.hpp"
 
 #ifndef TB_ASSET_DIR
@@ -18,6 +19,10 @@ std::string asset_folder(const std::string* override_dir) {
 
 LoadedAssets load_sounds(const std::string&) { return {}; }
 
-void load_pictures(World&, const std::string&) {}
+// A missing catalogue leaves the world without pictures rather than failing:
+// the headless runner works without generated art.
+void load_pictures(World& world, const std::string& folder) {
+  art::read_catalogue(art::art_folder(folder), world.sprites());
+}
 
 }  // namespace tb

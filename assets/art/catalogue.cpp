@@ -1,0 +1,84 @@
+#include "assets/art/catalogue.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace tb::art {
+
+std::string art_folder(const std::string& asset_folder) { return asset_folder + "/art"; }
+
+namespace {
+
+bool fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+}  // namespace
+
+bool read_catalogue(const std::string& art_dir, SpriteCatalogue& into, std::string* error) {
+  const std::string file = art_dir + "/catalogue.txt";
+  std::ifstream in(file);
+  if (!in) return fail(error, file + ": missing");
+  std::string line;
+  if (!std::getline(in, line) || line != "tinyband-catalogue 1")
+    return fail(error, file + ": not a picture catalogue of this version");
+
+  SpriteCatalogue read;
+  Sprite current;
+  bool have_sprite = false;
+  auto flush = [&] {
+    if (have_sprite) read.add(std::move(current));
+    current = Sprite{};
+    have_sprite = false;
+  };
+  for (int number = 2; std::getline(in, line); ++number) {
+    std::istringstream row(line);
+    std::string tag;
+    row >> tag;
+    const std::string where = file + ":" + std::to_string(number) + ": ";
+    if (tag.empty()) continue;
+    if (tag == "atlas") {
+      int density = 0, index = 0, w = 0, h = 0;
+      std::string name;
+      row >> density >> index >> name >> w >> h;
+      auto& list = density == 1 ? read.atlases_1x : read.atlases_2x;
+      if (!row || (density != 1 && density != 2) || index != static_cast<int>(list.size()))
+        return fail(error, where + "bad atlas line");
+      list.push_back(art_dir + "/" + name);
+    } else if (tag == "sprite") {
+      flush();
+      Sprite& s = current;
+      double hx = 0, hy = 0, hw = 0, hh = 0;
+      row >> s.name >> s.width >> s.height >> s.origin_x >> s.origin_y >> s.frames >> hx >> hy >>
+          hw >> hh;
+      if (!row || s.frames < 1 || s.width <= 0 || s.height <= 0 || hw <= 0 || hh <= 0)
+        return fail(error, where + "bad sprite line");
+      s.hitbox = {hx, hy, hx + hw, hy + hh};
+      have_sprite = true;
+    } else if (tag == "cell") {
+      int density = 0, frame = 0;
+      AtlasCell c;
+      row >> density >> frame >> c.atlas >> c.x >> c.y >> c.w >> c.h;
+      auto& cells = density == 1 ? current.cells_1x : current.cells_2x;
+      const auto& atlases = density == 1 ? read.atlases_1x : read.atlases_2x;
+      if (!row || !have_sprite || (density != 1 && density != 2) ||
+          frame != static_cast<int>(cells.size()) || frame >= current.frames || c.atlas < 0 ||
+          c.atlas >= static_cast<int>(atlases.size()))
+        return fail(error, where + "bad cell line");
+      cells.push_back(c);
+    } else {
+      return fail(error, where + "unknown line '" + tag + "'");
+    }
+  }
+  flush();
+  for (const auto& [name, s] : read.all()) {
+    const auto frames = static_cast<std::size_t>(s.frames);
+    if (s.cells_1x.size() != frames || s.cells_2x.size() != frames)
+      return fail(error, file + ": picture " + name + " lacks cells for some frames");
+  }
+  into = std::move(read);
+  return true;
+}
+
+}  // namespace tb::art

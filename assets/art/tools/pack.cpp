@@ -1,0 +1,317 @@
+// Renders every frame of the manifest at 1x and 2x with librsvg, packs the
+// frames of each group into texture atlases and writes the catalogue.
+//
+//   tb_art_pack OUT_DIR      (reads OUT_DIR/manifest.txt)
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPage = 2048;   // atlas side; every GPU of the target devices takes it
+constexpr int kPadding = 2;   // transparent gap so filtering never bleeds between frames
+
+struct Picture {
+  std::string name, group;
+  int width = 0, height = 0;
+  double origin_x = 0, origin_y = 0;
+  double hit[4] = {0, 0, 0, 0};
+  std::vector<std::string> frames;  // SVG files, relative to the output folder
+};
+
+struct Surface {
+  cairo_surface_t* s = nullptr;
+  Surface() = default;
+  explicit Surface(cairo_surface_t* p) : s(p) {}
+  Surface(Surface&& o) noexcept : s(o.s) { o.s = nullptr; }
+  Surface& operator=(Surface&& o) noexcept {
+    std::swap(s, o.s);
+    return *this;
+  }
+  ~Surface() {
+    if (s) cairo_surface_destroy(s);
+  }
+};
+
+struct Cell {
+  int atlas = -1, x = 0, y = 0, w = 0, h = 0;
+};
+
+std::vector<Picture> read_manifest(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::vector<Picture> pictures;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    std::string tag;
+    row >> tag;
+    if (tag == "picture") {
+      Picture p;
+      int frames = 0;
+      row >> p.name >> p.group >> p.width >> p.height >> p.origin_x >> p.origin_y >> p.hit[0] >>
+          p.hit[1] >> p.hit[2] >> p.hit[3] >> frames;
+      if (!row) throw std::runtime_error("bad manifest line: " + line);
+      pictures.push_back(std::move(p));
+    } else if (tag == "frame") {
+      if (pictures.empty()) throw std::runtime_error("frame before any picture");
+      std::string path;
+      std::getline(row >> std::ws, path);
+      pictures.back().frames.push_back(path);
+    }
+  }
+  return pictures;
+}
+
+Surface render(const fs::path& svg, int width, int height, int scale) {
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(svg.c_str(), &error);
+  if (!handle) {
+    std::string why = error ? error->message : "unknown error";
+    if (error) g_error_free(error);
+    throw std::runtime_error(svg.string() + ": " + why);
+  }
+  Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale));
+  cairo_t* cr = cairo_create(out.s);
+  RsvgRectangle viewport{0, 0, double(width * scale), double(height * scale)};
+  gboolean ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  cairo_destroy(cr);
+  g_object_unref(handle);
+  if (!ok) {
+    std::string why = error ? error->message : "unknown error";
+    if (error) g_error_free(error);
+    throw std::runtime_error(svg.string() + ": " + why);
+  }
+  cairo_surface_flush(out.s);
+  return out;
+}
+
+void parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::string failure;
+  std::mutex failure_lock;
+  unsigned n = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < n; ++t) {
+    workers.emplace_back([&] {
+      for (std::size_t i; !failed && (i = next++) < count;) {
+        try {
+          job(i);
+        } catch (const std::exception& e) {
+          std::lock_guard<std::mutex> hold(failure_lock);
+          if (!failed.exchange(true)) failure = e.what();
+        }
+      }
+    });
+  }
+  for (auto& w : workers) w.join();
+  if (failed) throw std::runtime_error(failure);
+}
+
+std::size_t pixel_hash(cairo_surface_t* s) {
+  int stride = cairo_image_surface_get_stride(s);
+  int h = cairo_image_surface_get_height(s);
+  std::string_view bytes(reinterpret_cast<const char*>(cairo_image_surface_get_data(s)),
+                         static_cast<std::size_t>(stride) * static_cast<std::size_t>(h));
+  return std::hash<std::string_view>{}(bytes);
+}
+
+bool same_pixels(cairo_surface_t* a, cairo_surface_t* b) {
+  int stride = cairo_image_surface_get_stride(a);
+  int h = cairo_image_surface_get_height(a);
+  return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
+         h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
+         std::equal(cairo_image_surface_get_data(a), cairo_image_surface_get_data(a) + stride * h,
+                    cairo_image_surface_get_data(b));
+}
+
+struct Atlas {
+  std::string group, file;
+  int w = 0, h = 0;
+};
+
+// Shelf packing of one group's frames, tallest first; identical frames (a
+// held pose in a long animation) share one cell.
+void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>& images,
+                std::vector<Cell>& cells, std::vector<Atlas>& atlases, const std::string& group,
+                int scale) {
+  std::vector<std::size_t> order = frame_ids;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    int ha = cairo_image_surface_get_height(images[a].s);
+    int hb = cairo_image_surface_get_height(images[b].s);
+    return ha != hb ? ha > hb : a < b;
+  });
+  std::unordered_multimap<std::size_t, std::size_t> by_hash;
+  int x = kPadding, y = kPadding, shelf = 0;
+  int page = -1;
+  int used_w = 0, used_h = 0;
+  auto close_page = [&] {
+    if (page >= 0) {
+      atlases[static_cast<std::size_t>(page)].w = used_w;
+      atlases[static_cast<std::size_t>(page)].h = used_h;
+    }
+  };
+  for (std::size_t id : order) {
+    cairo_surface_t* img = images[id].s;
+    std::size_t hash = pixel_hash(img);
+    auto [lo, hi] = by_hash.equal_range(hash);
+    bool shared = false;
+    for (auto it = lo; it != hi; ++it) {
+      if (same_pixels(images[it->second].s, img)) {
+        cells[id] = cells[it->second];
+        shared = true;
+        break;
+      }
+    }
+    if (shared) continue;
+    int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    if (w + 2 * kPadding > kPage || h + 2 * kPadding > kPage)
+      throw std::runtime_error("a frame of group " + group + " is larger than an atlas page");
+    if (page >= 0 && x + w + kPadding > kPage) {
+      x = kPadding;
+      y += shelf + kPadding;
+      shelf = 0;
+    }
+    if (page < 0 || y + h + kPadding > kPage) {
+      close_page();
+      page = static_cast<int>(atlases.size());
+      std::string file = group + "_" + std::to_string(scale) + "x_" +
+                         std::to_string(std::count_if(atlases.begin(), atlases.end(),
+                                                      [&](const Atlas& a) { return a.group == group; })) +
+                         ".png";
+      atlases.push_back({group, file, 0, 0});
+      x = kPadding, y = kPadding, shelf = 0, used_w = 0, used_h = 0;
+    }
+    cells[id] = {page, x, y, w, h};
+    by_hash.emplace(hash, id);
+    used_w = std::max(used_w, x + w + kPadding);
+    used_h = std::max(used_h, y + h + kPadding);
+    x += w + kPadding;
+    shelf = std::max(shelf, h);
+  }
+  close_page();
+}
+
+void write_atlases(const fs::path& out, std::vector<Surface>& images, const std::vector<Cell>& cells,
+                   const std::vector<Atlas>& atlases) {
+  parallel(atlases.size(), [&](std::size_t a) {
+    Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlases[a].w, atlases[a].h));
+    cairo_t* cr = cairo_create(page.s);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      if (cells[i].atlas != static_cast<int>(a)) continue;
+      cairo_set_source_surface(cr, images[i].s, cells[i].x, cells[i].y);
+      cairo_rectangle(cr, cells[i].x, cells[i].y, cells[i].w, cells[i].h);
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    fs::path file = out / atlases[a].file;
+    if (cairo_surface_write_to_png(page.s, file.c_str()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot write " + file.string());
+  });
+}
+
+std::string num(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+int run(const fs::path& out) {
+  std::vector<Picture> pictures = read_manifest(out / "manifest.txt");
+  struct FrameRef {
+    std::size_t picture, frame;
+  };
+  std::vector<FrameRef> refs;
+  for (std::size_t p = 0; p < pictures.size(); ++p)
+    for (std::size_t f = 0; f < pictures[p].frames.size(); ++f) refs.push_back({p, f});
+
+  std::map<int, std::vector<Cell>> cells;
+  std::map<int, std::vector<Atlas>> atlases;
+  for (int scale : {1, 2}) {
+    std::vector<Surface> images(refs.size());
+    parallel(refs.size(), [&](std::size_t i) {
+      const Picture& p = pictures[refs[i].picture];
+      images[i] = render(out / p.frames[refs[i].frame], p.width, p.height, scale);
+    });
+    std::map<std::string, std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < refs.size(); ++i) groups[pictures[refs[i].picture].group].push_back(i);
+    cells[scale].assign(refs.size(), {});
+    for (auto& [group, ids] : groups) pack_group(ids, images, cells[scale], atlases[scale], group, scale);
+    write_atlases(out, images, cells[scale], atlases[scale]);
+  }
+
+  std::ostringstream cat;
+  cat << "tinyband-catalogue 1\n";
+  for (int scale : {1, 2})
+    for (std::size_t a = 0; a < atlases[scale].size(); ++a) {
+      const Atlas& at = atlases[scale][a];
+      cat << "atlas " << scale << ' ' << a << ' ' << at.file << ' ' << at.w << ' ' << at.h << ' '
+          << at.group << '\n';
+    }
+  std::size_t i = 0;
+  for (const Picture& p : pictures) {
+    cat << "sprite " << p.name << ' ' << p.width << ' ' << p.height << ' ' << num(p.origin_x) << ' '
+        << num(p.origin_y) << ' ' << p.frames.size() << ' ' << num(p.hit[0]) << ' ' << num(p.hit[1])
+        << ' ' << num(p.hit[2]) << ' ' << num(p.hit[3]) << ' ' << p.group << '\n';
+    for (std::size_t f = 0; f < p.frames.size(); ++f, ++i)
+      for (int scale : {1, 2}) {
+        const Cell& c = cells[scale][i];
+        cat << "cell " << scale << ' ' << f << ' ' << c.atlas << ' ' << c.x << ' ' << c.y << ' '
+            << c.w << ' ' << c.h << '\n';
+      }
+  }
+  fs::path tmp = out / "catalogue.txt.tmp";
+  {
+    std::ofstream file(tmp);
+    file << cat.str();
+    if (!file) throw std::runtime_error("cannot write " + tmp.string());
+  }
+  fs::rename(tmp, out / "catalogue.txt");
+
+  // Pages a larger earlier build left behind would only confuse a reader.
+  std::vector<std::string> keep;
+  for (auto& [scale, list] : atlases)
+    for (const Atlas& a : list) keep.push_back(a.file);
+  for (const auto& entry : fs::directory_iterator(out)) {
+    std::string file = entry.path().filename().string();
+    if (entry.path().extension() == ".png" && std::find(keep.begin(), keep.end(), file) == keep.end())
+      fs::remove(entry.path());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: tb_art_pack OUT_DIR\n";
+    return 2;
+  }
+  try {
+    return run(argv[1]);
+  } catch (const std::exception& e) {
+    std::cerr << "tb_art_pack: " << e.what() << '\n';
+    return 1;
+  }
+}
