@@ -203,12 +203,18 @@ def svg_pictures(expander, path, group):
     if "tb:origin" not in attrs:
         raise ArtError(f"{where}: the root needs tb:origin")
     stem = os.path.splitext(os.path.basename(path))[0]
-    themes = [int(t) for t in attrs.get("tb:themes", "0").split()]
+    try:
+        themes = [int(t) for t in attrs.get("tb:themes", "0").split()]
+        frame_count = int(attrs.get("tb:frames", "1"))
+    except ValueError:
+        raise ArtError(f"{where}: tb:themes and tb:frames take whole numbers") from None
+    for theme in themes:
+        if theme not in expander.palettes:
+            raise ArtError(f"{where}: no palette for theme {theme} in palettes.ini")
     langs = attrs.get("tb:langs", "").split() or [None]
     for lang in langs:
         if lang is not None and lang not in LANG_SUFFIX:
             raise ArtError(f"{where}: tb:langs takes tr and en, not '{lang}'")
-    frame_count = int(attrs.get("tb:frames", "1"))
     if frame_count < 1:
         raise ArtError(f"{where}: tb:frames must be at least 1")
     explicit = dict(pair.split("=", 1) for pair in attrs.get("tb:names", "").split())
@@ -288,10 +294,15 @@ def collect(src_dir):
         group = "common" if area == "." else area
         for entry in sorted(filenames):
             path = os.path.join(dirpath, entry)
-            if entry.endswith(".svg"):
-                found.extend(svg_pictures(expander, path, group))
-            elif entry.endswith(".py"):
-                found.extend(python_pictures(expander, path, group))
+            try:
+                if entry.endswith(".svg"):
+                    found.extend(svg_pictures(expander, path, group))
+                elif entry.endswith(".py"):
+                    found.extend(python_pictures(expander, path, group))
+            except ArtError:
+                raise
+            except Exception as exc:  # a parametric source's own fault
+                raise ArtError(f"{os.path.relpath(path, src_dir)}: {type(exc).__name__}: {exc}") from None
     seen = {}
     for pic in found:
         where = f"{pic.source} ({pic.name})"
@@ -334,10 +345,47 @@ def write(pictures, out_dir):
                 with open(path, "w", encoding="utf-8") as fh:
                     fh.write(frame)
             lines.append("frame " + os.path.relpath(path, out_dir))
+    write_texts(pictures, out_dir)
     tmp = os.path.join(out_dir, "manifest.txt.tmp")
     with open(tmp, "w", encoding="utf-8") as fh:
         fh.write("\n".join(lines) + "\n")
     os.replace(tmp, os.path.join(out_dir, "manifest.txt"))
+
+
+SVG_NS = "{http://www.w3.org/2000/svg}"
+FAMILY_RE = re.compile(r"font-family\s*:\s*([^;]+)")
+
+
+def text_runs(svg_text):
+    """(font family, letters) of every text element; the family inherits as in SVG."""
+    runs = []
+
+    def walk(node, family):
+        style = FAMILY_RE.search(node.get("style", ""))
+        family = (style.group(1) if style else node.get("font-family", family)).strip().strip("'\"")
+        tag = node.tag.replace(SVG_NS, "")
+        if tag in ("text", "tspan") and (node.text or "").strip():
+            runs.append((family, node.text.strip()))
+        for child in node:
+            walk(child, family)
+            if tag in ("text", "tspan") and (child.tail or "").strip():
+                runs.append((family, child.tail.strip()))
+    walk(ET.fromstring(svg_text.encode("utf-8")), "")
+    return runs
+
+
+def write_texts(pictures, out_dir):
+    """texts.txt: NAME<TAB>FAMILY<TAB>LETTERS for every run of text, for the font checks."""
+    lines = []
+    for pic in pictures:
+        seen = set()
+        for frame in pic.frames:
+            for family, letters in text_runs(frame):
+                if (family, letters) not in seen:
+                    seen.add((family, letters))
+                    lines.append(f"{pic.name}\t{family}\t{letters}")
+    with open(os.path.join(out_dir, "texts.txt"), "w", encoding="utf-8") as fh:
+        fh.write("".join(line + "\n" for line in lines))
 
 
 def main(argv):

@@ -1,0 +1,109 @@
+// Reading the picture catalogue: what a good one fills in, and that a missing
+// or damaged one leaves the world's catalogue as it was.
+#include <gtest/gtest.h>
+
+#include "app/assets.hpp"
+#include "assets/art/catalogue.hpp"
+#include "engine/world.hpp"
+#include "tests/art/art_test_util.hpp"
+
+namespace {
+
+using namespace tb::art_test;
+
+const char* kGood =
+    "tinyband-catalogue 1\n"
+    "atlas 1 0 keyboard_1x_0.png 300 200 keyboard\n"
+    "atlas 1 1 keyboard_1x_1.png 100 100 keyboard\n"
+    "atlas 2 0 keyboard_2x_0.png 600 400 keyboard\n"
+    "sprite kalindo 40 100 0 0 2 5 10 30 80 keyboard\n"
+    "cell 1 0 0 2 2 40 100\n"
+    "cell 2 0 0 2 2 80 200\n"
+    "cell 1 1 1 44 2 40 100\n"
+    "cell 2 1 0 84 2 80 200\n"
+    "sprite o_orta 64 64 32 32 1 0 0 64 64 rhythm\n"
+    "cell 1 0 0 90 2 64 64\n"
+    "cell 2 0 0 170 2 128 128\n";
+
+TEST(CatalogueReader, FillsSizesOriginsHitBoxesCellsAndAtlasPaths) {
+  TempDir dir;
+  write_file(dir.path() / "catalogue.txt", kGood);
+  tb::SpriteCatalogue cat;
+  std::string error;
+  ASSERT_TRUE(tb::art::read_catalogue(dir.path().string(), cat, &error)) << error;
+  ASSERT_EQ(cat.size(), 2u);
+
+  const tb::Sprite& key = cat.get("kalindo");
+  EXPECT_EQ(key.width, 40);
+  EXPECT_EQ(key.height, 100);
+  EXPECT_EQ(key.origin_x, 0);
+  EXPECT_EQ(key.frames, 2);
+  // The catalogue stores x y w h; the engine's box is left top right bottom.
+  EXPECT_EQ(key.hitbox.l, 5);
+  EXPECT_EQ(key.hitbox.t, 10);
+  EXPECT_EQ(key.hitbox.r, 35);
+  EXPECT_EQ(key.hitbox.b, 90);
+  ASSERT_EQ(key.cells_1x.size(), 2u);
+  EXPECT_EQ(key.cells_1x[1].atlas, 1);
+  EXPECT_EQ(key.cells_1x[1].x, 44);
+  EXPECT_EQ(key.cells_2x[1].w, 80);
+
+  const tb::Sprite& button = cat.get("o_orta");
+  EXPECT_EQ(button.origin_x, 32);
+  EXPECT_EQ(button.origin_y, 32);
+
+  ASSERT_EQ(cat.atlases_1x.size(), 2u);
+  ASSERT_EQ(cat.atlases_2x.size(), 1u);
+  EXPECT_EQ(cat.atlases_1x[1], (dir.path() / "keyboard_1x_1.png").string());
+}
+
+TEST(CatalogueReader, RejectsDamagedCataloguesAndKeepsWhatWasThere) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::string head = "tinyband-catalogue 1\natlas 1 0 a.png 10 10 g\natlas 2 0 b.png 20 20 g\n";
+  const std::string sprite = "sprite s 4 4 2 2 1 0 0 4 4 g\n";
+  const std::string cells = "cell 1 0 0 0 0 4 4\ncell 2 0 0 0 0 8 8\n";
+  const Case cases[] = {
+      {"empty file", ""},
+      {"other format", "some-other-format 1\n"},
+      {"unknown line", head + "picture s\n"},
+      {"short sprite line", head + "sprite s 4 4\n"},
+      {"zero frames", head + "sprite s 4 4 2 2 0 0 0 4 4 g\n"},
+      {"empty hit box", head + "sprite s 4 4 2 2 1 0 0 0 4 g\n"},
+      {"cell before any sprite", head + cells + sprite},
+      {"cell in an atlas that does not exist", head + sprite + "cell 1 0 3 0 0 4 4\ncell 2 0 0 0 0 8 8\n"},
+      {"atlas numbered out of order", "tinyband-catalogue 1\natlas 1 1 a.png 10 10 g\n"},
+      {"density 3", head + sprite + "cell 3 0 0 0 0 4 4\n"},
+      {"frame without a 2x cell", head + sprite + "cell 1 0 0 0 0 4 4\n"},
+      {"more cells than frames", head + sprite + cells + "cell 1 1 0 0 0 4 4\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    write_file(dir.path() / "catalogue.txt", c.text);
+    tb::SpriteCatalogue cat;
+    tb::Sprite kept;
+    kept.name = "kept";
+    kept.width = kept.height = 1;
+    cat.add(kept);
+    std::string error;
+    EXPECT_FALSE(tb::art::read_catalogue(dir.path().string(), cat, &error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_TRUE(cat.contains("kept")) << c.what;
+    EXPECT_EQ(cat.size(), 1u) << c.what;
+  }
+}
+
+TEST(CatalogueReader, MissingArtLeavesTheWorldWithoutPictures) {
+  TempDir dir;
+  tb::World world;
+  tb::load_pictures(world, dir.path().string());
+  EXPECT_EQ(world.sprites().size(), 0u);
+
+  write_file(dir.path() / "art" / "catalogue.txt", kGood);
+  tb::load_pictures(world, dir.path().string());
+  EXPECT_TRUE(world.sprites().contains("kalindo"));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The picture build on small sources written by the test: variants, names,
+// origins, palette colours, frames and atlas sharing, and the errors an
+// author gets for a faulty source.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "assets/art/catalogue.hpp"
+#include "tests/art/art_test_util.hpp"
+
+namespace {
+
+using namespace tb::art_test;
+
+using Files = std::map<std::string, std::string>;
+
+// Writes a source tree (palettes from the real one plus `files`) and builds it.
+struct Build {
+  TempDir src, out;
+  RunResult expand, pack;
+  tb::SpriteCatalogue cat;
+  std::string error;
+
+  explicit Build(const Files& files) {
+    write_file(src.path() / "palettes.ini", read_file(fs::path(TB_TEST_ART_SRC) / "palettes.ini"));
+    for (const auto& [name, text] : files) write_file(src.path() / name, text);
+    expand = run({TB_TEST_PYTHON, std::string(TB_TEST_ART_SRC) + "/tools/expand.py", src.path().string(),
+                  out.path().string()});
+    if (expand.status != 0) return;
+    pack = run({TB_TEST_PACK, out.path().string()});
+    if (pack.status == 0) tb::art::read_catalogue(out.path().string(), cat, &error);
+  }
+  bool ok() const { return expand.status == 0 && pack.status == 0 && error.empty(); }
+  std::string why() const { return expand.errors + pack.errors + error; }
+};
+
+// A themed key: a flat rectangle of the theme's base colour.
+const char* kThemedKey = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:tb="urn:tinyband:art"
+  width="40" height="100" tb:origin="top-left" tb:themes="1 2 3 4" tb:name="tus{theme}"
+  tb:names="1=tus"><rect width="40" height="100" fill="{{p.base}}"/></svg>)";
+
+const char* kLanguageSign = R"(<svg xmlns:tb="urn:tinyband:art" width="120" height="50"
+  tb:origin="10 20" tb:hitbox="5 5 30 30" tb:langs="tr en" tb:name="yazi_{lang}"
+  tb:text.tr="Şarkı" tb:text.en="Song">
+  <rect width="120" height="50" rx="20" fill="#3A8EE6"/>
+  <text x="60" y="36" text-anchor="middle" font-family="Andika" font-size="28">{{text}}</text></svg>)";
+
+// An eye open for 105 frames except a 10-frame blink, drawn from a part.
+const char* kBlinkingEye = R"(
+def pictures(art):
+    frames = []
+    for f in range(105):
+        shut = art.blink(f, 90, 10)
+        body = art.part("eye", ry=art.fmt(20 * (1 - shut) + 1))
+        frames.append(art.svg(60, 60, body))
+    return [art.Picture("goz", 60, 60, "center", frames)]
+)";
+const char* kEyePart = R"(<g><circle cx="30" cy="30" r="28" fill="#FFFFFF"/>
+  <ellipse cx="30" cy="30" rx="24" ry="{{ry}}" fill="#222244"/></g>)";
+
+TEST(PictureBuild, MakesEveryVariantWithItsNameSizeOriginAndFrames) {
+  Build b(Files{{"pictures/keyboard/tus.svg", kThemedKey},
+           {"pictures/menus/yazi.svg", kLanguageSign},
+           {"pictures/animals/goz.py", kBlinkingEye},
+           {"parts/eye.svg", kEyePart}});
+  ASSERT_TRUE(b.ok()) << b.why();
+
+  struct Expect {
+    const char* name;
+    double w, h, ox, oy;
+    int frames;
+    tb::Rect hit;
+  };
+  const Expect table[] = {
+      {"tus", 40, 100, 0, 0, 1, {0, 0, 40, 100}},
+      {"tus2", 40, 100, 0, 0, 1, {0, 0, 40, 100}},
+      {"tus3", 40, 100, 0, 0, 1, {0, 0, 40, 100}},
+      {"tus4", 40, 100, 0, 0, 1, {0, 0, 40, 100}},
+      {"yazi_tr", 120, 50, 10, 20, 1, {5, 5, 35, 35}},
+      {"yazi_ing", 120, 50, 10, 20, 1, {5, 5, 35, 35}},
+      {"goz", 60, 60, 30, 30, 105, {0, 0, 60, 60}},
+  };
+  EXPECT_EQ(b.cat.size(), std::size(table));
+  for (const Expect& e : table) {
+    const tb::Sprite* s = b.cat.find(e.name);
+    ASSERT_NE(s, nullptr) << e.name;
+    EXPECT_EQ(s->width, e.w) << e.name;
+    EXPECT_EQ(s->height, e.h) << e.name;
+    EXPECT_EQ(s->origin_x, e.ox) << e.name;
+    EXPECT_EQ(s->origin_y, e.oy) << e.name;
+    EXPECT_EQ(s->frames, e.frames) << e.name;
+    EXPECT_EQ(s->hitbox.l, e.hit.l) << e.name;
+    EXPECT_EQ(s->hitbox.t, e.hit.t) << e.name;
+    EXPECT_EQ(s->hitbox.r, e.hit.r) << e.name;
+    EXPECT_EQ(s->hitbox.b, e.hit.b) << e.name;
+  }
+}
+
+TEST(PictureBuild, ThemedVariantsTakeTheirThemesColoursAtBothDensities) {
+  Build b(Files{{"pictures/keyboard/tus.svg", kThemedKey}});
+  ASSERT_TRUE(b.ok()) << b.why();
+  const std::string palettes = read_file(fs::path(TB_TEST_ART_SRC) / "palettes.ini");
+  const std::pair<const char*, int> variants[] = {{"tus", 1}, {"tus2", 2}, {"tus3", 3}, {"tus4", 4}};
+  std::set<std::uint32_t> seen;
+  for (auto [name, theme] : variants) {
+    // The base colour of the theme, as palettes.ini states it.
+    const auto section = palettes.find("[theme" + std::to_string(theme) + "]");
+    const auto line = palettes.find("base = #", section);
+    const std::uint32_t base = std::stoul(palettes.substr(line + 8, 6), nullptr, 16);
+    const tb::Sprite& s = b.cat.get(name);
+    auto at1 = load_png(b.cat.atlases_1x.at(static_cast<std::size_t>(s.cells_1x[0].atlas)));
+    auto at2 = load_png(b.cat.atlases_2x.at(static_cast<std::size_t>(s.cells_2x[0].atlas)));
+    Pixels p1 = cut(at1.get(), s.cells_1x[0]), p2 = cut(at2.get(), s.cells_2x[0]);
+    ASSERT_EQ(p1.w, 40);
+    ASSERT_EQ(p2.w, 80);
+    ASSERT_EQ(p2.h, 200);
+    for (auto [px, x, y] : {std::tuple{&p1, 20, 50}, {&p1, 0, 0}, {&p2, 79, 199}, {&p2, 40, 100}}) {
+      EXPECT_EQ(px->alpha(x, y), 255u) << name << " at " << x << "," << y;
+      EXPECT_EQ(px->rgb(x, y), base) << name << " at " << x << "," << y;
+    }
+    seen.insert(base);
+  }
+  EXPECT_EQ(seen.size(), 4u) << "each theme has its own base colour";
+}
+
+TEST(PictureBuild, IdenticalFramesShareOneCell) {
+  Build b(Files{{"pictures/animals/goz.py", kBlinkingEye}, {"parts/eye.svg", kEyePart}});
+  ASSERT_TRUE(b.ok()) << b.why();
+  const tb::Sprite& eye = b.cat.get("goz");
+  ASSERT_EQ(eye.cells_1x.size(), 105u);
+  auto key = [](const tb::AtlasCell& c) { return std::tuple{c.atlas, c.x, c.y}; };
+  std::set<std::tuple<int, int, int>> distinct;
+  for (const auto& c : eye.cells_1x) distinct.insert(key(c));
+  // Open, then four closing steps and shut; opening repeats the closing steps.
+  EXPECT_EQ(distinct.size(), 6u);
+  EXPECT_EQ(key(eye.cells_1x[0]), key(eye.cells_1x[89]));
+  EXPECT_EQ(key(eye.cells_1x[91]), key(eye.cells_1x[99]));
+  EXPECT_NE(key(eye.cells_1x[0]), key(eye.cells_1x[95]));
+
+  // Shut, the pupil's dark band has gone from above the middle.
+  auto atlas = load_png(b.cat.atlases_1x.at(0));
+  Pixels open = cut(atlas.get(), eye.cells_1x[0]), shut = cut(atlas.get(), eye.cells_1x[95]);
+  EXPECT_LT(open.rgb(30, 18), 0x808080u);
+  EXPECT_EQ(shut.rgb(30, 18), 0xFFFFFFu);
+}
+
+TEST(PictureBuild, AFaultySourceFailsTheBuildNamingFileAndFault) {
+  const std::string root = R"(<svg xmlns:tb="urn:tinyband:art" width="10" height="10" )";
+  struct Case {
+    const char* what;
+    Files files;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no origin", {{"pictures/ui/a.svg", root + "><rect/></svg>"}}, "needs tb:origin"},
+      {"fractional size",
+       {{"pictures/ui/a.svg", R"(<svg width="10.5" height="10" tb:origin="center"></svg>)"}},
+       "whole-pixel"},
+      {"bad origin word", {{"pictures/ui/a.svg", root + R"(tb:origin="middle"></svg>)"}}, "tb:origin must be"},
+      {"unknown placeholder",
+       {{"pictures/ui/a.svg", root + R"(tb:origin="center"><rect fill="{{colour}}"/></svg>)"}},
+       "unknown placeholder '{{colour}}'"},
+      {"unknown palette role",
+       {{"pictures/ui/a.svg", root + R"(tb:origin="center"><rect fill="{{p.pink}}"/></svg>)"}},
+       "unknown placeholder '{{p.pink}}'"},
+      {"missing part", {{"pictures/ui/a.svg", root + R"(tb:origin="center">{{include nope}}</svg>)"}},
+       "no part named 'nope'"},
+      {"broken expression",
+       {{"pictures/ui/a.svg", root + R"(tb:origin="center"><rect width="{{= 3 +}}"/></svg>)"}},
+       "cannot work out"},
+      {"not well-formed", {{"pictures/ui/a.svg", root + R"(tb:origin="center"><rect></svg>)"}},
+       "not well-formed"},
+      {"name with a dash", {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:name="a-b"></svg>)"}},
+       "letters, digits"},
+      {"one name twice",
+       {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:name="same"></svg>)"},
+        {"pictures/menus/b.svg", root + R"(tb:origin="center" tb:name="same"></svg>)"}},
+       "already used by"},
+      {"theme without palette",
+       {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:themes="5"></svg>)"}},
+       "no palette for theme 5"},
+      {"frames not a number",
+       {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:frames="many"></svg>)"}},
+       "whole numbers"},
+      {"bad hit box", {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:hitbox="1 2 3"></svg>)"}},
+       "tb:hitbox needs 4 numbers"},
+  };
+  for (const Case& c : cases) {
+    Build b(c.files);
+    EXPECT_NE(b.expand.status, 0) << c.what;
+    EXPECT_NE(b.expand.errors.find(c.message), std::string::npos) << c.what << ": " << b.expand.errors;
+    EXPECT_NE(b.expand.errors.find(".svg"), std::string::npos) << c.what << ": " << b.expand.errors;
+    EXPECT_FALSE(fs::exists(b.out.path() / "manifest.txt")) << c.what;
+  }
+}
+
+}  // namespace
