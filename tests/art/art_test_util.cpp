@@ -92,3 +92,7 @@ Pixels cut(cairo_surface_t* atlas, const AtlasCell& cell) {
 }
 
 }  // namespace tb::art_test
+
+// Fontconfig keeps its font cache for the life of the process (pango never
+// frees it); that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -1,0 +1,204 @@
+// The pictures the build made for the app: every named picture catalogued,
+// every frame rendered at its catalogued size at both densities, and every
+// text picture drawn in Andika with all its letters.
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/assets.hpp"
+#include "app/features.hpp"
+#include "assets/art/catalogue.hpp"
+#include "engine/world.hpp"
+#include "tests/art/art_test_util.hpp"
+
+namespace {
+
+using namespace tb::art_test;
+
+const std::string kArt = tb::art::art_folder(TB_TEST_ASSET_OUT);
+
+class BuiltPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(tb::art::read_catalogue(kArt, cat, &error)) << error;
+  }
+  tb::SpriteCatalogue cat;
+};
+
+TEST_F(BuiltPictures, EveryPictureAKindNamesIsCatalogued) {
+  tb::World world;
+  tb::register_features(world);
+  tb::load_pictures(world, TB_TEST_ASSET_OUT);
+  ASSERT_GT(world.sprites().size(), 0u);
+  std::string missing;
+  for (const tb::Kind& k : world.kinds())
+    if (!k.sprite.empty() && !world.sprites().contains(k.sprite))
+      missing += " " + k.sprite + " (kind " + k.name + ")";
+  EXPECT_TRUE(missing.empty()) << "pictures named but not drawn:" << missing;
+}
+
+// Share of the frame's area that is covered, from its alpha channel.
+double coverage(const Pixels& p) {
+  double sum = 0;
+  for (std::uint32_t px : p.argb) sum += (px >> 24) / 255.0;
+  return sum / static_cast<double>(p.argb.size());
+}
+
+TEST_F(BuiltPictures, EveryFrameHasItsCataloguedSizeAtBothDensitiesAndIsDrawn) {
+  std::map<std::string, SurfacePtr> atlases;
+  auto atlas = [&](const std::string& file) -> cairo_surface_t* {
+    auto it = atlases.find(file);
+    if (it == atlases.end()) it = atlases.emplace(file, load_png(file)).first;
+    return it->second.get();
+  };
+  ASSERT_GT(cat.size(), 0u);
+  for (const auto& [name, s] : cat.all()) {
+    for (int f = 0; f < s.frames; ++f) {
+      const tb::AtlasCell& c1 = s.cells_1x[static_cast<std::size_t>(f)];
+      const tb::AtlasCell& c2 = s.cells_2x[static_cast<std::size_t>(f)];
+      EXPECT_EQ(c1.w, s.width) << name;
+      EXPECT_EQ(c1.h, s.height) << name;
+      EXPECT_EQ(c2.w, 2 * s.width) << name;
+      EXPECT_EQ(c2.h, 2 * s.height) << name;
+      cairo_surface_t* a1 = atlas(cat.atlases_1x.at(static_cast<std::size_t>(c1.atlas)));
+      cairo_surface_t* a2 = atlas(cat.atlases_2x.at(static_cast<std::size_t>(c2.atlas)));
+      ASSERT_EQ(cairo_surface_status(a1), CAIRO_STATUS_SUCCESS) << name;
+      ASSERT_EQ(cairo_surface_status(a2), CAIRO_STATUS_SUCCESS) << name;
+      ASSERT_LE(c1.x + c1.w, cairo_image_surface_get_width(a1)) << name;
+      ASSERT_LE(c1.y + c1.h, cairo_image_surface_get_height(a1)) << name;
+      ASSERT_LE(c2.x + c2.w, cairo_image_surface_get_width(a2)) << name;
+      ASSERT_LE(c2.y + c2.h, cairo_image_surface_get_height(a2)) << name;
+      const double cover1 = coverage(cut(a1, c1)), cover2 = coverage(cut(a2, c2));
+      EXPECT_GT(cover1, 0.02) << name << " frame " << f << " is (nearly) empty";
+      // The 2x frame is the same drawing, not a 1x one in a corner.
+      EXPECT_NEAR(cover2, cover1, 0.03) << name << " frame " << f;
+    }
+  }
+}
+
+struct TextRun {
+  std::string picture, family, letters;
+};
+
+std::vector<TextRun> text_runs() {
+  std::vector<TextRun> runs;
+  std::ifstream in(kArt + "/texts.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    TextRun r;
+    std::getline(row, r.picture, '\t');
+    std::getline(row, r.family, '\t');
+    std::getline(row, r.letters);
+    runs.push_back(r);
+  }
+  return runs;
+}
+
+std::vector<FcChar32> code_points(const std::string& utf8) {
+  std::vector<FcChar32> out;
+  const auto* p = reinterpret_cast<const FcChar8*>(utf8.data());
+  int left = static_cast<int>(utf8.size());
+  while (left > 0) {
+    FcChar32 c = 0;
+    int used = FcUtf8ToUcs4(p, &c, left);
+    if (used <= 0) break;
+    out.push_back(c);
+    p += used;
+    left -= used;
+  }
+  return out;
+}
+
+// The font file fontconfig gives for Andika, and its character set.
+class AndikaFont : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("Andika:bold"));
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result;
+    match = FcFontMatch(nullptr, want, &result);
+    FcPatternDestroy(want);
+    ASSERT_NE(match, nullptr);
+    FcChar8* fam = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch)
+      family = reinterpret_cast<const char*>(fam);
+    FcPatternGetCharSet(match, FC_CHARSET, 0, &charset);
+  }
+  void TearDown() override {
+    if (match) FcPatternDestroy(match);
+  }
+  bool covers(FcChar32 c) const { return c == ' ' || (charset && FcCharSetHasChar(charset, c)); }
+
+  FcPattern* match = nullptr;
+  FcCharSet* charset = nullptr;
+  std::string family;
+};
+
+TEST_F(AndikaFont, EveryTextPictureIsSetInAndikaWithEveryLetterInTheFont) {
+  ASSERT_EQ(family, "Andika") << "fonts-sil-andika is not installed";
+  const auto runs = text_runs();
+  ASSERT_FALSE(runs.empty());
+  for (const TextRun& r : runs) {
+    EXPECT_EQ(r.family, "Andika") << r.picture << ": \"" << r.letters << "\"";
+    for (FcChar32 c : code_points(r.letters))
+      EXPECT_TRUE(covers(c)) << r.picture << ": U+" << std::hex << c << " is not in Andika";
+  }
+}
+
+// Renders one text in Andika bold, 48 px, black on transparent.
+Pixels render_text(const std::string& letters) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">)"
+      R"(<text x="20" y="60" font-family="Andika" font-weight="bold" font-size="48">)" +
+      letters + "</text></svg>";
+  GError* error = nullptr;
+  RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+  if (!h) {
+    if (error) g_error_free(error);
+    return {};
+  }
+  SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 80, 80), &cairo_surface_destroy);
+  cairo_t* cr = cairo_create(s.get());
+  RsvgRectangle viewport{0, 0, 80, 80};
+  rsvg_handle_render_document(h, cr, &viewport, nullptr);
+  cairo_destroy(cr);
+  g_object_unref(h);
+  return from_surface(s.get());
+}
+
+int differing_pixels(const Pixels& a, const Pixels& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.argb.size() && i < b.argb.size(); ++i) n += (a.argb[i] >> 24) != (b.argb[i] >> 24);
+  return n;
+}
+
+TEST_F(AndikaFont, RendersEachTurkishLetterAsItsOwnGlyph) {
+  ASSERT_EQ(family, "Andika");
+  // A code point no font has: what a missing glyph looks like.
+  const Pixels missing = render_text("\xF3\xBF\xBF\xBD");  // U+FFFFD
+  ASSERT_GT(coverage(missing), 0.01) << "a missing glyph should show as a box";
+  struct Pair {
+    const char* letter;
+    const char* plain;  // the letter without its mark
+  };
+  const Pair pairs[] = {{"ş", "s"}, {"ğ", "g"}, {"ı", "i"}, {"İ", "I"}, {"ç", "c"}, {"ö", "o"},
+                        {"ü", "u"}, {"Ş", "S"}, {"Ğ", "G"}, {"Ç", "C"}, {"Ö", "O"}, {"Ü", "U"}};
+  for (const Pair& p : pairs) {
+    for (FcChar32 c : code_points(p.letter)) EXPECT_TRUE(covers(c)) << p.letter;
+    const Pixels letter = render_text(p.letter), plain = render_text(p.plain);
+    ASSERT_EQ(letter.argb.size(), 80u * 80u) << p.letter;
+    EXPECT_GT(coverage(letter), 0.02) << p.letter << " drew nothing";
+    EXPECT_GT(differing_pixels(letter, missing), 100) << p.letter << " drew a missing-glyph box";
+    EXPECT_GT(differing_pixels(letter, plain), 20) << p.letter << " lost its mark";
+  }
+}
+
+}  // namespace
