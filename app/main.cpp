@@ -8,26 +8,33 @@
 #include "app/script.hpp"
 #include "engine/world.hpp"
 #include "platform/headless/headless.hpp"
+#include "platform/posix/file_storage.hpp"
 #include "platform/posix/save_folder.hpp"
+#include "platform/sdl/desktop.hpp"
 
 namespace {
 
+// Reads and parses the --script file; false (message printed) when it fails.
+bool load_script(const tb::Options& opt, tb::Script& script) {
+  if (!opt.script) return true;
+  std::ifstream in(*opt.script, std::ios::binary);
+  if (!in) {
+    std::cerr << "error 0: cannot read " << *opt.script << '\n';
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  tb::ScriptError error;
+  if (!tb::parse_script(ss.str(), script, error)) {
+    std::cerr << "error " << error.line << ": " << error.message << '\n';
+    return false;
+  }
+  return true;
+}
+
 int run_headless(const tb::Options& opt) {
   tb::Script script;
-  if (opt.script) {
-    std::ifstream in(*opt.script, std::ios::binary);
-    if (!in) {
-      std::cerr << "error 0: cannot read " << *opt.script << '\n';
-      return 2;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    tb::ScriptError error;
-    if (!tb::parse_script(ss.str(), script, error)) {
-      std::cerr << "error " << error.line << ": " << error.message << '\n';
-      return 2;
-    }
-  }
+  if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
@@ -50,6 +57,62 @@ int run_headless(const tb::Options& opt) {
   return status;
 }
 
+// The real window, renderer and sound device. A script or a screenshot run
+// drives the frames as the headless runner does, paced in real time; a plain
+// run is the app a child plays.
+int run_desktop(const tb::Options& opt) {
+  tb::Script script;
+  if (!load_script(opt, script)) return 2;
+  std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
+  tb::LoadedAssets assets = tb::load_sounds(folder);
+  tb::DesktopPlatform platform;
+  std::string error;
+  if (!platform.open({opt.fullscreen}, error)) {
+    std::cerr << "tinyband: " << error << '\n';
+    return 1;
+  }
+  // The sound bank serves both the lengths and the samples.
+  platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(assets.lengths));
+  tb::FileStorage storage(tb::save_folder(opt.save_dir));
+  // Under a script the device facts are the script's, as in the headless runner.
+  tb::FixedDevice scripted;
+  scripted.width = opt.display_w;
+  scripted.height = opt.display_h;
+  scripted.os = opt.os;
+  scripted.online = opt.net;
+  platform.ads.ready = opt.ad_ready;
+  bool driven = opt.script || opt.screenshot;
+  tb::Services services = platform.services();
+  services.storage = &storage;
+  services.lengths = assets.lengths;
+  if (driven) services.device = &scripted;
+
+  tb::World world(services, opt.seed);
+  world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
+  tb::load_pictures(world, folder);
+  tb::register_features(world);
+  platform.attach(world);
+  world.start(tb::kStartRoom);
+
+  int status = 0;
+  if (driven) {
+    std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
+    if (opt.screenshot) platform.renderer().capture(frames, *opt.screenshot);
+    platform.renderer().after_present = [&] {
+      if (!platform.wait_for_frame(world, false)) world.end_app();
+    };
+    status = tb::run_script(world, script, frames, {&scripted, &platform.ads}, std::cout, std::cerr);
+    if (status == 0 && opt.screenshot && !platform.renderer().captured()) status = 1;
+  } else {
+    while (!world.ended() && platform.wait_for_frame(world, true)) {
+      world.step();
+      if (opt.frames && world.frame() >= *opt.frames) break;
+    }
+  }
+  std::cout.flush();
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +122,6 @@ int main(int argc, char** argv) {
     std::cerr << "tinyband: " << error << '\n';
     return 2;
   }
-  // Until the desktop platform lands every run is headless; a plain run shows
-  // a few seconds of the app's trace.
-  if (!opt->headless && !opt->frames) opt->frames = 180;
-  return run_headless(*opt);
+  if (opt->headless) return run_headless(*opt);
+  return run_desktop(*opt);
 }

@@ -1,0 +1,119 @@
+#include "engine/mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tb {
+
+void Mixer::start_voice(int voice, std::string_view asset, bool loop) {
+  if (voice < 0 || voice >= kVoices) return;
+  Command c;
+  c.op = Command::Op::start;
+  c.voice = voice;
+  c.loop = loop;
+  // The lookup happens here, on the update thread, so the callback only copies.
+  if (clips_) c.clip = clips_->clip(asset);
+  if (!queue_.push(c)) ++dropped_;
+}
+
+void Mixer::stop_voice(int voice) {
+  if (voice < 0 || voice >= kVoices) return;
+  Command c;
+  c.op = Command::Op::stop;
+  c.voice = voice;
+  if (!queue_.push(c)) ++dropped_;
+}
+
+void Mixer::fade_out(Voice& v) {
+  if (!v.on) return;
+  Voice* slot = &tails_[0];
+  for (auto& t : tails_) {
+    if (!t.on) {
+      slot = &t;
+      break;
+    }
+    if (t.fade < slot->fade) slot = &t;
+  }
+  *slot = v;
+  slot->fade = kFadeFrames;
+  v.on = false;
+}
+
+void Mixer::apply(const Command& c) {
+  Voice& v = voices_[static_cast<std::size_t>(c.voice)];
+  // A voice taken over by a new sound lets its old one fade rather than cut.
+  fade_out(v);
+  if (c.op == Command::Op::stop || !c.clip) return;
+  v.clip = c.clip;
+  v.pos = 0;
+  v.loop = c.loop;
+  v.fade = 0;
+  v.on = true;
+}
+
+void Mixer::mix_voice(Voice& v, float* out, std::size_t frames) {
+  constexpr float kScale = 1.0f / 32768.0f;
+  const std::int16_t* s = v.clip.samples;
+  for (std::size_t i = 0; i < frames && v.on; ++i) {
+    float g = kScale;
+    if (v.fade > 0) {
+      g *= static_cast<float>(v.fade) / static_cast<float>(kFadeFrames);
+      if (--v.fade == 0) v.on = false;
+    }
+    out[2 * i] += g * static_cast<float>(s[2 * v.pos]);
+    out[2 * i + 1] += g * static_cast<float>(s[2 * v.pos + 1]);
+    if (++v.pos >= v.clip.frames) {
+      if (v.loop) v.pos = 0;
+      else v.on = false;
+    }
+  }
+}
+
+void Mixer::limit(float* out, std::size_t frames) {
+  constexpr float kRecover = 1.0f / static_cast<float>(kReleaseFrames);
+  float g = gain_;
+  for (std::size_t i = 0; i < frames; ++i) {
+    float& l = out[2 * i];
+    float& r = out[2 * i + 1];
+    g += (1.0f - g) * kRecover;
+    float peak = std::max(std::fabs(l), std::fabs(r));
+    // Instant attack: the gain drops before the loud sample goes out, then
+    // recovers slowly, so the waveform keeps its shape instead of clipping.
+    if (peak * g > kCeiling) g = kCeiling / peak;
+    l *= g;
+    r *= g;
+  }
+  gain_ = g;
+}
+
+void Mixer::render(float* out, std::size_t frames) {
+  Command c;
+  while (queue_.pop(c)) apply(c);
+  std::fill(out, out + 2 * frames, 0.0f);
+  for (auto& v : voices_)
+    if (v.on) mix_voice(v, out, frames);
+  for (auto& t : tails_)
+    if (t.on) mix_voice(t, out, frames);
+  limit(out, frames);
+}
+
+void Mixer::render(std::int16_t* out, std::size_t frames) {
+  const std::size_t chunk = scratch_.size() / 2;
+  while (frames > 0) {
+    std::size_t n = std::min(frames, chunk);
+    render(scratch_.data(), n);
+    for (std::size_t i = 0; i < 2 * n; ++i)
+      out[i] = static_cast<std::int16_t>(std::lround(std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f));
+    out += 2 * n;
+    frames -= n;
+  }
+}
+
+int Mixer::sounding() const {
+  int n = 0;
+  for (const auto& v : voices_) n += v.on ? 1 : 0;
+  for (const auto& t : tails_) n += t.on ? 1 : 0;
+  return n;
+}
+
+}  // namespace tb

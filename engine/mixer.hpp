@@ -1,0 +1,96 @@
+#pragma once
+// The sample mixer every platform with a sound device shares. The update
+// thread calls the AudioOut side; the audio thread calls render(). The two
+// meet only in a lock-free single-producer single-consumer queue, so the
+// audio thread never waits for the update thread and never allocates.
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/platform.hpp"
+#include "engine/sound.hpp"
+
+namespace tb {
+
+// A fixed ring of trivially copyable items; one thread pushes, one pops.
+template <class T, std::size_t N>
+class SpscQueue {
+  static_assert((N & (N - 1)) == 0, "capacity must be a power of two");
+
+ public:
+  bool push(const T& item) {
+    std::size_t head = head_.load(std::memory_order_relaxed);
+    if (head - tail_.load(std::memory_order_acquire) == N) return false;
+    items_[head & (N - 1)] = item;
+    head_.store(head + 1, std::memory_order_release);
+    return true;
+  }
+  bool pop(T& item) {
+    std::size_t tail = tail_.load(std::memory_order_relaxed);
+    if (tail == head_.load(std::memory_order_acquire)) return false;
+    item = items_[tail & (N - 1)];
+    tail_.store(tail + 1, std::memory_order_release);
+    return true;
+  }
+
+ private:
+  std::array<T, N> items_{};
+  alignas(64) std::atomic<std::size_t> head_{0};
+  alignas(64) std::atomic<std::size_t> tail_{0};
+};
+
+class Mixer : public AudioOut {
+ public:
+  static constexpr int kVoices = SoundSystem::kVoices;
+  static constexpr int kFadeFrames = kSampleRate / 200;  // 5 ms: long enough to never click
+  static constexpr float kCeiling = 0.9f;                  // the limiter keeps peaks below this
+  static constexpr int kReleaseFrames = kSampleRate / 10;  // limiter recovery time
+
+  explicit Mixer(const ClipSource* clips = nullptr) : clips_(clips) {}
+  void set_clips(const ClipSource* clips) { clips_ = clips; }
+
+  // ---- update thread
+  void start_voice(int voice, std::string_view asset, bool loop) override;
+  void stop_voice(int voice) override;
+  // Commands the queue could not take because the audio thread fell behind.
+  std::uint64_t dropped() const { return dropped_; }
+
+  // ---- audio thread: `frames` stereo frames, interleaved.
+  void render(float* out, std::size_t frames);
+  void render(std::int16_t* out, std::size_t frames);
+  // Current limiter gain (1 when the mix needs no limiting).
+  float limiter_gain() const { return gain_; }
+  int sounding() const;  // voices and fading tails that still produce samples
+
+ private:
+  struct Command {
+    enum class Op : std::uint8_t { start, stop } op = Op::stop;
+    bool loop = false;
+    int voice = 0;
+    PcmClip clip;
+  };
+  struct Voice {
+    PcmClip clip;
+    std::size_t pos = 0;
+    bool loop = false;
+    bool on = false;
+    int fade = 0;  // frames of fade-out left; 0 when not fading
+  };
+  void apply(const Command& c);
+  void fade_out(Voice& v);
+  static void mix_voice(Voice& v, float* out, std::size_t frames);
+  void limit(float* out, std::size_t frames);
+
+  const ClipSource* clips_;
+  std::uint64_t dropped_ = 0;
+  SpscQueue<Command, 4096> queue_;
+  // Audio-thread state only.
+  std::array<Voice, kVoices> voices_{};
+  std::array<Voice, kVoices> tails_{};  // stopped sounds still fading out
+  float gain_ = 1;
+  std::array<float, 2 * 512> scratch_{};  // float mix for the int16 output
+};
+
+}  // namespace tb

@@ -1,0 +1,205 @@
+#include "platform/sdl/desktop.hpp"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/world.hpp"
+#include "platform/sdl/keys.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace tb {
+
+// ---------------------------------------------------------------- audio
+
+void SdlAudio::callback(void* mixer, Uint8* stream, int bytes) {
+  auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
+  static_cast<Mixer*>(mixer)->render(reinterpret_cast<float*>(stream), frames);
+}
+
+bool SdlAudio::open(Mixer& mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{}, have{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = kAskedBuffer;
+  want.callback = &SdlAudio::callback;
+  want.userdata = &mixer;
+  // The device may choose its own buffer size; rate and format SDL converts.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  buffer_frames_ = have.samples;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlAudio::close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+}
+
+// ---------------------------------------------------------------- platform
+
+DesktopPlatform::~DesktopPlatform() {
+  audio_.close();
+  renderer_.reset();
+  if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_started_) {
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+
+bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  sdl_started_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("tinyband", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(kSpaceWidth), static_cast<int>(kSpaceHeight), flags);
+  if (!window_) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_renderer_) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
+  device_ = std::make_unique<DesktopDevice>([this](int& w, int& h) {
+    SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+  });
+  audio_on_ = audio_.open(mixer);
+  return true;
+}
+
+Services DesktopPlatform::services() {
+  Services s;
+  s.audio = audio_on_ ? &mixer : nullptr;
+  s.device = device_.get();
+  s.ads = &ads;
+  s.renderer = renderer_.get();
+  return s;
+}
+
+void DesktopPlatform::attach(World& world) { renderer_->set_catalogue(&world.sprites()); }
+
+void DesktopPlatform::toggle_fullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+double DesktopPlatform::now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<SpacePoint> DesktopPlatform::window_point(double wx, double wy,
+                                                        bool must_be_inside) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  Letterbox box = Letterbox::fit(w, h);
+  if (must_be_inside) return box.inside(wx, wy);
+  return box.to_space(wx, wy);
+}
+
+void DesktopPlatform::handle(const SDL_Event& e, World& world, bool feed) {
+  Input& in = world.input();
+  int w = 0, h = 0;
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; return;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) return;
+      if (e.key.keysym.scancode == SDL_SCANCODE_F11) return toggle_fullscreen();
+      if (int code = virtual_key(e.key.keysym.scancode, e.key.keysym.sym); code && feed) {
+        in.key_down(code);
+        press_pending_ = true;
+      }
+      return;
+    case SDL_KEYUP:
+      if (int code = virtual_key(e.key.keysym.scancode, e.key.keysym.sym); code && feed)
+        in.key_up(code);
+      return;
+    default: break;
+  }
+  if (!feed) return;
+  switch (e.type) {
+    // Mouse events that SDL made up from touches are already fingers.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      if (auto p = window_point(e.button.x, e.button.y, true)) {
+        in.pointer_down(0, p->x, p->y);
+        mouse_down_ = true;
+        press_pending_ = true;
+      }
+      return;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) return;
+      if (auto p = window_point(e.motion.x, e.motion.y, false)) in.pointer_move(0, p->x, p->y);
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      if (mouse_down_) in.pointer_up(0);
+      mouse_down_ = false;
+      return;
+    default: break;
+  }
+  // Touches SDL made up from the mouse are already pointer 0.
+  if (e.type != SDL_FINGERDOWN && e.type != SDL_FINGERMOTION && e.type != SDL_FINGERUP) return;
+  if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+  SDL_GetWindowSize(window_, &w, &h);
+  double wx = e.tfinger.x * w, wy = e.tfinger.y * h;
+  std::size_t slot = 0;
+  for (std::size_t i = 1; i < fingers_.size(); ++i)
+    if (fingers_[i] == e.tfinger.fingerId) slot = i;
+  if (e.type == SDL_FINGERDOWN) {
+    if (slot) return;
+    for (std::size_t i = 1; i < fingers_.size() && !slot; ++i)
+      if (!fingers_[i]) slot = i;
+    auto p = window_point(wx, wy, true);
+    if (!slot || !p) return;  // a touch on the bars reaches nothing
+    fingers_[slot] = e.tfinger.fingerId;
+    in.pointer_down(static_cast<int>(slot), p->x, p->y);
+    press_pending_ = true;
+  } else if (slot && e.type == SDL_FINGERMOTION) {
+    if (auto p = window_point(wx, wy, false)) in.pointer_move(static_cast<int>(slot), p->x, p->y);
+  } else if (slot) {
+    in.pointer_up(static_cast<int>(slot));
+    fingers_[slot].reset();
+  }
+}
+
+bool DesktopPlatform::wait_for_frame(World& world, bool feed_input) {
+  if (!pacer_started_) {
+    pacer_.start(now());
+    pacer_started_ = true;
+  }
+  SDL_Event e;
+  while (!quit_) {
+    double wait = pacer_.wait(now(), press_pending_);
+    if (wait <= 0) break;
+    int ms = static_cast<int>(std::ceil(wait * 1000));
+    if (SDL_WaitEventTimeout(&e, ms)) handle(e, world, feed_input);
+  }
+  // Whatever arrived meanwhile goes into this frame.
+  while (SDL_PollEvent(&e)) handle(e, world, feed_input);
+  pacer_.ran(now());
+  press_pending_ = false;
+  return !quit_;
+}
+
+}  // namespace tb

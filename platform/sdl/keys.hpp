@@ -1,0 +1,12 @@
+#pragma once
+#include <SDL.h>
+
+namespace tb {
+
+// The standard virtual-key code of a physical key, or 0 for a key the app
+// does not use. Letters follow the layout's label; arrows, the numeric keypad
+// and function keys follow the physical key, so the keypad sends its digits
+// whether Num Lock is on or off.
+int virtual_key(SDL_Scancode scancode, SDL_Keycode keycode);
+
+}  // namespace tb

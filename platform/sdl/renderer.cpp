@@ -1,0 +1,123 @@
+#include "platform/sdl/renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/draw_list.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace tb {
+
+SdlRenderer::~SdlRenderer() {
+  for (auto* list : {&low_, &high_})
+    for (auto& a : *list)
+      if (a.texture) SDL_DestroyTexture(a.texture);
+}
+
+void SdlRenderer::load_atlases() {
+  loaded_ = true;
+  if (!catalogue_) return;
+  auto load = [this](const std::vector<std::string>& files, std::vector<Atlas>& out) {
+    for (const auto& file : files) {
+      Atlas a;
+      a.texture = IMG_LoadTexture(renderer_, file.c_str());
+      if (a.texture) {
+        SDL_QueryTexture(a.texture, nullptr, nullptr, &a.w, &a.h);
+        SDL_SetTextureBlendMode(a.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(a.texture, SDL_ScaleModeLinear);
+      } else {
+        std::cerr << "tinyband: cannot load " << file << ": " << IMG_GetError() << '\n';
+      }
+      out.push_back(a);
+    }
+  };
+  load(catalogue_->atlases_1x, low_);
+  load(catalogue_->atlases_2x, high_);
+}
+
+void SdlRenderer::draw(const DrawItem& item, double scale, double left, double top, bool high) {
+  const Sprite& s = *item.sprite;
+  const auto& cells = high && !s.cells_2x.empty() ? s.cells_2x : s.cells_1x;
+  const auto& atlases = high && !s.cells_2x.empty() ? high_ : low_;
+  const Atlas* atlas = nullptr;
+  const AtlasCell* cell = nullptr;
+  if (item.frame >= 0 && static_cast<std::size_t>(item.frame) < cells.size()) {
+    cell = &cells[static_cast<std::size_t>(item.frame)];
+    if (cell->atlas >= 0 && static_cast<std::size_t>(cell->atlas) < atlases.size() &&
+        atlases[static_cast<std::size_t>(cell->atlas)].texture)
+      atlas = &atlases[static_cast<std::size_t>(cell->atlas)];
+  }
+
+  auto channel = [&](int shift) { return static_cast<Uint8>((item.tint >> shift) & 0xFF); };
+  SDL_Color color{channel(16), channel(8), channel(0),
+                  static_cast<Uint8>(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255))};
+  if (!atlas) {
+    // No rendered picture yet: the picture's box in a muted form of its tint.
+    color.r = static_cast<Uint8>(color.r * 3 / 4);
+    color.g = static_cast<Uint8>(color.g * 3 / 4);
+    color.b = static_cast<Uint8>(color.b * 3 / 4);
+  }
+
+  // Rotation is counter-clockwise on screen, around the picture's origin.
+  const double rad = item.rotation * M_PI / 180.0;
+  const double c = std::cos(rad), sn = std::sin(rad);
+  const double us[4] = {0, s.width, s.width, 0};
+  const double vs[4] = {0, 0, s.height, s.height};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    double dx = (us[i] - s.origin_x) * item.scale_x;
+    double dy = (vs[i] - s.origin_y) * item.scale_y;
+    double rx = dx * c + dy * sn;
+    double ry = -dx * sn + dy * c;
+    v[i].position = {static_cast<float>(left + (item.x + rx) * scale),
+                     static_cast<float>(top + (item.y + ry) * scale)};
+    v[i].color = color;
+    v[i].tex_coord = {0, 0};
+    if (atlas) {
+      double tu = (cell->x + (us[i] / s.width) * cell->w) / atlas->w;
+      double tv = (cell->y + (vs[i] / s.height) * cell->h) / atlas->h;
+      v[i].tex_coord = {static_cast<float>(tu), static_cast<float>(tv)};
+    }
+  }
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, atlas ? atlas->texture : nullptr, v, 4, kQuad, 6);
+}
+
+bool SdlRenderer::save_png(int w, int h) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0 &&
+            IMG_SavePNG(shot, capture_path_.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  if (!ok) std::cerr << "tinyband: cannot write " << capture_path_ << ": " << SDL_GetError() << '\n';
+  return ok;
+}
+
+void SdlRenderer::present(const DrawList& list) {
+  if (!loaded_) load_atlases();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Letterbox box = Letterbox::fit(w, h);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect space{static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
+                 static_cast<int>(std::lround(kSpaceWidth * box.scale)),
+                 static_cast<int>(std::lround(kSpaceHeight * box.scale))};
+  SDL_RenderSetClipRect(renderer_, &space);
+  // Past 1x a pixel of the 1x atlas would be stretched: take the 2x one.
+  bool high = box.scale > 1.0 + 1e-6 && !high_.empty();
+  for (const DrawItem& item : list.items)
+    if (item.sprite && item.sprite->width > 0 && item.sprite->height > 0)
+      draw(item, box.scale, box.left, box.top, high);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  ++presented_;
+  if (presented_ == capture_frame_ && !capture_path_.empty()) captured_ = save_png(w, h);
+  SDL_RenderPresent(renderer_);
+  if (after_present) after_present();
+}
+
+}  // namespace tb

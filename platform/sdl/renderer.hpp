@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform.hpp"
+#include "engine/sprite.hpp"
+
+namespace tb {
+
+struct DrawItem;
+
+// Draws the draw list into the window's real pixels: the screen space is
+// letterboxed into the output and pictures come from the atlas whose density
+// fits the output best.
+class SdlRenderer : public Renderer {
+ public:
+  SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void set_catalogue(const SpriteCatalogue* catalogue) { catalogue_ = catalogue; }
+  void present(const DrawList& list) override;
+  // Writes the `frame`th presented frame (from 1) to a PNG file.
+  void capture(std::int64_t frame, std::string path) {
+    capture_frame_ = frame;
+    capture_path_ = std::move(path);
+  }
+  bool captured() const { return captured_; }
+  std::int64_t presented() const { return presented_; }
+  // Runs after every present (the desktop loop paces itself here).
+  std::function<void()> after_present;
+
+ private:
+  struct Atlas {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  void load_atlases();
+  void draw(const DrawItem& item, double scale, double left, double top, bool high);
+  bool save_png(int w, int h);
+
+  SDL_Renderer* renderer_;
+  const SpriteCatalogue* catalogue_ = nullptr;
+  std::vector<Atlas> low_, high_;
+  bool loaded_ = false;
+  std::int64_t presented_ = 0;
+  std::int64_t capture_frame_ = 0;
+  std::string capture_path_;
+  bool captured_ = false;
+};
+
+}  // namespace tb
