@@ -13,6 +13,7 @@ import importlib.util
 import math
 import os
 import re
+import shutil
 import sys
 import xml.etree.ElementTree as ET
 
@@ -328,6 +329,7 @@ def collect(src_dir):
 
 def write(pictures, out_dir):
     work = os.path.join(out_dir, "work")
+    os.makedirs(work, exist_ok=True)
     lines = ["# name group width height origin_x origin_y hit_x hit_y hit_w hit_h frames"]
     for pic in pictures:
         folder = os.path.join(work, pic.name)
@@ -345,6 +347,10 @@ def write(pictures, out_dir):
                 with open(path, "w", encoding="utf-8") as fh:
                     fh.write(frame)
             lines.append("frame " + os.path.relpath(path, out_dir))
+    names = {pic.name for pic in pictures}
+    for entry in os.listdir(work):
+        if entry not in names:  # a picture since renamed or removed
+            shutil.rmtree(os.path.join(work, entry), ignore_errors=True)
     write_texts(pictures, out_dir)
     tmp = os.path.join(out_dir, "manifest.txt.tmp")
     with open(tmp, "w", encoding="utf-8") as fh:
