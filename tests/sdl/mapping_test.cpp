@@ -1,0 +1,151 @@
+// Window-to-space letterboxing and the physical key map.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/device.hpp"
+#include "platform/sdl/keys.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace {
+
+using tb::Letterbox;
+
+struct FitCase {
+  double w, h;
+  double scale, left, top;
+};
+
+TEST(Letterbox, FitsTheSpaceWithItsAspectKept) {
+  const FitCase cases[] = {
+      {800, 480, 1, 0, 0},      {1600, 960, 2, 0, 0},    {2400, 1440, 3, 0, 0},
+      {1000, 480, 1, 100, 0},   {800, 800, 1, 0, 160},   {400, 480, 0.5, 0, 120},
+      {2560, 1440, 3, 80, 0},   {1920, 1200, 2.4, 0, 24}, {801, 480, 1, 0.5, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    Letterbox b = Letterbox::fit(c.w, c.h);
+    EXPECT_DOUBLE_EQ(b.scale, c.scale);
+    EXPECT_DOUBLE_EQ(b.left, c.left);
+    EXPECT_DOUBLE_EQ(b.top, c.top);
+    // The space's corners land on the window's inner edges.
+    EXPECT_DOUBLE_EQ(b.to_window_x(800), c.w - c.left);
+    EXPECT_DOUBLE_EQ(b.to_window_y(480), c.h - c.top);
+  }
+}
+
+struct PointCase {
+  double w, h, wx, wy;
+  bool inside;
+  double sx, sy;
+};
+
+TEST(Letterbox, WindowPointsMapBackAndBarsReachNothing) {
+  const PointCase cases[] = {
+      {800, 480, 0, 0, true, 0, 0},
+      {800, 480, 799.5, 479.5, true, 799.5, 479.5},
+      {1600, 960, 800, 480, true, 400, 240},
+      {1000, 480, 100, 0, true, 0, 0},
+      {1000, 480, 500, 240, true, 400, 240},
+      {1000, 480, 99.9, 240, false, 0, 0},   // left bar
+      {1000, 480, 900, 240, false, 0, 0},    // right bar
+      {800, 800, 400, 100, false, 0, 0},     // top bar
+      {800, 800, 400, 640, false, 0, 0},     // bottom bar
+      {800, 800, 400, 639, true, 400, 479},
+      {2560, 1440, 80 + 3 * 37, 3 * 450, true, 37, 450},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.wx << "," << c.wy);
+    Letterbox b = Letterbox::fit(c.w, c.h);
+    auto p = b.inside(c.wx, c.wy);
+    ASSERT_EQ(p.has_value(), c.inside);
+    if (p) {
+      EXPECT_NEAR(p->x, c.sx, 1e-9);
+      EXPECT_NEAR(p->y, c.sy, 1e-9);
+      EXPECT_NEAR(b.to_window_x(p->x), c.wx, 1e-9);
+      EXPECT_NEAR(b.to_window_y(p->y), c.wy, 1e-9);
+    }
+  }
+}
+
+TEST(Letterbox, MovesOffTheSpaceStillMap) {
+  // A finger that slides onto a bar keeps being tracked, outside the space.
+  Letterbox b = Letterbox::fit(1000, 480);
+  auto p = b.to_space(50, 240);
+  EXPECT_DOUBLE_EQ(p.x, -50);
+  EXPECT_DOUBLE_EQ(p.y, 240);
+}
+
+struct KeyCase {
+  SDL_Scancode scancode;
+  SDL_Keycode keycode;
+  int code;
+};
+
+TEST(KeyMap, PhysicalKeysGiveVirtualKeyCodes) {
+  const KeyCase cases[] = {
+      {SDL_SCANCODE_A, SDLK_a, 65},
+      {SDL_SCANCODE_J, SDLK_j, 74},
+      {SDL_SCANCODE_Z, SDLK_z, 90},
+      {SDL_SCANCODE_Y, SDLK_y, 89},
+      {SDL_SCANCODE_Z, SDLK_y, 89},  // German layout: the label counts
+      {SDL_SCANCODE_Q, 0x0439, 81},  // a Cyrillic layout still plays the letter keys
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+      {SDL_SCANCODE_UP, SDLK_UP, 38},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
+      {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+      // Keypad with Num Lock on, and off (the key then reports a cursor key).
+      {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
+      {SDL_SCANCODE_KP_0, SDLK_INSERT, 96},
+      {SDL_SCANCODE_KP_1, SDLK_KP_1, 97},
+      {SDL_SCANCODE_KP_1, SDLK_END, 97},
+      {SDL_SCANCODE_KP_4, SDLK_KP_4, 100},
+      {SDL_SCANCODE_KP_4, SDLK_LEFT, 100},
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, 104},
+      {SDL_SCANCODE_KP_8, SDLK_UP, 104},
+      {SDL_SCANCODE_F1, SDLK_F1, 112},
+      {SDL_SCANCODE_F5, SDLK_F5, 116},
+      {SDL_SCANCODE_F9, SDLK_F9, 120},
+      // Keys the app does not use.
+      {SDL_SCANCODE_F10, SDLK_F10, 0},
+      {SDL_SCANCODE_1, SDLK_1, 0},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, 0},
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scancode " << c.scancode << " keycode " << c.keycode);
+    EXPECT_EQ(tb::virtual_key(c.scancode, c.keycode), c.code);
+  }
+}
+
+TEST(KeyMap, EveryLetterAndKeypadDigitInOrder) {
+  for (int i = 0; i < 26; ++i)
+    EXPECT_EQ(tb::virtual_key(static_cast<SDL_Scancode>(SDL_SCANCODE_A + i), SDLK_a + i), 65 + i);
+  EXPECT_EQ(tb::virtual_key(SDL_SCANCODE_KP_0, SDLK_KP_0), 96);
+  for (int d = 1; d <= 8; ++d)
+    EXPECT_EQ(tb::virtual_key(static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + d - 1), SDLK_KP_1 + d - 1),
+              96 + d);
+}
+
+TEST(OpenUrl, OnlyPlainWebAddressesAreOpened) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.org/page", true},
+      {"http://example.org", true},
+      {"HTTPS://Example.org/a?b=c#d", true},
+      {"https://", false},
+      {"https:///etc/passwd", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.org", false},
+      {"example.org", false},
+      {"", false},
+      {"--help", false},
+      {"https://example.org/ --new-window", false},
+      {"https://example.org/\n", false},
+      {"https://example.org/$(id);rm", true},  // harmless: no shell sees it
+  };
+  for (const auto& [url, ok] : cases) {
+    SCOPED_TRACE(url);
+    EXPECT_EQ(tb::openable_url(url), ok);
+  }
+}
+
+}  // namespace
