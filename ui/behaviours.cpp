@@ -1,0 +1,274 @@
+#include "ui/behaviours.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/number.hpp"
+#include "engine/world.hpp"
+
+namespace tb::ui {
+namespace {
+
+void set_scale(Object& o, double s) {
+  o.look.scale_x = s;
+  o.look.scale_y = s;
+}
+
+// One value is used as it is; from several, one is drawn, so a fixed value
+// never consumes a random number.
+double pick(World& w, const std::vector<double>& values) {
+  if (values.empty()) return 0;
+  if (values.size() == 1) return values.front();
+  return values[static_cast<std::size_t>(w.random().below(static_cast<int>(values.size())))];
+}
+
+// A field name per timer slot, so two timelines on one kind keep apart.
+std::string slot_field(const char* base, int timer) { return std::string(base) + std::to_string(timer); }
+
+}  // namespace
+
+void pop_in(Kind& k, double step) {
+  chain(k.create, [](World&, Object& o) {
+    set_scale(o, 0);
+    o.fields["ui.pop_done"] = 0;
+  });
+  chain(k.step, [step](World&, Object& o) {
+    double& done = o.fields["ui.pop_done"];
+    if (done == 0) set_scale(o, o.look.scale_x + step);
+    if (at_least(o.look.scale_x, 0.99)) done = 1;
+    if (done != 0) set_scale(o, 1);
+  });
+}
+
+void open_fade_in(Kind& k, double step) {
+  chain(k.create, [](World&, Object& o) { o.look.alpha = 0; });
+  chain(k.step, [step](World&, Object& o) { o.look.alpha += step; });
+}
+
+void held_fade_in(Kind& k, const HeldFadeIn& p) {
+  chain(k.create, [p](World& w, Object& o) {
+    o.look.alpha = 0;
+    o.fields["ui.held_done"] = 0;
+    w.set_timer(o, p.timer, p.hold);
+  });
+  chain(k.timer[static_cast<std::size_t>(p.timer)], [p](World&, Object& o) {
+    o.fields["ui.held_done"] = 1;
+    if (p.timer_sets_alpha) o.look.alpha = 1;
+  });
+  chain(k.step, [p](World&, Object& o) {
+    if (o.fields.get("ui.held_done") == 0)
+      o.look.alpha += p.step;
+    else if (!p.timer_sets_alpha)
+      o.look.alpha = 1;
+  });
+}
+
+void snapping_fade_in(Kind& k, double step, double threshold, Reach reach) {
+  chain(k.create, [](World&, Object& o) {
+    o.look.alpha = 0;
+    o.fields["ui.snap_done"] = 0;
+  });
+  chain(k.step, [=](World&, Object& o) {
+    double& done = o.fields["ui.snap_done"];
+    if (done == 0) o.look.alpha += step;
+    bool reached = reach == Reach::above ? above(o.look.alpha, threshold)
+                                         : at_least(o.look.alpha, threshold);
+    if (reached) done = 1;
+    if (done != 0) o.look.alpha = 1;
+  });
+}
+
+void delayed_fade_in(Kind& k, const DelayedFadeIn& p) {
+  chain(k.create, [p](World& w, Object& o) {
+    o.look.alpha = 0;
+    o.fields["ui.fade_started"] = 0;
+    w.set_timer(o, p.timer, p.start_after);
+  });
+  chain(k.timer[static_cast<std::size_t>(p.timer)],
+        [](World&, Object& o) { o.fields["ui.fade_started"] = 1; });
+  chain(k.step, [p](World&, Object& o) {
+    if (o.fields.get("ui.fade_started") == 0) {
+      o.look.alpha = 0;
+      return;
+    }
+    o.look.alpha += p.step;
+    if (p.cap_at_one && above(o.look.alpha, 1)) o.look.alpha = 1;
+  });
+}
+
+void stepped_fade_in(Kind& k, std::vector<AlphaAt> steps, int timer) {
+  chain(k.create, [](World&, Object& o) { o.look.alpha = 0; });
+  std::vector<Cue> cues;
+  for (const auto& s : steps)
+    cues.push_back({s.frame, [alpha = s.alpha](World&, Object& o) { o.look.alpha = alpha; }});
+  timeline(k, std::move(cues), timer);
+}
+
+void delayed_appearance(Kind& k, double delay, int timer) {
+  chain(k.create, [=](World& w, Object& o) {
+    o.look.alpha = 0;
+    w.set_timer(o, timer, delay);
+  });
+  chain(k.timer[static_cast<std::size_t>(timer)], [](World&, Object& o) { o.look.alpha = 1; });
+}
+
+void fade_out(Kind& k, const FadeOut& p) {
+  bool delayed = above(p.start_after, 0);
+  if (delayed || above(p.remove_after, 0)) {
+    chain(k.create, [p, delayed](World& w, Object& o) {
+      if (delayed) {
+        o.fields["ui.fade_out_on"] = 0;
+        w.set_timer(o, p.start_timer, p.start_after);
+      }
+      if (above(p.remove_after, 0)) w.set_timer(o, p.remove_timer, p.remove_after);
+    });
+  }
+  if (delayed)
+    chain(k.timer[static_cast<std::size_t>(p.start_timer)],
+          [](World&, Object& o) { o.fields["ui.fade_out_on"] = 1; });
+  if (above(p.remove_after, 0))
+    chain(k.timer[static_cast<std::size_t>(p.remove_timer)], [](World& w, Object& o) { w.remove(o); });
+  chain(k.step, [p, delayed](World&, Object& o) {
+    if (!delayed || o.fields.get("ui.fade_out_on") != 0) o.look.alpha -= p.step;
+  });
+}
+
+void grow_and_fade_exit(Kind& k, const GrowAndFadeExit& p) {
+  bool at_creation = !above(p.start_after, 0);
+  bool removal_at_start = p.removal_from == CountFrom::start && !at_creation;
+  chain(k.create, [p, at_creation, removal_at_start](World& w, Object& o) {
+    if (p.start_scale) set_scale(o, *p.start_scale);
+    o.fields["ui.exit_on"] = at_creation ? 1 : 0;
+    if (!at_creation) w.set_timer(o, p.start_timer, p.start_after);
+    if (!removal_at_start) w.set_timer(o, p.remove_timer, p.remove_after);
+  });
+  if (!at_creation)
+    chain(k.timer[static_cast<std::size_t>(p.start_timer)], [p, removal_at_start](World& w, Object& o) {
+      o.fields["ui.exit_on"] = 1;
+      if (removal_at_start) w.set_timer(o, p.remove_timer, p.remove_after);
+    });
+  chain(k.timer[static_cast<std::size_t>(p.remove_timer)], [](World& w, Object& o) { w.remove(o); });
+  chain(k.step, [p](World&, Object& o) {
+    if (o.fields.get("ui.exit_on") == 0) return;
+    set_scale(o, o.look.scale_x + p.scale_step);
+    o.look.alpha -= p.alpha_step;
+  });
+}
+
+void slide(Kind& k, double dx, double dy) {
+  chain(k.step, [=](World&, Object& o) {
+    o.x += dx;
+    o.y += dy;
+  });
+}
+
+// Constant motions run in the early phase, before the frame's timers, so a
+// stop timer N frames after creation leaves exactly N moves.
+void timed_rise(Kind& k, double speed, double stop_after, int timer) {
+  chain(k.create, [=](World& w, Object& o) {
+    o.fields["ui.rise_speed"] = speed;
+    w.set_timer(o, timer, stop_after);
+  });
+  chain(k.timer[static_cast<std::size_t>(timer)], [](World&, Object& o) { o.fields["ui.rise_speed"] = 0; });
+  chain(k.early, [](World&, Object& o) { o.y -= o.fields.get("ui.rise_speed"); });
+}
+
+void path_move(Kind& k, const PathMove& p) {
+  auto start = [p](World& w, Object& o) {
+    double speed = o.fields.get("ui.path_speed");
+    w.start_path(o, p.path, speed, p.end, p.relative);
+  };
+  bool delayed = above(p.start_after, 0);
+  chain(k.create, [p, delayed, start](World& w, Object& o) {
+    o.fields["ui.path_speed"] = pick(w, p.speeds);
+    if (delayed)
+      w.set_timer(o, p.timer, p.start_after);
+    else
+      start(w, o);
+  });
+  if (delayed) chain(k.timer[static_cast<std::size_t>(p.timer)], start);
+}
+
+void spin_in(Kind& k, double degrees, double after, std::string into, int timer) {
+  chain(k.create, [=](World& w, Object& o) { w.set_timer(o, timer, after); });
+  chain(k.early, [degrees](World&, Object& o) { o.look.rotation += degrees; });
+  chain(k.timer[static_cast<std::size_t>(timer)], [into = std::move(into)](World& w, Object& o) {
+    double x = o.x, y = o.y;
+    w.remove(o);
+    w.create(into, x, y);
+  });
+}
+
+void open_grow(Kind& k, double step, double remove_after, int timer) {
+  chain(k.create, [=](World& w, Object& o) {
+    set_scale(o, 0);
+    w.set_timer(o, timer, remove_after);
+  });
+  chain(k.step, [step](World&, Object& o) { set_scale(o, o.look.scale_x + step); });
+  chain(k.timer[static_cast<std::size_t>(timer)], [](World& w, Object& o) { w.remove(o); });
+}
+
+void swap_side(Kind& k, const SwapSide& side, std::string partner, int timer) {
+  chain(k.create, [side, timer](World& w, Object& o) {
+    o.look.image_speed = pick(w, side.speeds);
+    if (side.start_frame) o.look.image_index = *side.start_frame;
+    if (!side.durations.empty()) w.set_timer(o, timer, pick(w, side.durations));
+  });
+  if (!side.durations.empty())
+    chain(k.timer[static_cast<std::size_t>(timer)],
+          [partner = std::move(partner)](World& w, Object& o) { w.replace(o, partner, true); });
+}
+
+void swap_pair(Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b, int timer) {
+  swap_side(a, side_a, b.name, timer);
+  swap_side(b, side_b, a.name, timer);
+}
+
+void delayed_animation(Kind& k, std::vector<double> durations, std::vector<double> speeds, int timer) {
+  chain(k.create, [durations = std::move(durations), timer](World& w, Object& o) {
+    o.look.image_speed = 0;
+    w.set_timer(o, timer, pick(w, durations));
+  });
+  chain(k.timer[static_cast<std::size_t>(timer)],
+        [speeds = std::move(speeds)](World& w, Object& o) { o.look.image_speed = pick(w, speeds); });
+}
+
+void timeline(Kind& k, std::vector<Cue> cues, int timer) {
+  std::stable_sort(cues.begin(), cues.end(), [](const Cue& a, const Cue& b) { return a.at < b.at; });
+  const std::string field = slot_field("ui.cue", timer);
+  // Runs every cue due at the current offset, then arms the timer for the next.
+  auto run_due = [cues, field, timer](World& w, Object& o) {
+    auto i = static_cast<std::size_t>(o.fields.get(field));
+    if (i >= cues.size()) return;
+    double now = cues[i].at;
+    while (i < cues.size() && same(cues[i].at, now)) {
+      o.fields[field] = static_cast<double>(i + 1);
+      cues[i].action(w, o);
+      if (o.removed) return;
+      ++i;
+    }
+    if (i < cues.size()) w.set_timer(o, timer, cues[i].at - now);
+  };
+  chain(k.create, [cues, field, timer, run_due](World& w, Object& o) {
+    o.fields[field] = 0;
+    if (cues.empty()) return;
+    if (above(cues.front().at, 0)) {
+      w.set_timer(o, timer, cues.front().at);
+    } else {
+      // Cues at 0 run now; the timer then counts to the next from creation.
+      run_due(w, o);
+    }
+  });
+  chain(k.timer[static_cast<std::size_t>(timer)], run_due);
+}
+
+void cascade(Kind& k, std::vector<Spawn> spawns, int timer) {
+  std::vector<Cue> cues;
+  for (auto& s : spawns)
+    cues.push_back({s.at, [kind = std::move(s.kind), x = s.x, y = s.y](World& w, Object&) {
+                      w.create(kind, x, y);
+                    }});
+  timeline(k, std::move(cues), timer);
+}
+
+}  // namespace tb::ui
