@@ -1,0 +1,137 @@
+// The desktop sound path: what one device buffer of a full mix costs, and how
+// long a touch takes to be heard inside the app (a fake clock drives the
+// frame loop, the pacer and the audio callbacks).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/mixer.hpp"
+#include "engine/world.hpp"
+#include "platform/sdl/pacer.hpp"
+
+namespace {
+
+constexpr std::size_t kBuffer = 256;
+
+// Tones of different pitch and length, made here.
+class Tones : public tb::ClipSource, public tb::SoundLengths {
+ public:
+  Tones() {
+    for (int n = 0; n < 32; ++n) {
+      double hz = 220.0 * std::pow(2.0, n / 12.0);
+      std::size_t frames = 24000 + 997 * static_cast<std::size_t>(n);
+      auto& c = clips_["note" + std::to_string(n)];
+      for (std::size_t i = 0; i < frames; ++i)
+        c.insert(c.end(), 2, static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hz * i / 48000)));
+    }
+    auto& blip = clips_["blip"];
+    for (int i = 0; i < 2400; ++i)
+      blip.insert(blip.end(), 2, static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / 48000.0)));
+  }
+  tb::PcmClip clip(std::string_view a) const override {
+    auto it = clips_.find(std::string(a));
+    return it == clips_.end() ? tb::PcmClip{} : tb::PcmClip{it->second.data(), it->second.size() / 2};
+  }
+  std::optional<double> seconds(std::string_view a) const override {
+    auto c = clip(a);
+    if (!c) return std::nullopt;
+    return static_cast<double>(c.frames) / tb::kSampleRate;
+  }
+
+ private:
+  std::map<std::string, std::vector<std::int16_t>> clips_;
+};
+
+void mixer_buffer_32_voices(benchmark::State& state) {
+  Tones tones;
+  tb::Mixer mixer(&tones);
+  for (int v = 0; v < tb::Mixer::kVoices; ++v) mixer.start_voice(v, "note" + std::to_string(v), true);
+  std::vector<float> out(2 * kBuffer);
+  for (auto _ : state) {
+    mixer.render(out.data(), kBuffer);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["buffer_ms"] = 1000.0 * kBuffer / tb::kSampleRate;
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBuffer));
+}
+BENCHMARK(mixer_buffer_32_voices);
+
+// Touches spread evenly over the frame period, each in its own quiet moment;
+// for each, the time from the touch to the first non-silent sample written.
+void touch_to_sound_latency(benchmark::State& state) {
+  const int touches = static_cast<int>(state.range(0));
+  const double period = tb::FramePacer::kPeriod;
+  const double buffer = static_cast<double>(kBuffer) / tb::kSampleRate;
+  std::vector<double> latencies;
+  for (auto _ : state) {
+    latencies.clear();
+    Tones tones;
+    tb::Mixer mixer(&tones);
+    tb::Services services;
+    services.audio = &mixer;
+    services.lengths = &tones;
+    tb::World world(services);
+    world.sprites().add({"pad", 100, 100, 0, 0, 1, {}, {}, {}});
+    tb::Kind pad;
+    pad.name = "pad";
+    pad.sprite = "pad";
+    pad.press = [](tb::World& w, tb::Object&) { w.play("blip", 1, false); };
+    world.define(pad);
+    world.define_room({"r", {{"pad", 0, 0}}});
+    world.start("r");
+
+    tb::FramePacer pacer;
+    double clock = 0;
+    pacer.start(clock);
+    double next_callback = 0.37 * buffer;  // the device runs on its own phase
+    bool pending = false, release = false, waiting = false;
+    double touched = 0;
+    int done = 0;
+    std::vector<float> out(2 * kBuffer);
+    const double inf = std::numeric_limits<double>::infinity();
+    while (done < touches) {
+      // Touch i lands in frame slot 30 i + 30 at an even share of the period.
+      double next_touch = waiting || pending ? inf : (30.0 * done + 30) * period +
+                                                        (done + 0.5) / touches * period;
+      double next_frame = clock + pacer.wait(clock, pending);
+      double t = std::min({next_touch, next_frame, next_callback});
+      clock = std::max(clock, t);
+      if (t == next_touch) {
+        world.input().pointer_down(0, 50, 50);
+        pending = true;
+        touched = t;
+      } else if (t == next_frame) {
+        if (release) world.input().pointer_up(0);
+        release = pending;
+        if (pending) waiting = true;
+        pending = false;
+        world.step();
+        pacer.ran(clock);
+      } else {
+        mixer.render(out.data(), kBuffer);
+        next_callback += buffer;
+        if (!waiting) continue;
+        auto loud = std::find_if(out.begin(), out.end(), [](float s) { return s != 0; });
+        if (loud == out.end()) continue;
+        double at = t + static_cast<double>((loud - out.begin()) / 2) / tb::kSampleRate;
+        latencies.push_back(at - touched);
+        waiting = false;
+        ++done;
+      }
+    }
+  }
+  std::sort(latencies.begin(), latencies.end());
+  state.counters["median_ms"] = 1000 * latencies[latencies.size() / 2];
+  state.counters["worst_ms"] = 1000 * latencies.back();
+  state.counters["goal_worst_ms"] = 1000 * (period + buffer);
+}
+BENCHMARK(touch_to_sound_latency)->Arg(240)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
