@@ -212,16 +212,18 @@ void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>&
   close_page();
 }
 
-void write_atlases(const fs::path& out, std::vector<Surface>& images, const std::vector<Cell>& cells,
-                   const std::vector<Atlas>& atlases) {
-  parallel(atlases.size(), [&](std::size_t a) {
+// Writes the pages [first, atlases.size()) from the frames placed on them.
+void write_atlases(const fs::path& out, const std::vector<std::size_t>& ids, std::vector<Surface>& images,
+                   const std::vector<Cell>& cells, const std::vector<Atlas>& atlases, std::size_t first) {
+  parallel(atlases.size() - first, [&](std::size_t n) {
+    const std::size_t a = first + n;
     Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlases[a].w, atlases[a].h));
     cairo_t* cr = cairo_create(page.s);
-    for (std::size_t i = 0; i < images.size(); ++i) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (std::size_t i : ids) {
       if (cells[i].atlas != static_cast<int>(a)) continue;
       cairo_set_source_surface(cr, images[i].s, cells[i].x, cells[i].y);
       cairo_rectangle(cr, cells[i].x, cells[i].y, cells[i].w, cells[i].h);
-      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
       cairo_fill(cr);
     }
     cairo_destroy(cr);
@@ -248,17 +250,23 @@ int run(const fs::path& out) {
 
   std::map<int, std::vector<Cell>> cells;
   std::map<int, std::vector<Atlas>> atlases;
+  std::map<std::string, std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < refs.size(); ++i) groups[pictures[refs[i].picture].group].push_back(i);
+  // One group at a time, so only one group's rendered frames are in memory.
+  std::vector<Surface> images(refs.size());
   for (int scale : {1, 2}) {
-    std::vector<Surface> images(refs.size());
-    parallel(refs.size(), [&](std::size_t i) {
-      const Picture& p = pictures[refs[i].picture];
-      images[i] = render(out / p.frames[refs[i].frame], p.width, p.height, scale);
-    });
-    std::map<std::string, std::vector<std::size_t>> groups;
-    for (std::size_t i = 0; i < refs.size(); ++i) groups[pictures[refs[i].picture].group].push_back(i);
     cells[scale].assign(refs.size(), {});
-    for (auto& [group, ids] : groups) pack_group(ids, images, cells[scale], atlases[scale], group, scale);
-    write_atlases(out, images, cells[scale], atlases[scale]);
+    for (auto& [group, ids] : groups) {
+      parallel(ids.size(), [&](std::size_t n) {
+        const FrameRef& ref = refs[ids[n]];
+        const Picture& p = pictures[ref.picture];
+        images[ids[n]] = render(out / p.frames[ref.frame], p.width, p.height, scale);
+      });
+      const std::size_t first = atlases[scale].size();
+      pack_group(ids, images, cells[scale], atlases[scale], group, scale);
+      write_atlases(out, ids, images, cells[scale], atlases[scale], first);
+      for (std::size_t i : ids) images[i] = Surface{};
+    }
   }
 
   std::ostringstream cat;
