@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "assets/art/catalogue.hpp"
+#ifdef TB_BENCH_SDL
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
 
 extern char** environ;
 
@@ -70,6 +74,37 @@ void BM_LoadAtlases(benchmark::State& state) {
   state.counters["atlases"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_LoadAtlases)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+#ifdef TB_BENCH_SDL
+// Decoding and uploading one density's atlases as textures, as the desktop
+// renderer does (software renderer: the upload is a copy into its memory).
+void BM_LoadAtlasTextures(benchmark::State& state) {
+  tb::SpriteCatalogue cat;
+  if (!tb::art::read_catalogue(tb::art::art_folder(TB_BENCH_ASSET_OUT), cat)) {
+    state.SkipWithError("no built pictures; build tb_art_pictures first");
+    return;
+  }
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no SDL software renderer");
+    if (target) SDL_FreeSurface(target);
+    return;
+  }
+  const auto& files = state.range(0) == 1 ? cat.atlases_1x : cat.atlases_2x;
+  for (auto _ : state) {
+    for (const auto& file : files) {
+      SDL_Texture* t = IMG_LoadTexture(renderer, file.c_str());
+      benchmark::DoNotOptimize(t);
+      if (t) SDL_DestroyTexture(t);
+    }
+  }
+  state.counters["atlases"] = static_cast<double>(files.size());
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_LoadAtlasTextures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 
