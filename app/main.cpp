@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/posix/file_storage.hpp"
 #include "platform/posix/save_folder.hpp"
 #include "platform/sdl/desktop.hpp"
+#include "platform/sdl/sound_check.hpp"
 
 namespace {
 
@@ -72,7 +74,12 @@ int run_desktop(const tb::Options& opt) {
     return 1;
   }
   // The sound bank serves both the lengths and the samples.
-  platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(assets.lengths));
+  const auto* bank = dynamic_cast<const tb::ClipSource*>(assets.lengths);
+  const char* check_env = std::getenv("TINYBAND_SOUND_CHECK");
+  bool sound_check = check_env && *check_env;
+  tb::SoundCheckClips check(bank, assets.lengths);
+  if (sound_check) platform.mixer.set_clips(&check);
+  else platform.mixer.set_clips(bank);
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
@@ -84,15 +91,16 @@ int run_desktop(const tb::Options& opt) {
   bool driven = opt.script || opt.screenshot;
   tb::Services services = platform.services();
   services.storage = &storage;
-  services.lengths = assets.lengths;
+  services.lengths = sound_check ? &check : assets.lengths;
   if (driven) services.device = &scripted;
 
   tb::World world(services, opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
   tb::load_pictures(world, folder);
   tb::register_features(world);
+  if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
-  world.start(tb::kStartRoom);
+  world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);
 
   int status = 0;
   if (driven) {

@@ -1,0 +1,177 @@
+// The real tinyband executable on a virtual display with SDL's disk audio
+// driver: what a player would see and hear.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool have_xvfb() { return access("/usr/bin/xvfb-run", X_OK) == 0; }
+
+class AppRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tb_app_test_" + std::to_string(getpid()) + "_" +
+                                       testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the app with a script; on a virtual X display when there is one,
+  // else with SDL's offscreen video driver.
+  Result run(const std::string& script, int frames, std::vector<std::string> env_extra) {
+    std::ofstream(dir / "script.txt") << script;
+    std::vector<std::string> args;
+    if (have_xvfb()) args = {"/usr/bin/xvfb-run", "-a"};
+    else env_extra.push_back("SDL_VIDEODRIVER=offscreen");
+    for (std::string a : {std::string(TB_TINYBAND), std::string("--script"), (dir / "script.txt").string(),
+                          std::string("--frames"), std::to_string(frames), std::string("--screenshot"),
+                          (dir / "shot.png").string(), std::string("--save-dir"),
+                          (dir / "save").string(), std::string("--assets"),
+                          std::string(TB_ASSET_OUT)})
+      args.push_back(a);
+    env_extra.push_back("SDL_DISKAUDIOFILE=" + (dir / "audio.raw").string());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      std::string v = *e;
+      if (v.rfind("SDL_", 0) != 0 && v.rfind("TINYBAND_", 0) != 0) env.push_back(v);
+    }
+    env.insert(env.end(), env_extra.begin(), env_extra.end());
+
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Result r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
+
+  // Left channel of the recording (the app asks for 32-bit float stereo).
+  std::vector<float> recording() {
+    std::string raw = slurp(dir / "audio.raw");
+    std::vector<float> all(raw.size() / sizeof(float));
+    std::memcpy(all.data(), raw.data(), all.size() * sizeof(float));
+    std::vector<float> left;
+    for (std::size_t i = 0; i + 1 < all.size(); i += 2) left.push_back(all[i]);
+    return left;
+  }
+
+  // The share of the screenshot's pixels that differ from its corner pixel.
+  double drawn_share() {
+    SDL_Surface* loaded = IMG_Load((dir / "shot.png").c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    const auto* px = static_cast<const std::uint32_t*>(s->pixels);
+    const int stride = s->pitch / 4;
+    long differ = 0;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) differ += px[y * stride + x] != px[0];
+    double share = static_cast<double>(differ) / (s->w * s->h);
+    SDL_FreeSurface(s);
+    return share;
+  }
+
+  fs::path dir;
+};
+
+#define SKIP_WITHOUT_DISPLAY(r)                                                  \
+  if ((r).status == 1 && (r).err.find("no window") != std::string::npos)         \
+  GTEST_SKIP() << "no X server and no offscreen video driver: " << (r).err
+
+constexpr double kRate = 48000;
+
+TEST_F(AppRun, ATapIsHeardAfterSilenceAndTheScreenShowsTheRoom) {
+  Result r = run("90 down 0 400 240\n92 up 0\n", 150,
+                 {"SDL_AUDIODRIVER=disk", "TINYBAND_SOUND_CHECK=1"});
+  SKIP_WITHOUT_DISPLAY(r);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("90 play ses_deneme_bip 1 0"), std::string::npos) << r.out;
+
+  std::vector<float> l = recording();
+  ASSERT_GT(l.size(), 2 * kRate) << "150 frames are 2.5 s of sound";
+  std::size_t onset = 0;
+  while (onset < l.size() && l[onset] == 0) ++onset;
+  ASSERT_LT(onset, l.size()) << "nothing was heard";
+  // The tap came 1.5 s into the run: all silent until close to it.
+  EXPECT_GT(onset / kRate, 1.2);
+  // Then the beep: loud enough, and an A at 440 Hz.
+  const std::size_t span = static_cast<std::size_t>(0.2 * kRate);
+  ASSERT_LT(onset + span, l.size());
+  double energy = 0;
+  int crossings = 0;
+  for (std::size_t i = onset; i < onset + span; ++i) {
+    energy += l[i] * l[i];
+    crossings += (l[i] < 0) != (l[i + 1] < 0);
+  }
+  EXPECT_GT(std::sqrt(energy / span), 0.1);
+  EXPECT_NEAR(crossings, 2 * 440 * 0.2, 6);
+
+  double drawn = drawn_share();
+  ASSERT_GE(drawn, 0) << "no screenshot";
+  EXPECT_GT(drawn, 0.01) << "the screenshot is blank";
+}
+
+TEST_F(AppRun, WithoutASoundDeviceTheAppPlaysSilently) {
+  Result r = run("30 key 65 down\n31 key 65 up\n", 60,
+                 {"SDL_AUDIODRIVER=no_such_driver", "TINYBAND_SOUND_CHECK=1"});
+  SKIP_WITHOUT_DISPLAY(r);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("30 play ses_deneme_bip 1 0"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir / "audio.raw"));
+  EXPECT_GT(drawn_share(), 0.01);
+}
+
+TEST_F(AppRun, AScreenshotNeedsAWritableFile) {
+  fs::create_directories(dir / "shot.png");  // a folder where the file should go
+  Result r = run("", 5, {"SDL_AUDIODRIVER=dummy"});
+  SKIP_WITHOUT_DISPLAY(r);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+}  // namespace
