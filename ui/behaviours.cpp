@@ -155,15 +155,15 @@ void grow_and_fade_exit(Kind& k, const GrowAndFadeExit& p) {
   });
 }
 
+// Constant motions and target-less growth run in the early phase, before the
+// frame's timers, so a timer N frames after creation comes after N of them.
 void slide(Kind& k, double dx, double dy) {
-  chain(k.step, [=](World&, Object& o) {
+  chain(k.early, [=](World&, Object& o) {
     o.x += dx;
     o.y += dy;
   });
 }
 
-// Constant motions run in the early phase, before the frame's timers, so a
-// stop timer N frames after creation leaves exactly N moves.
 void timed_rise(Kind& k, double speed, double stop_after, int timer) {
   chain(k.create, [=](World& w, Object& o) {
     o.fields["ui.rise_speed"] = speed;
@@ -204,7 +204,7 @@ void open_grow(Kind& k, double step, double remove_after, int timer) {
     set_scale(o, 0);
     w.set_timer(o, timer, remove_after);
   });
-  chain(k.step, [step](World&, Object& o) { set_scale(o, o.look.scale_x + step); });
+  chain(k.early, [step](World&, Object& o) { set_scale(o, o.look.scale_x + step); });
   chain(k.timer[static_cast<std::size_t>(timer)], [](World& w, Object& o) { w.remove(o); });
 }
 
