@@ -505,7 +505,8 @@ void World::open_url(std::string_view address) {
 
 void World::draw_sprite(const Object&, const Sprite* sprite, double frame, double x, double y,
                         const Look& look) {
-  if (!sprite || look.alpha <= 0) return;
+  // Ten steps of 0.1 down from 1 leave a rounding error above 0: invisible.
+  if (!sprite || at_most(look.alpha, 0)) return;
   DrawItem item;
   item.sprite = sprite;
   int frames = sprite->frames < 1 ? 1 : sprite->frames;

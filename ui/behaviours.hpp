@@ -92,7 +92,7 @@ struct GrowAndFadeExit {
   double alpha_step = 0.1;  // subtracted
   double remove_after = 200;
   CountFrom removal_from = CountFrom::start;
-  std::optional<double> start_scale;  // set at creation when given
+  std::optional<double> start_scale = std::nullopt;  // set at creation when given
   int start_timer = kStartTimer;
   int remove_timer = kRemoveTimer;
 };
@@ -108,8 +108,8 @@ void slide(Kind& k, double dx, double dy);
 void timed_rise(Kind& k, double speed, double stop_after, int timer = kStopTimer);
 
 struct PathMove {
-  std::string path;
-  std::vector<double> speeds;  // one is used; several: one picked at random at creation
+  std::string path{};
+  std::vector<double> speeds{};  // one is used; several: one picked at random at creation
   PathEnd end = PathEnd::stop;
   bool relative = true;    // laid from the element's position when it starts
   double start_after = 0;  // 0: at creation
@@ -128,8 +128,8 @@ void open_grow(Kind& k, double step, double remove_after, int timer = kRemoveTim
 // ---- idle swap pairs
 struct SwapSide {
   std::vector<double> speeds{0};       // animation speed; several: picked at random
-  std::optional<double> start_frame;   // picture frame to start from
-  std::vector<double> durations;       // several: picked at random; none: no swap back
+  std::optional<double> start_frame{};// picture frame to start from
+  std::vector<double> durations{};     // several: picked at random; none: no swap back
 };
 // Each creation sets the side's speed (and start frame) and arms the timer
 // with a fresh duration; the timer replaces the element with the partner
