@@ -46,6 +46,14 @@ const char* kLanguageSign = R"(<svg xmlns:tb="urn:tinyband:art" width="120" heig
   <rect width="120" height="50" rx="20" fill="#3A8EE6"/>
   <text x="60" y="36" text-anchor="middle" font-family="Andika" font-size="28">{{text}}</text></svg>)";
 
+// A logo in every theme and language; theme 1 keeps its own names.
+const char* kLogo = R"(<svg xmlns:tb="urn:tinyband:art" width="200" height="80" tb:origin="center"
+  tb:themes="1 2 3 4" tb:langs="tr en" tb:name="t{theme}_{lang}"
+  tb:names="1.tr=velmo_logo 1.en=velmo_logo1" tb:text.4.en="Gum music" tb:text.tr="Müzik"
+  tb:text.en="Music">
+  <rect width="200" height="80" rx="30" fill="{{p.base}}"/>
+  <text x="100" y="52" text-anchor="middle" font-family="Andika">{{text}}</text></svg>)";
+
 // An eye open for 105 frames except a 10-frame blink, drawn from a part.
 const char* kBlinkingEye = R"(
 def pictures(art):
@@ -62,6 +70,7 @@ const char* kEyePart = R"(<g><circle cx="30" cy="30" r="28" fill="#FFFFFF"/>
 TEST(PictureBuild, MakesEveryVariantWithItsNameSizeOriginAndFrames) {
   Build b(Files{{"pictures/keyboard/tus.svg", kThemedKey},
            {"pictures/menus/yazi.svg", kLanguageSign},
+           {"pictures/play/logo.svg", kLogo},
            {"pictures/animals/goz.py", kBlinkingEye},
            {"parts/eye.svg", kEyePart}});
   ASSERT_TRUE(b.ok()) << b.why();
@@ -80,6 +89,14 @@ TEST(PictureBuild, MakesEveryVariantWithItsNameSizeOriginAndFrames) {
       {"yazi_tr", 120, 50, 10, 20, 1, {5, 5, 35, 35}},
       {"yazi_ing", 120, 50, 10, 20, 1, {5, 5, 35, 35}},
       {"goz", 60, 60, 30, 30, 105, {0, 0, 60, 60}},
+      {"velmo_logo", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
+      {"velmo_logo1", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
+      {"t2_tr", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
+      {"t2_ing", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
+      {"t3_tr", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
+      {"t3_ing", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
+      {"t4_tr", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
+      {"t4_ing", 200, 80, 100, 40, 1, {0, 0, 200, 80}},
   };
   EXPECT_EQ(b.cat.size(), std::size(table));
   for (const Expect& e : table) {
@@ -95,6 +112,16 @@ TEST(PictureBuild, MakesEveryVariantWithItsNameSizeOriginAndFrames) {
     EXPECT_EQ(s->hitbox.r, e.hit.r) << e.name;
     EXPECT_EQ(s->hitbox.b, e.hit.b) << e.name;
   }
+}
+
+TEST(PictureBuild, LanguageVariantsCarryTheirOwnWordsInTheTextList) {
+  Build b(Files{{"pictures/menus/yazi.svg", kLanguageSign}, {"pictures/play/logo.svg", kLogo}});
+  ASSERT_TRUE(b.ok()) << b.why();
+  const std::string texts = read_file(b.out.path() / "texts.txt");
+  for (const char* line : {"yazi_tr\tAndika\tŞarkı\n", "yazi_ing\tAndika\tSong\n",
+                           "velmo_logo\tAndika\tMüzik\n", "velmo_logo1\tAndika\tMusic\n",
+                           "t4_tr\tAndika\tMüzik\n", "t4_ing\tAndika\tGum music\n"})
+    EXPECT_NE(texts.find(line), std::string::npos) << line << " not in:\n" << texts;
 }
 
 TEST(PictureBuild, ThemedVariantsTakeTheirThemesColoursAtBothDensities) {

@@ -237,11 +237,15 @@ def svg_pictures(expander, path, group):
             for attr, value in attrs.items():
                 if attr.startswith("tb:") and "." not in attr and attr[3:] not in METADATA:
                     values[attr[3:]] = number_or_text(value)
+            # The most specific value wins: tb:text.4.en over tb:text.en.
+            specific = []
             for attr, value in attrs.items():
                 if attr.startswith("tb:") and "." in attr:
                     field, variant = attr[3:].split(".", 1)
                     if variant in (lang, str(theme), key):
-                        values[field] = number_or_text(value)
+                        specific.append((variant.count("."), field, value))
+            for _, field, value in sorted(specific, key=lambda item: item[0]):
+                values[field] = number_or_text(value)
             frames = []
             for f in range(frame_count):
                 values.update(f=f, frame=f, t=f / frame_count)
