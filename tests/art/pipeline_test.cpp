@@ -114,6 +114,30 @@ TEST(PictureBuild, MakesEveryVariantWithItsNameSizeOriginAndFrames) {
   }
 }
 
+TEST(PictureBuild, AFullScreenLayerGetsAnAtlasPageOfItsOwn) {
+  const char* layer = R"(<svg xmlns:tb="urn:tinyband:art" width="800" height="480" tb:origin="top-left">
+    <rect width="800" height="480" fill="#BFE6FF"/></svg>)";
+  Build b(Files{{"pictures/play/arka.svg", layer}, {"pictures/play/tus.svg", kThemedKey}});
+  ASSERT_TRUE(b.ok()) << b.why();
+  const tb::Sprite& arka = b.cat.get("arka");
+  const tb::Sprite& key = b.cat.get("tus");
+  for (auto [cells, atlases, d] : {std::tuple{&arka.cells_1x, &b.cat.atlases_1x, 1},
+                                   {&arka.cells_2x, &b.cat.atlases_2x, 2}}) {
+    const tb::AtlasCell& c = cells->at(0);
+    EXPECT_EQ(c.w, 800 * d);
+    EXPECT_EQ(c.h, 480 * d);
+    auto page = load_png(atlases->at(static_cast<std::size_t>(c.atlas)));
+    ASSERT_EQ(cairo_surface_status(page.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_GE(cairo_image_surface_get_width(page.get()), c.x + c.w);
+    EXPECT_GE(cairo_image_surface_get_height(page.get()), c.y + c.h);
+    Pixels p = cut(page.get(), c);
+    EXPECT_EQ(p.rgb(p.w - 1, p.h - 1), 0xBFE6FFu) << d << "x";
+  }
+  EXPECT_NE(arka.cells_2x[0].atlas, key.cells_2x[0].atlas);
+  // The key still shares a page with its theme variants.
+  EXPECT_EQ(b.cat.get("tus2").cells_2x[0].atlas, key.cells_2x[0].atlas);
+}
+
 TEST(PictureBuild, LanguageVariantsCarryTheirOwnWordsInTheTextList) {
   Build b(Files{{"pictures/menus/yazi.svg", kLanguageSign}, {"pictures/play/logo.svg", kLogo}});
   ASSERT_TRUE(b.ok()) << b.why();

@@ -27,7 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPage = 2048;   // atlas side; every GPU of the target devices takes it
+// Atlas side: small pages let a room load its pictures a few milliseconds at a
+// time; a frame too big for one (a full-screen layer) gets a page of its own.
+constexpr int kPage = 1024;
+constexpr int kLargestPage = 4096;  // every GPU of the target devices takes it
 constexpr int kPadding = 2;   // transparent gap so filtering never bleeds between frames
 
 struct Picture {
@@ -185,8 +188,24 @@ void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>&
     }
     if (shared) continue;
     int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-    if (w + 2 * kPadding > kPage || h + 2 * kPadding > kPage)
-      throw std::runtime_error("a frame of group " + group + " is larger than an atlas page");
+    auto new_page = [&] {
+      std::string file = group + "_" + std::to_string(scale) + "x_" +
+                         std::to_string(std::count_if(atlases.begin(), atlases.end(),
+                                                      [&](const Atlas& a) { return a.group == group; })) +
+                         ".png";
+      atlases.push_back({group, file, 0, 0});
+      return static_cast<int>(atlases.size()) - 1;
+    };
+    if (w + 2 * kPadding > kPage || h + 2 * kPadding > kPage) {
+      if (w + 2 * kPadding > kLargestPage || h + 2 * kPadding > kLargestPage)
+        throw std::runtime_error("a frame of group " + group + " is larger than the largest atlas page");
+      const int own = new_page();
+      atlases[static_cast<std::size_t>(own)].w = w + 2 * kPadding;
+      atlases[static_cast<std::size_t>(own)].h = h + 2 * kPadding;
+      cells[id] = {own, kPadding, kPadding, w, h};
+      by_hash.emplace(hash, id);
+      continue;
+    }
     if (page >= 0 && x + w + kPadding > kPage) {
       x = kPadding;
       y += shelf + kPadding;
@@ -194,12 +213,7 @@ void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>&
     }
     if (page < 0 || y + h + kPadding > kPage) {
       close_page();
-      page = static_cast<int>(atlases.size());
-      std::string file = group + "_" + std::to_string(scale) + "x_" +
-                         std::to_string(std::count_if(atlases.begin(), atlases.end(),
-                                                      [&](const Atlas& a) { return a.group == group; })) +
-                         ".png";
-      atlases.push_back({group, file, 0, 0});
+      page = new_page();
       x = kPadding, y = kPadding, shelf = 0, used_w = 0, used_h = 0;
     }
     cells[id] = {page, x, y, w, h};
