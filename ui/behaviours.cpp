@@ -224,6 +224,12 @@ void swap_pair(Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b,
   swap_side(b, side_b, a.name, timer);
 }
 
+void swap_pair(World& world, std::string_view a, const SwapSide& side_a, std::string_view b,
+               const SwapSide& side_b, int timer) {
+  swap_side(world.edit_kind(a), side_a, std::string(b), timer);
+  swap_side(world.edit_kind(b), side_b, std::string(a), timer);
+}
+
 void delayed_animation(Kind& k, std::vector<double> durations, std::vector<double> speeds, int timer) {
   chain(k.create, [durations = std::move(durations), timer](World& w, Object& o) {
     o.look.image_speed = 0;

@@ -11,10 +11,15 @@
 // sums of decimal steps reach their targets on the expected update.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/kind.hpp"
 #include "engine/path.hpp"
+
+namespace tb {
+class World;
+}
 
 namespace tb::ui {
 
@@ -136,6 +141,9 @@ struct SwapSide {
 // kind, running the partner's creation action.
 void swap_side(Kind& k, const SwapSide& side, std::string partner, int timer = 0);
 void swap_pair(Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b, int timer = 0);
+// The same for two kinds already defined in the world.
+void swap_pair(World& world, std::string_view a, const SwapSide& side_a, std::string_view b,
+               const SwapSide& side_b, int timer = 0);
 // Still for one of `durations` frames, then animating for good at one of
 // `speeds`.
 void delayed_animation(Kind& k, std::vector<double> durations, std::vector<double> speeds,
