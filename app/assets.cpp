@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "assets/art/catalogue.hpp"
+#include "assets/bank/sound_bank.hpp"
 #include "engine/world.hpp"
 
 #ifndef TB_ASSET_DIR
@@ -17,7 +18,12 @@ std::string asset_folder(const std::string* override_dir) {
   return TB_ASSET_DIR;
 }
 
-LoadedAssets load_sounds(const std::string&) { return {}; }
+// A missing or damaged bank leaves the app running on stand-in lengths.
+LoadedAssets load_sounds(const std::string& folder) {
+  std::shared_ptr<bank::SoundBank> sounds = bank::SoundBank::open(folder + "/sounds.bank");
+  if (!sounds) return {};
+  return LoadedAssets{sounds.get(), sounds};
+}
 
 // A missing catalogue leaves the world without pictures rather than failing:
 // the headless runner works without generated art.

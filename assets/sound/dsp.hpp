@@ -1,0 +1,47 @@
+#pragma once
+// Stereo float buffers and the few operations the bank generator applies to
+// them before they become 16-bit clips.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tb::sound {
+
+inline constexpr int kRate = 48000;
+// FluidSynth starts notes only at the start of one of its 64-frame blocks.
+inline constexpr std::int64_t kBlock = 64;
+
+inline std::int64_t snap_to_block(double frame) {
+  return static_cast<std::int64_t>(frame / kBlock + 0.5) * kBlock;
+}
+
+struct Sound {
+  std::vector<float> lr;  // interleaved left, right
+  std::size_t frames() const { return lr.size() / 2; }
+  void resize(std::size_t frames) { lr.resize(frames * 2, 0.0f); }
+};
+
+Sound silence(std::size_t frames);
+// Adds `src` scaled by `gain` into `dst` starting at frame `at` (grows dst).
+void mix_into(Sound& dst, const Sound& src, std::size_t at, float gain = 1.0f, float pan = 0.0f);
+void apply_gain(Sound& s, double gain);
+// Linear fade to silence over the last `frames` frames.
+void fade_out(Sound& s, std::size_t frames);
+void fade_in(Sound& s, std::size_t frames);
+// Cuts to `frames`, fading the last `fade` of them.
+void cut(Sound& s, std::size_t frames, std::size_t fade);
+// Turns one pass of a loop plus its ringing tail into a loop of `loop_frames`
+// whose end runs into its start as the sound would when repeated.
+void fold_tail(Sound& s, std::size_t loop_frames);
+// Echo: repeats after `delay` frames, each `feedback` times the one before.
+void add_echo(Sound& s, std::size_t delay, double feedback, int repeats);
+
+double rms(const Sound& s, std::size_t from = 0, std::size_t frames = SIZE_MAX);
+double peak(const Sound& s);
+// Scales to the target RMS (over the given span) but never past `max_peak`;
+// returns the gain used.
+double normalise(Sound& s, double target_rms, double max_peak, std::size_t from = 0,
+                 std::size_t frames = SIZE_MAX);
+std::vector<std::int16_t> to_int16(const Sound& s);
+
+}  // namespace tb::sound

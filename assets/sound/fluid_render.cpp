@@ -1,0 +1,58 @@
+#include "assets/sound/fluid_render.hpp"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tb::sound {
+
+FluidRenderer::FluidRenderer(const std::string& soundfont) {
+  settings_ = new_fluid_settings();
+  fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
+  fluid_settings_setint(settings_, "synth.reverb.active", 0);
+  fluid_settings_setint(settings_, "synth.chorus.active", 0);
+  fluid_settings_setnum(settings_, "synth.gain", 0.5);
+  fluid_settings_setint(settings_, "synth.polyphony", 256);
+  synth_ = new_fluid_synth(settings_);
+  if (synth_) font_id_ = fluid_synth_sfload(synth_, soundfont.c_str(), 1);
+}
+
+FluidRenderer::~FluidRenderer() {
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+Sound FluidRenderer::render(std::vector<MidiEvent> events, std::int64_t frames) {
+  if (!ok()) throw std::runtime_error("soundfont not loaded");
+  fluid_synth_system_reset(synth_);
+  std::stable_sort(events.begin(), events.end(),
+                   [](const MidiEvent& x, const MidiEvent& y) { return x.frame < y.frame; });
+  Sound out = silence(static_cast<std::size_t>(frames));
+  std::vector<float> left(kBlock), right(kBlock);
+  std::size_t next = 0;
+  for (std::int64_t at = 0; at < frames; at += kBlock) {
+    for (; next < events.size() && events[next].frame <= at; ++next) {
+      const MidiEvent& e = events[next];
+      switch (e.type) {
+        case MidiEvent::note_on: fluid_synth_noteon(synth_, e.channel, e.a, e.b); break;
+        case MidiEvent::note_off: fluid_synth_noteoff(synth_, e.channel, e.a); break;
+        case MidiEvent::program: fluid_synth_program_change(synth_, e.channel, e.a); break;
+        case MidiEvent::bend: fluid_synth_pitch_bend(synth_, e.channel, e.a); break;
+        case MidiEvent::control: fluid_synth_cc(synth_, e.channel, e.a, e.b); break;
+      }
+    }
+    const int n = static_cast<int>(std::min<std::int64_t>(kBlock, frames - at));
+    std::fill(left.begin(), left.end(), 0.0f);
+    std::fill(right.begin(), right.end(), 0.0f);
+    fluid_synth_write_float(synth_, n, left.data(), 0, 1, right.data(), 0, 1);
+    for (int i = 0; i < n; ++i) {
+      out.lr[2 * (static_cast<std::size_t>(at) + i)] = left[i];
+      out.lr[2 * (static_cast<std::size_t>(at) + i) + 1] = right[i];
+    }
+  }
+  fluid_synth_all_sounds_off(synth_, -1);
+  return out;
+}
+
+}  // namespace tb::sound

@@ -1,0 +1,43 @@
+#pragma once
+// Offline rendering through FluidSynth's synth API: no audio driver, one
+// synth per thread, events placed on FluidSynth's 64-frame block grid.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assets/sound/dsp.hpp"
+
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_hashtable_t fluid_settings_t;
+
+namespace tb::sound {
+
+inline constexpr int kDrumChannel = 9;
+
+struct MidiEvent {
+  enum Type { note_on, note_off, program, bend, control };
+  std::int64_t frame;  // multiple of kBlock
+  Type type;
+  int channel;
+  int a = 0;  // key, program, bend value or controller
+  int b = 0;  // velocity or controller value
+};
+
+class FluidRenderer {
+ public:
+  explicit FluidRenderer(const std::string& soundfont);
+  ~FluidRenderer();
+  FluidRenderer(const FluidRenderer&) = delete;
+  FluidRenderer& operator=(const FluidRenderer&) = delete;
+
+  bool ok() const { return font_id_ >= 0; }
+  // Renders `frames` frames of the events from a freshly reset synth.
+  Sound render(std::vector<MidiEvent> events, std::int64_t frames);
+
+ private:
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  int font_id_ = -1;
+};
+
+}  // namespace tb::sound

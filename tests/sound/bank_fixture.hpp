@@ -1,0 +1,25 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/bank/sound_bank.hpp"
+#include "assets/sound/analysis.hpp"
+
+namespace tb::sound::testing {
+
+// The bank the build generated, opened once for all tests.
+inline const bank::SoundBank& generated_bank() {
+  static const std::unique_ptr<bank::SoundBank> bank = bank::SoundBank::open(std::string(TB_ASSET_OUT) + "/sounds.bank");
+  if (!bank) throw std::runtime_error("no generated sound bank in " TB_ASSET_OUT);
+  return *bank;
+}
+
+inline std::vector<float> mono_clip(std::string_view name) {
+  const PcmClip c = generated_bank().clip(name);
+  return to_mono(c.samples, c.frames);
+}
+
+}  // namespace tb::sound::testing
