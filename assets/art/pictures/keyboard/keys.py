@@ -1,0 +1,140 @@
+"""Piano keys of the keyboard surface and the touch note keys: white keys in
+their three shapes, black keys, pressed looks, highlights, the key bed and the
+note-name and letter labels."""
+
+W, H = 60, 137          # a white key, its top at the black keys' top
+NOTCH_W, NOTCH_D = 16, 62  # where a neighbouring black key bites into it
+BW, BH = 46, 75         # a black key
+GW, GH = 40, 60         # a black key's highlight
+
+OUTLINE = "#3E5A73"
+IVORY = "#FFF7E3"
+PRESSED = "#FFD966"
+BED = "#3B3550"
+BED_OUTLINE = "#25203A"
+
+# (name, notch on the left, notch on the right, fill)
+WHITE_KEYS = [
+    ("lee", False, True, IVORY),
+    ("tee", True, True, IVORY),
+    ("tersle", True, False, IVORY),
+    ("le_kara", False, True, PRESSED),
+    ("tee_kara", True, True, PRESSED),
+    ("test_kara", True, False, PRESSED),
+]
+
+# The three random looks of a white-key and of a black-key highlight.
+WHITE_GLOWS = [("le_isik_1", "#FFD93B"), ("le_isik_2", "#FF8FB8"), ("le_isik_3", "#7FE3C4")]
+BLACK_GLOWS = [("siyah_isik_1", "#8EC5F0"), ("siyah_isik_2", "#C9A3F2"), ("siyah_isik_3", "#FFB27A")]
+
+NOTE_NAMES = {
+    "CD": ["C", "D", "E", "F", "G", "A", "B", "C", "D", "E", "F", "G"],
+    "DORE": ["Do", "Re", "Mi", "Fa", "Sol", "La", "Si", "Do", "Re", "Mi", "Fa", "Sol"],
+}
+LETTERS = ["A", "S", "D", "F", "G", "H", "J", "Q", "W", "E", "R", "T", "Y"]
+
+
+def key_outline(left, right, x0=3, x1=57, top=3, bottom=134, r=14):
+    """A white key with rounded bottom corners and its top cut where black keys sit."""
+    xl = x0 + (NOTCH_W if left else 0)
+    xr = x1 - (NOTCH_W if right else 0)
+    d = [f"M{xl} {top}", f"H{xr}"]
+    if right:
+        d += [f"V{NOTCH_D}", f"H{x1}"]
+    d += [f"V{bottom - r}", f"Q{x1} {bottom} {x1 - r} {bottom}", f"H{x0 + r}",
+          f"Q{x0} {bottom} {x0} {bottom - r}"]
+    if left:
+        d += [f"V{NOTCH_D}", f"H{xl}"]
+    return " ".join(d) + " Z"
+
+
+def white_key(art, left, right, fill):
+    shape = key_outline(left, right)
+    pressed = fill == PRESSED
+    lip = "" if pressed else (
+        f'<path d="M6 118 H54 V{134 - 14} Q54 131 42 131 H18 Q6 131 6 120 Z" fill="#EADBB8"/>')
+    shine_x = 7 + (NOTCH_W if left else 0)
+    body = (f'<path d="{shape}" fill="{fill}"/>{lip}'
+            f'<rect x="{shine_x}" y="8" width="9" height="{NOTCH_D + 30}" rx="4.5" '
+            f'fill="#FFFFFF" opacity="0.45"/>'
+            f'<path d="{shape}" fill="none" stroke="{OUTLINE}" stroke-width="5" '
+            f'stroke-linejoin="round"/>')
+    return art.svg(W, H, body)
+
+
+def star(cx, cy, r, fill):
+    import math
+    pts = []
+    for i in range(10):
+        a = math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append(f"{cx + rr * math.cos(a):.1f},{cy - rr * math.sin(a):.1f}")
+    return (f'<polygon points="{" ".join(pts)}" fill="{fill}" stroke="#FFFFFF" '
+            f'stroke-width="3" stroke-linejoin="round"/>')
+
+
+def white_glow(art, colour):
+    shape = key_outline(True, True)
+    body = (f'<path d="{shape}" fill="{colour}" opacity="0.9"/>'
+            f'<rect x="{7 + NOTCH_W}" y="8" width="7" height="{NOTCH_D}" rx="3.5" '
+            f'fill="#FFFFFF" opacity="0.45"/>'
+            f'{star(30, 98, 18, "#FFFFFF")}'
+            f'<path d="{shape}" fill="none" stroke="#FFFFFF" stroke-width="5" '
+            f'stroke-linejoin="round" opacity="0.8"/>')
+    return art.svg(W, H, body)
+
+
+def black_glow(art, colour):
+    body = (f'<rect x="3" y="3" width="{GW - 6}" height="{GH - 6}" rx="12" fill="{colour}" '
+            f'stroke="#FFFFFF" stroke-width="5"/>'
+            f'{star(20, 30, 12, "#FFFFFF")}')
+    return art.svg(GW, GH, body)
+
+
+def black_key(art, pressed):
+    fill = "#6E62A0" if pressed else BED
+    top = 6 if pressed else 3
+    body = (f'<path d="M4 {top} H42 V60 Q42 71 31 71 H15 Q4 71 4 60 Z" fill="{fill}" '
+            f'stroke="{BED_OUTLINE}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<rect x="10" y="{top + 6}" width="8" height="40" rx="4" fill="#FFFFFF" opacity="0.35"/>')
+    return art.svg(BW, BH, body)
+
+
+def backing(art):
+    """What shows through a white key's cut corner where no black key stands."""
+    shape = key_outline(False, False)
+    body = (f'<path d="{shape}" fill="#F1E4C4" stroke="{OUTLINE}" stroke-width="5" '
+            f'stroke-linejoin="round"/>')
+    return art.svg(W, H, body)
+
+
+def key_bed(art):
+    w, h = 790, 80
+    body = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="16" fill="{BED}" '
+            f'stroke="{BED_OUTLINE}" stroke-width="5"/>')
+    return art.svg(w, h, body)
+
+
+def names_row(art, names, width, colour, size):
+    h = 34
+    texts = "".join(
+        f'<text x="{30 + 60 * i}" y="26" text-anchor="middle" font-family="Andika" '
+        f'font-weight="bold" font-size="{size}" fill="{colour}">{n}</text>'
+        for i, n in enumerate(names))
+    return art.svg(width, h, texts)
+
+
+def pictures(art):
+    pics = [art.Picture(name, W, H, "top-left", [white_key(art, l, r, fill)])
+            for name, l, r, fill in WHITE_KEYS]
+    pics += [art.Picture(name, W, H, "top-left", [white_glow(art, c)]) for name, c in WHITE_GLOWS]
+    pics += [art.Picture(name, GW, GH, "top-left", [black_glow(art, c)]) for name, c in BLACK_GLOWS]
+    pics.append(art.Picture("siyah_tus", BW, BH, "top-left", [black_key(art, False)]))
+    pics.append(art.Picture("siyah_tus_kara", BW, BH, "top-left", [black_key(art, True)]))
+    pics.append(art.Picture("bolsuk", W, H, "top-left", [backing(art)]))
+    pics.append(art.Picture("tus_yatagi", 790, 80, "top-left", [key_bed(art)]))
+    for name, names in NOTE_NAMES.items():
+        pics.append(art.Picture(name, 720, 34, "top-left", [names_row(art, names, 720, OUTLINE, 24)]))
+    pics.append(art.Picture("tus_harfleri", 780, 34, "top-left",
+                            [names_row(art, LETTERS, 780, OUTLINE, 26)]))
+    return pics

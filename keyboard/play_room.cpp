@@ -1,0 +1,45 @@
+// The first form of the play screen: the keyboard and its players.
+#include "engine/world.hpp"
+#include "keyboard/keyboard.hpp"
+#include "keyboard/keys.hpp"
+#include "state/app_state.hpp"
+
+namespace tb::keyboard {
+namespace {
+
+Kind plain_picture(std::string name, double depth) {
+  Kind k;
+  k.name = name;
+  k.sprite = std::move(name);
+  k.depth = depth;
+  return k;
+}
+
+}  // namespace
+
+void register_play_room(World& world) {
+  Kind first_voice;
+  first_voice.name = "ilk_ses_gecici";
+  first_voice.visible = false;
+  first_voice.create = [](World& w, Object&) { app(w).nota = 1; };
+  world.define(std::move(first_voice));
+  world.define(plain_picture("tus_yatagi", 10));
+  world.define(plain_picture("tus_harfleri", -20));
+
+  Room room{"arkaplan", {}};
+  room.objects.push_back({"ilk_ses_gecici", 0, 0});
+  room.objects.push_back({"tus_yatagi", kTouchRowLeft - 5, kTouchRowTop - 6});
+  for (std::size_t i = 0; i < kTouchKeys.size(); ++i)
+    room.objects.push_back({std::string(kTouchKeys[i].kind),
+                            kTouchRowLeft + kTouchKeyStep * static_cast<double>(i), kTouchRowTop});
+  room.objects.push_back({"tus_harfleri", kTouchRowLeft, kTouchRowTop + 96});
+  room.objects.push_back({"o_ses_kontrol", 0, 0});
+  room.objects.push_back({"siyah_tuslar", 0, 0});
+  room.objects.push_back({"nota_duzen", 10, 440});
+  // One key-code player only: two would sound every note twice.
+  room.objects.push_back({"cal1", 0, 0});
+  room.objects.push_back({"cal_siyah", 0, 0});
+  world.define_room(std::move(room));
+}
+
+}  // namespace tb::keyboard

@@ -1,0 +1,57 @@
+#include "keyboard/players.hpp"
+
+#include "engine/world.hpp"
+#include "keyboard/keyboard.hpp"
+#include "keyboard/keys.hpp"
+
+namespace tb::keyboard {
+namespace {
+
+struct PlayerRow {
+  std::string_view kind;
+  Player player;
+};
+constexpr std::array<PlayerRow, 2> kPlayers{{{"cal", Player::cal}, {"cal1", Player::cal1}}};
+
+Kind player_kind(const PlayerRow& player) {
+  Kind k;
+  k.name = std::string(player.kind);
+  k.row = &player;
+  k.step = [](World& w, Object& o) {
+    const Player which = row<PlayerRow>(w.kind_of(o)).player;
+    for (const CodeNote& entry : kCodeNotes) {
+      if (!w.key_pressed(entry.code)) continue;
+      const int voice = selected_voice(w);
+      for (std::string_view sample : stops_before(which, voice, entry.note)) w.stop(sample);
+      play_note(w, natural_sample(voice, entry.note, NotePath::key_code));
+    }
+  };
+  return k;
+}
+
+Kind sharp_player_kind() {
+  Kind k;
+  k.name = "cal_siyah";
+  k.step = [](World& w, Object&) {
+    // Sharps stop nothing: they ring over each other and over the naturals.
+    for (const BlackKey& key : kBlackKeys)
+      if (w.key_pressed(key.code)) play_note(w, sharp_sample(selected_voice(w), key.sharp));
+  };
+  return k;
+}
+
+}  // namespace
+
+std::vector<std::string_view> stops_before(Player player, int voice, Note note) {
+  const auto group = stop_group(voice);
+  if (player == Player::cal1 || voice == 9 || voice == 11) return {group.begin(), group.end()};
+  if (voice == 2 && note != Note::do_ && note != Note::re) return {"mey_do"};
+  return {};
+}
+
+void register_players(World& world) {
+  for (const PlayerRow& player : kPlayers) world.define(player_kind(player));
+  world.define(sharp_player_kind());
+}
+
+}  // namespace tb::keyboard
