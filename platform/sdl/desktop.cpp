@@ -73,8 +73,8 @@ bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
   }
-  sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // SDL's choice (a GPU renderer first) unless SDL_RENDER_DRIVER names one.
+  sdl_renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!sdl_renderer_) {
     error = std::string("no renderer: ") + SDL_GetError();
     return false;

@@ -60,6 +60,7 @@ class DesktopPlatform {
 
   bool audio_on() const { return audio_on_; }
   SdlRenderer& renderer() { return *renderer_; }
+  SDL_Window* window() { return window_; }
   Mixer mixer;
   OfflineAds ads;
 

@@ -1,0 +1,194 @@
+// The desktop platform's own window on SDL's offscreen driver: window events
+// reach the world's input as the engine's pointers and key codes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/world.hpp"
+#include "platform/sdl/desktop.hpp"
+
+namespace {
+
+struct Desktop : testing::Test {
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No GPU libraries in the test process: their allocations outlive SDL_Quit.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  }
+  void SetUp() override {
+    std::string error;
+    if (!platform.open({}, error)) GTEST_SKIP() << error;
+    world = std::make_unique<tb::World>(platform.services());
+    world->define_room({"r", {}});
+    world->start("r");
+  }
+  // Feeds the queued events into a frame and returns that frame's input.
+  const tb::Input& frame() {
+    EXPECT_TRUE(platform.wait_for_frame(*world, true));
+    world->step();
+    return world->input();
+  }
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.which = which;
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.which = which;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    push(e);
+  }
+  void finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 7) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = touch;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    push(e);
+  }
+  void key(Uint32 type, SDL_Scancode sc, SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = k;
+    push(e);
+  }
+
+  tb::DesktopPlatform platform;
+  std::unique_ptr<tb::World> world;
+};
+
+TEST_F(Desktop, TheMouseIsPointerZeroAndFingersAreTheirOwnPointers) {
+  // Record where each pointer went down during the frame (the handlers' view).
+  int w = 0, h = 0;
+  SDL_GetWindowSize(platform.window(), &w, &h);
+  ASSERT_EQ(w, 800);
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+  finger(SDL_FINGERDOWN, 41, 0.5f, 0.5f);
+  finger(SDL_FINGERDOWN, 42, 0.25f, 0.75f);
+  // SDL's made-up twins of touches and of the mouse count for nothing.
+  mouse(SDL_MOUSEBUTTONDOWN, 700, 50, SDL_TOUCH_MOUSEID);
+  finger(SDL_FINGERDOWN, 43, 0.9f, 0.1f, SDL_MOUSE_TOUCHID);
+  const tb::Input& in = frame();
+  EXPECT_TRUE(in.pointer(0).down);
+  EXPECT_DOUBLE_EQ(in.pointer(0).x, 100);
+  EXPECT_DOUBLE_EQ(in.pointer(0).y, 200);
+  EXPECT_TRUE(in.pointer(1).down);
+  EXPECT_DOUBLE_EQ(in.pointer(1).x, 400);
+  EXPECT_DOUBLE_EQ(in.pointer(1).y, 240);
+  EXPECT_TRUE(in.pointer(2).down);
+  EXPECT_DOUBLE_EQ(in.pointer(2).x, 200);
+  EXPECT_DOUBLE_EQ(in.pointer(2).y, 360);
+  for (int p = 3; p < tb::Input::kPointers; ++p) EXPECT_FALSE(in.pointer(p).down) << p;
+
+  // The first finger lifts and slides nothing else; a new one takes its place.
+  finger(SDL_FINGERUP, 41, 0.5f, 0.5f);
+  finger(SDL_FINGERMOTION, 42, 0.5f, 0.75f);
+  mouse(SDL_MOUSEMOTION, 150, 220);
+  frame();
+  EXPECT_FALSE(in.pointer(1).down);
+  EXPECT_DOUBLE_EQ(in.pointer(2).x, 400);
+  EXPECT_DOUBLE_EQ(in.pointer(0).x, 150);
+  finger(SDL_FINGERDOWN, 44, 0.1f, 0.1f);
+  mouse(SDL_MOUSEBUTTONUP, 150, 220);
+  frame();
+  EXPECT_TRUE(in.pointer(1).down);
+  EXPECT_DOUBLE_EQ(in.pointer(1).x, 80);
+  EXPECT_FALSE(in.pointer(0).down);
+}
+
+TEST_F(Desktop, TouchesOnTheBarsReachNothing) {
+  SDL_SetWindowSize(platform.window(), 1000, 480);  // 100-pixel bars left and right
+  int w = 0, h = 0;
+  SDL_GetWindowSize(platform.window(), &w, &h);
+  if (w != 1000) GTEST_SKIP() << "the window could not be resized";
+  mouse(SDL_MOUSEBUTTONDOWN, 50, 240);
+  finger(SDL_FINGERDOWN, 1, 0.95f, 0.5f);
+  finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f);
+  const tb::Input& in = frame();
+  EXPECT_FALSE(in.pointer(0).down);
+  EXPECT_TRUE(in.pointer(1).down);  // the finger in the space took the first free pointer
+  EXPECT_DOUBLE_EQ(in.pointer(1).x, 400);
+  EXPECT_FALSE(in.pointer(2).down);
+  mouse(SDL_MOUSEBUTTONDOWN, 600, 240);
+  frame();
+  EXPECT_DOUBLE_EQ(in.pointer(0).x, 500);
+}
+
+TEST_F(Desktop, PhysicalKeysArriveAsKeyCodes) {
+  key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
+  key(SDL_KEYDOWN, SDL_SCANCODE_KP_4, SDLK_LEFT);  // Num Lock off
+  key(SDL_KEYDOWN, SDL_SCANCODE_F3, SDLK_F3);
+  const tb::Input& in = frame();
+  EXPECT_TRUE(in.key_pressed(65));
+  EXPECT_TRUE(in.key_pressed(100));
+  EXPECT_TRUE(in.key_pressed(114));
+  EXPECT_FALSE(in.key_pressed(37));
+  key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
+  frame();
+  EXPECT_FALSE(in.key_held(65));
+  EXPECT_TRUE(in.key_held(100));
+}
+
+TEST_F(Desktop, ClosingTheWindowEndsTheLoop) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  push(e);
+  EXPECT_FALSE(platform.wait_for_frame(*world, true));
+}
+
+// A stand-in opener on PATH that writes down the arguments it was given.
+TEST(OpenUrlSpawn, TheAddressIsOneArgumentAndNoShellSeesIt) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("tb_opener_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path log = dir / "args.txt";
+  {
+    std::ofstream opener(dir / "xdg-open");
+    opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" << log.string()
+           << "'\n";
+  }
+  fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+  std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.string() + ":" + old_path).c_str(), 1);
+
+  tb::DesktopDevice device(nullptr);
+  const std::string evil = "https://example.org/$(touch${IFS}" + (dir / "owned").string() + ");`id`";
+  device.open_url("file:///etc/passwd");
+  device.open_url("https://example.org/a b");
+  device.open_url(evil);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(log) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  setenv("PATH", old_path.c_str(), 1);
+
+  std::ifstream in(log);
+  std::string line, all;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    all = line;
+  }
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(all, evil);
+  EXPECT_FALSE(fs::exists(dir / "owned"));
+  fs::remove_all(dir);
+}
+
+}  // namespace
