@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct FileCase {
   double tb::AppState::*member;
   double value;  // a value the app saves there
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.file; }
 
 class SettingsFiles : public ::testing::TestWithParam<FileCase> {};
 

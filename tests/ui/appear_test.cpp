@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <set>
 #include <string>
 
 #include "engine/number.hpp"
 #include "tests/ui/stage.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/tables.hpp"
 
 namespace {
 
@@ -23,6 +26,8 @@ struct PopCase {
   double step;
   int exact_on;  // first update with scale exactly 1
 };
+
+void PrintTo(const PopCase& c, std::ostream* os) { *os << "step " << c.step; }
 
 class PopIn : public ::testing::TestWithParam<PopCase> {};
 
@@ -46,6 +51,26 @@ TEST_P(PopIn, GrowsByTheStepThenIsExactlyOne) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, PopIn,
                          ::testing::Values(PopCase{0.1, 10}, PopCase{0.09, 11}, PopCase{0.06, 17}));
+
+// Every listed element pops in on one of the three update counts in use.
+TEST(PopIn, EveryListedElementIsExactlyOneOnItsUpdate) {
+  std::set<std::string_view> names;
+  for (const auto& row : ui::kPopInSteps) {
+    SCOPED_TRACE(std::string(row.element));
+    EXPECT_TRUE(names.insert(row.element).second);  // listed once
+    Stage s;
+    ui::pop_in(s.kind(std::string(row.element)), row.step);
+    Object& o = s.place(std::string(row.element));
+    int exact_on = 0;
+    s.run(20, [&](int n) {
+      if (exact_on == 0 && o.look.scale_x == 1.0) exact_on = n;
+    });
+    const int expected = row.step == 0.06 ? 17 : row.step == 0.09 ? 11 : row.step == 0.1 ? 10 : -1;
+    EXPECT_EQ(exact_on, expected) << row.step;
+    EXPECT_EQ(ui::pop_in_step(row.element), row.step);
+  }
+  EXPECT_FALSE(ui::pop_in_step("o_pembe_buton_sesler5"));  // appears at full size at once
+}
 
 // A press reaches a growing element once its current size covers the point;
 // at scale 0 it has no area at all.
@@ -89,6 +114,8 @@ struct FadeCase {
   int exact_from;    // alpha exactly 1 from this update on (0: never pinned)
   int frames;
 };
+
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.element; }
 
 class FadeIn : public ::testing::TestWithParam<FadeCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/number.hpp"
@@ -23,6 +24,8 @@ struct ExitCase {
   int removed_on;      // frame whose timers remove it
   double scale_step;   // growth per update from the start (0: none)
 };
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.element; }
 
 class Exit : public ::testing::TestWithParam<ExitCase> {};
 

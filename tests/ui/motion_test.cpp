@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct MoveCase {
   int frames;
   double dx, dy;  // from the placed position after `frames` frames
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.element; }
 
 class Movement : public ::testing::TestWithParam<MoveCase> {};
 

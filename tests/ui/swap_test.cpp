@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,8 @@ struct PauseCase {
   std::function<bool(const Stage&)> reached;  // the milestone
   int unpaused_frame;
 };
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.element; }
 
 class Pause : public ::testing::TestWithParam<PauseCase> {};
 
