@@ -114,28 +114,44 @@ TEST(PictureBuild, MakesEveryVariantWithItsNameSizeOriginAndFrames) {
   }
 }
 
-TEST(PictureBuild, AFullScreenLayerGetsAnAtlasPageOfItsOwn) {
+TEST(PictureBuild, CellsLieInsideTheirPagesWithoutOverlapping) {
   const char* layer = R"(<svg xmlns:tb="urn:tinyband:art" width="800" height="480" tb:origin="top-left">
     <rect width="800" height="480" fill="#BFE6FF"/></svg>)";
-  Build b(Files{{"pictures/play/arka.svg", layer}, {"pictures/play/tus.svg", kThemedKey}});
+  Build b(Files{{"pictures/play/arka.svg", layer},
+                {"pictures/play/tus.svg", kThemedKey},
+                {"pictures/play/goz.py", kBlinkingEye},
+                {"parts/eye.svg", kEyePart}});
   ASSERT_TRUE(b.ok()) << b.why();
-  const tb::Sprite& arka = b.cat.get("arka");
-  const tb::Sprite& key = b.cat.get("tus");
-  for (auto [cells, atlases, d] : {std::tuple{&arka.cells_1x, &b.cat.atlases_1x, 1},
-                                   {&arka.cells_2x, &b.cat.atlases_2x, 2}}) {
-    const tb::AtlasCell& c = cells->at(0);
-    EXPECT_EQ(c.w, 800 * d);
-    EXPECT_EQ(c.h, 480 * d);
-    auto page = load_png(atlases->at(static_cast<std::size_t>(c.atlas)));
-    ASSERT_EQ(cairo_surface_status(page.get()), CAIRO_STATUS_SUCCESS);
-    EXPECT_GE(cairo_image_surface_get_width(page.get()), c.x + c.w);
-    EXPECT_GE(cairo_image_surface_get_height(page.get()), c.y + c.h);
-    Pixels p = cut(page.get(), c);
-    EXPECT_EQ(p.rgb(p.w - 1, p.h - 1), 0xBFE6FFu) << d << "x";
+  for (int d : {1, 2}) {
+    const auto& files = d == 1 ? b.cat.atlases_1x : b.cat.atlases_2x;
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& f : files) {
+      auto page = load_png(f);
+      ASSERT_EQ(cairo_surface_status(page.get()), CAIRO_STATUS_SUCCESS) << f;
+      sizes.emplace_back(cairo_image_surface_get_width(page.get()), cairo_image_surface_get_height(page.get()));
+    }
+    std::set<std::tuple<int, int, int, int, int>> cells;
+    for (const auto& [name, s] : b.cat.all())
+      for (const auto& c : d == 1 ? s.cells_1x : s.cells_2x) {
+        EXPECT_EQ(c.w, s.width * d) << name;
+        cells.insert({c.atlas, c.x, c.y, c.w, c.h});
+      }
+    for (auto [atlas, x, y, w, h] : cells) {
+      const auto [pw, ph] = sizes.at(static_cast<std::size_t>(atlas));
+      EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= pw && y + h <= ph) << d << "x cell at " << x << "," << y;
+      for (auto [atlas2, x2, y2, w2, h2] : cells) {
+        if (atlas2 != atlas || (x2 == x && y2 == y)) continue;
+        EXPECT_FALSE(x < x2 + w2 && x2 < x + w && y < y2 + h2 && y2 < y + h)
+            << d << "x cells at " << x << "," << y << " and " << x2 << "," << y2 << " overlap";
+      }
+    }
   }
-  EXPECT_NE(arka.cells_2x[0].atlas, key.cells_2x[0].atlas);
-  // The key still shares a page with its theme variants.
-  EXPECT_EQ(b.cat.get("tus2").cells_2x[0].atlas, key.cells_2x[0].atlas);
+  // The 2x full-screen layer is whole, with its own colour to the last pixel.
+  const tb::AtlasCell& c = b.cat.get("arka").cells_2x[0];
+  auto page = load_png(b.cat.atlases_2x.at(static_cast<std::size_t>(c.atlas)));
+  Pixels p = cut(page.get(), c);
+  EXPECT_EQ(p.rgb(0, 0), 0xBFE6FFu);
+  EXPECT_EQ(p.rgb(1599, 959), 0xBFE6FFu);
 }
 
 TEST(PictureBuild, LanguageVariantsCarryTheirOwnWordsInTheTextList) {

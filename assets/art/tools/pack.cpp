@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Atlas side: small pages let a room load its pictures a few milliseconds at a
-// time; a frame too big for one (a full-screen layer) gets a page of its own.
+// time; a group with a larger frame (a full-screen layer) gets pages that fit it.
 constexpr int kPage = 1024;
 constexpr int kLargestPage = 4096;  // every GPU of the target devices takes it
 constexpr int kPadding = 2;   // transparent gap so filtering never bleeds between frames
@@ -164,6 +164,12 @@ void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>&
     int hb = cairo_image_surface_get_height(images[b].s);
     return ha != hb ? ha > hb : a < b;
   });
+  // Pages grow past kPage only as far as the group's largest frame needs.
+  int page_w = kPage, page_h = kPage;
+  for (std::size_t id : order) {
+    page_w = std::max(page_w, cairo_image_surface_get_width(images[id].s) + 2 * kPadding);
+    page_h = std::max(page_h, cairo_image_surface_get_height(images[id].s) + 2 * kPadding);
+  }
   std::unordered_multimap<std::size_t, std::size_t> by_hash;
   int x = kPadding, y = kPadding, shelf = 0;
   int page = -1;
@@ -196,22 +202,14 @@ void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>&
       atlases.push_back({group, file, 0, 0});
       return static_cast<int>(atlases.size()) - 1;
     };
-    if (w + 2 * kPadding > kPage || h + 2 * kPadding > kPage) {
-      if (w + 2 * kPadding > kLargestPage || h + 2 * kPadding > kLargestPage)
-        throw std::runtime_error("a frame of group " + group + " is larger than the largest atlas page");
-      const int own = new_page();
-      atlases[static_cast<std::size_t>(own)].w = w + 2 * kPadding;
-      atlases[static_cast<std::size_t>(own)].h = h + 2 * kPadding;
-      cells[id] = {own, kPadding, kPadding, w, h};
-      by_hash.emplace(hash, id);
-      continue;
-    }
-    if (page >= 0 && x + w + kPadding > kPage) {
+    if (w + 2 * kPadding > kLargestPage || h + 2 * kPadding > kLargestPage)
+      throw std::runtime_error("a frame of group " + group + " is larger than the largest atlas page");
+    if (page >= 0 && x + w + kPadding > page_w) {
       x = kPadding;
       y += shelf + kPadding;
       shelf = 0;
     }
-    if (page < 0 || y + h + kPadding > kPage) {
+    if (page < 0 || y + h + kPadding > page_h) {
       close_page();
       page = new_page();
       x = kPadding, y = kPadding, shelf = 0, used_w = 0, used_h = 0;
