@@ -112,22 +112,22 @@ void delayed_appearance(Kind& k, double delay, int timer) {
   chain(k.timer[static_cast<std::size_t>(timer)], [](World&, Object& o) { o.look.alpha = 1; });
 }
 
+void remove_after(Kind& k, double frames, int timer) {
+  chain(k.create, [=](World& w, Object& o) { w.set_timer(o, timer, frames); });
+  chain(k.timer[static_cast<std::size_t>(timer)], [](World& w, Object& o) { w.remove(o); });
+}
+
 void fade_out(Kind& k, const FadeOut& p) {
   bool delayed = above(p.start_after, 0);
-  if (delayed || above(p.remove_after, 0)) {
-    chain(k.create, [p, delayed](World& w, Object& o) {
-      if (delayed) {
-        o.fields["ui.fade_out_on"] = 0;
-        w.set_timer(o, p.start_timer, p.start_after);
-      }
-      if (above(p.remove_after, 0)) w.set_timer(o, p.remove_timer, p.remove_after);
+  if (delayed) {
+    chain(k.create, [p](World& w, Object& o) {
+      o.fields["ui.fade_out_on"] = 0;
+      w.set_timer(o, p.start_timer, p.start_after);
     });
-  }
-  if (delayed)
     chain(k.timer[static_cast<std::size_t>(p.start_timer)],
           [](World&, Object& o) { o.fields["ui.fade_out_on"] = 1; });
-  if (above(p.remove_after, 0))
-    chain(k.timer[static_cast<std::size_t>(p.remove_timer)], [](World& w, Object& o) { w.remove(o); });
+  }
+  if (above(p.remove_after, 0)) remove_after(k, p.remove_after, p.remove_timer);
   chain(k.step, [p, delayed](World&, Object& o) {
     if (!delayed || o.fields.get("ui.fade_out_on") != 0) o.look.alpha -= p.step;
   });
@@ -136,18 +136,20 @@ void fade_out(Kind& k, const FadeOut& p) {
 void grow_and_fade_exit(Kind& k, const GrowAndFadeExit& p) {
   bool at_creation = !above(p.start_after, 0);
   bool removal_at_start = p.removal_from == CountFrom::start && !at_creation;
-  chain(k.create, [p, at_creation, removal_at_start](World& w, Object& o) {
+  chain(k.create, [p, at_creation](World& w, Object& o) {
     if (p.start_scale) set_scale(o, *p.start_scale);
     o.fields["ui.exit_on"] = at_creation ? 1 : 0;
     if (!at_creation) w.set_timer(o, p.start_timer, p.start_after);
-    if (!removal_at_start) w.set_timer(o, p.remove_timer, p.remove_after);
   });
   if (!at_creation)
     chain(k.timer[static_cast<std::size_t>(p.start_timer)], [p, removal_at_start](World& w, Object& o) {
       o.fields["ui.exit_on"] = 1;
       if (removal_at_start) w.set_timer(o, p.remove_timer, p.remove_after);
     });
-  chain(k.timer[static_cast<std::size_t>(p.remove_timer)], [](World& w, Object& o) { w.remove(o); });
+  if (removal_at_start)
+    chain(k.timer[static_cast<std::size_t>(p.remove_timer)], [](World& w, Object& o) { w.remove(o); });
+  else
+    remove_after(k, p.remove_after, p.remove_timer);
   chain(k.step, [p](World&, Object& o) {
     if (o.fields.get("ui.exit_on") == 0) return;
     set_scale(o, o.look.scale_x + p.scale_step);
@@ -199,13 +201,10 @@ void spin_in(Kind& k, double degrees, double after, std::string into, int timer)
   });
 }
 
-void open_grow(Kind& k, double step, double remove_after, int timer) {
-  chain(k.create, [=](World& w, Object& o) {
-    set_scale(o, 0);
-    w.set_timer(o, timer, remove_after);
-  });
+void open_grow(Kind& k, double step, double frames, int timer) {
+  chain(k.create, [](World&, Object& o) { set_scale(o, 0); });
   chain(k.early, [step](World&, Object& o) { set_scale(o, o.look.scale_x + step); });
-  chain(k.timer[static_cast<std::size_t>(timer)], [](World& w, Object& o) { w.remove(o); });
+  ui::remove_after(k, frames, timer);
 }
 
 void swap_side(Kind& k, const SwapSide& side, std::string partner, int timer) {

@@ -77,6 +77,10 @@ void stepped_fade_in(Kind& k, std::vector<AlphaAt> steps, int timer = kTimelineT
 // Invisible (yet pressable) for `delay` frames, then opaque at once.
 void delayed_appearance(Kind& k, double delay = 15, int timer = kAppearTimer);
 
+// ---- removal
+// Removes the element `frames` after its creation.
+void remove_after(Kind& k, double frames, int timer = kRemoveTimer);
+
 // ---- fade-out
 struct FadeOut {
   double step = 0.1;

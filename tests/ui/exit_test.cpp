@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                  20, 119, 150, 0.06}),
     [](const auto& info) { return std::string(info.param.element); });
 
+// A veil that fades in and goes by a removal timer of its own.
+TEST(RemoveAfter, CombinesWithAFadeInAndRemovesOnItsFrame) {
+  Stage s;
+  Kind& k = s.kind("o_karalik2");
+  ui::open_fade_in(k, 0.1);
+  ui::remove_after(k, 300);
+  s.place("o_karalik2");
+  s.frames(299);
+  ASSERT_EQ(s.world.count("o_karalik2"), 1);
+  EXPECT_TRUE(s.drawn());
+  s.frames(1);
+  EXPECT_EQ(s.world.count("o_karalik2"), 0);
+}
+
 // A hidden animal that turns into the answer kind keeps its alpha of 0 and
 // fades on from there, with no creation action and no removal.
 TEST(FadeOut, AKindSwappedInWithoutCreationFadesFromItsCurrentAlpha) {
