@@ -67,17 +67,18 @@ int run_desktop(const tb::Options& opt) {
   if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
+  // The sound bank serves both the lengths and the samples.
+  const auto* bank = dynamic_cast<const tb::ClipSource*>(assets.lengths);
+  const char* check_env = std::getenv("TINYBAND_SOUND_CHECK");
+  bool sound_check = check_env && *check_env;
+  tb::SoundCheckClips check(bank, assets.lengths);
+  // Declared after the samples it plays, so the sound device closes first.
   tb::DesktopPlatform platform;
   std::string error;
   if (!platform.open({opt.fullscreen}, error)) {
     std::cerr << "tinyband: " << error << '\n';
     return 1;
   }
-  // The sound bank serves both the lengths and the samples.
-  const auto* bank = dynamic_cast<const tb::ClipSource*>(assets.lengths);
-  const char* check_env = std::getenv("TINYBAND_SOUND_CHECK");
-  bool sound_check = check_env && *check_env;
-  tb::SoundCheckClips check(bank, assets.lengths);
   if (sound_check) platform.mixer.set_clips(&check);
   else platform.mixer.set_clips(bank);
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
