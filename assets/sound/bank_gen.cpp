@@ -131,6 +131,7 @@ void add_speech(JobList& list) {
     const SpokenText text = spoken_texts()[static_cast<std::size_t>(i)];
     list.add(animals::guess_clip(i), 1.5, [text](FluidRenderer&) {
       Sound s = speak(text.voice, text.text);
+      trim_silence(s, 0.003f, kRate / 25);
       fade_in(s, kRate / 200);
       fade_out(s, kRate / 50);
       return tag_loudness(s);

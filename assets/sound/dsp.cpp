@@ -69,6 +69,20 @@ void add_echo(Sound& s, std::size_t delay, double feedback, int repeats) {
   }
 }
 
+void trim_silence(Sound& s, float threshold, std::size_t margin) {
+  std::size_t first = s.frames(), last = 0;
+  for (std::size_t i = 0; i < s.frames(); ++i)
+    if (std::fabs(s.lr[2 * i]) > threshold || std::fabs(s.lr[2 * i + 1]) > threshold) {
+      first = std::min(first, i);
+      last = i;
+    }
+  if (first > last) return;
+  first = first > margin ? first - margin : 0;
+  last = std::min(s.frames() - 1, last + margin);
+  s.lr = std::vector<float>(s.lr.begin() + 2 * static_cast<std::ptrdiff_t>(first),
+                            s.lr.begin() + 2 * static_cast<std::ptrdiff_t>(last + 1));
+}
+
 double rms(const Sound& s, std::size_t from, std::size_t frames) {
   const std::size_t end = frames == SIZE_MAX ? s.frames() : std::min(s.frames(), from + frames);
   if (from >= end) return 0;

@@ -36,6 +36,9 @@ void fold_tail(Sound& s, std::size_t loop_frames);
 // Echo: repeats after `delay` frames, each `feedback` times the one before.
 void add_echo(Sound& s, std::size_t delay, double feedback, int repeats);
 
+// Drops leading and trailing near-silence, keeping `margin` frames of it.
+void trim_silence(Sound& s, float threshold, std::size_t margin);
+
 double rms(const Sound& s, std::size_t from = 0, std::size_t frames = SIZE_MAX);
 double peak(const Sound& s);
 // Scales to the target RMS (over the given span) but never past `max_peak`;

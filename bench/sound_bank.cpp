@@ -1,0 +1,75 @@
+// Opening the generated sound bank at app start, and the memory it holds.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "assets/bank/sound_bank.hpp"
+
+namespace {
+
+const std::string kBank = std::string(TB_ASSET_OUT) + "/sounds.bank";
+
+// Resident kilobytes of one kind ("RssAnon", "RssFile") from /proc.
+double resident_kb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string key; status >> key;) {
+    double kb = 0;
+    if (key == field + ":" && status >> kb) return kb;
+    status.ignore(1 << 20, '\n');
+  }
+  return 0;
+}
+
+void BM_OpenBank(benchmark::State& state) {
+  for (auto _ : state) {
+    auto bank = tb::bank::SoundBank::open(kBank);
+    if (!bank) {
+      state.SkipWithError("no generated bank");
+      return;
+    }
+    benchmark::DoNotOptimize(bank->size());
+  }
+}
+BENCHMARK(BM_OpenBank)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndFindEverySound(benchmark::State& state) {
+  for (auto _ : state) {
+    auto bank = tb::bank::SoundBank::open(kBank);
+    if (!bank) {
+      state.SkipWithError("no generated bank");
+      return;
+    }
+    for (std::string_view name : bank->names()) benchmark::DoNotOptimize(bank->seconds(name));
+  }
+}
+BENCHMARK(BM_OpenAndFindEverySound)->Unit(benchmark::kMillisecond);
+
+// Memory: what opening costs, and what playing every sound once brings in.
+// Mapped pages belong to the file, so the system can drop them again.
+void BM_BankMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const double anon_before = resident_kb("RssAnon"), file_before = resident_kb("RssFile");
+    auto bank = tb::bank::SoundBank::open(kBank);
+    if (!bank) {
+      state.SkipWithError("no generated bank");
+      return;
+    }
+    state.counters["mapped_MB"] = double(bank->mapped_bytes()) / 1e6;
+    state.counters["held_after_open_MB"] =
+        (resident_kb("RssAnon") - anon_before + resident_kb("RssFile") - file_before) / 1e3;
+    long sum = 0;
+    for (std::string_view name : bank->names()) {
+      const tb::PcmClip c = bank->clip(name);
+      for (std::size_t i = 0; i < 2 * c.frames; i += 2048) sum += c.samples[i];
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["private_after_playing_all_MB"] = (resident_kb("RssAnon") - anon_before) / 1e3;
+    state.counters["file_pages_after_playing_all_MB"] = (resident_kb("RssFile") - file_before) / 1e3;
+  }
+}
+BENCHMARK(BM_BankMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
