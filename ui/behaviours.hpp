@@ -59,7 +59,7 @@ void snapping_fade_in(Kind& k, double step, double threshold, Reach reach);
 struct DelayedFadeIn {
   double step = 0.1;
   double start_after = 0;  // frames after creation
-  bool cap_at_one = false; // alpha above 1 is set back to 1
+  bool cap_at_one = false;  // alpha above 1 is set back to 1
   int timer = kStartTimer;
 };
 // Alpha is held at 0 every update until the start timer fires; from then on
@@ -131,14 +131,14 @@ void path_move(Kind& k, const PathMove& p);
 void spin_in(Kind& k, double degrees, double after, std::string into, int timer = kStopTimer);
 
 // Created at scale 0, grows by `step` every update with no limit; removed
-// `remove_after` frames after creation.
-void open_grow(Kind& k, double step, double remove_after, int timer = kRemoveTimer);
+// `frames` after creation.
+void open_grow(Kind& k, double step, double frames, int timer = kRemoveTimer);
 
 // ---- idle swap pairs
 struct SwapSide {
-  std::vector<double> speeds{0};       // animation speed; several: picked at random
-  std::optional<double> start_frame{};// picture frame to start from
-  std::vector<double> durations{};     // several: picked at random; none: no swap back
+  std::vector<double> speeds{0};        // animation speed; several: picked at random
+  std::optional<double> start_frame{};  // picture frame to start from
+  std::vector<double> durations{};      // several: picked at random; none: no swap back
 };
 // Each creation sets the side's speed (and start frame) and arms the timer
 // with a fresh duration; the timer replaces the element with the partner
@@ -158,7 +158,8 @@ struct Cue {
   double at;  // frames after creation; 0 runs in the creation action
   Handler action;
 };
-// Runs each cue at its frame, on one timer slot that re-arms itself.
+// Runs each cue at its frame, on one timer slot that re-arms itself; two
+// timelines on one kind need two slots.
 void timeline(Kind& k, std::vector<Cue> cues, int timer = kTimelineTimer);
 
 struct Spawn {
