@@ -154,6 +154,31 @@ TEST(PictureBuild, CellsLieInsideTheirPagesWithoutOverlapping) {
   EXPECT_EQ(p.rgb(1599, 959), 0xBFE6FFu);
 }
 
+TEST(PictureBuild, AParametricSourceUsesAHelperBesideIt) {
+  const char* helper = "def disc(colour):\n"
+                       "    return f'<circle cx=\"20\" cy=\"20\" r=\"18\" fill=\"{colour}\"/>'\n";
+  const char* source = "import _shapes\n"
+                       "def pictures(art):\n"
+                       "    return [art.Picture(f'top{t}', 40, 40, 'center',\n"
+                       "                        [art.svg(40, 40, _shapes.disc(art.palette(t)['accent']))])\n"
+                       "            for t in (1, 2)]\n";
+  // Another area's helper of the same name must not stand in for this one.
+  const char* other_helper = "def disc(colour):\n    return ''\n";
+  const char* other = "import _shapes\n"
+                      "def pictures(art):\n"
+                      "    return [art.Picture('bos', 40, 40, 'center', [art.svg(40, 40, "
+                      "'<rect width=\"40\" height=\"40\"/>' + _shapes.disc('red'))])]\n";
+  Build b(Files{{"pictures/ads/_shapes.py", other_helper}, {"pictures/ads/bos.py", other},
+                {"pictures/ui/_shapes.py", helper}, {"pictures/ui/top.py", source}});
+  ASSERT_TRUE(b.ok()) << b.why();
+  EXPECT_EQ(b.cat.size(), 3u);
+  ASSERT_TRUE(b.cat.contains("top1"));
+  ASSERT_TRUE(b.cat.contains("top2"));
+  const tb::AtlasCell& c = b.cat.get("top1").cells_1x[0];
+  auto page = load_png(b.cat.atlases_1x.at(static_cast<std::size_t>(c.atlas)));
+  EXPECT_EQ(cut(page.get(), c).alpha(20, 20), 255u) << "top1 was drawn with the other area's helper";
+}
+
 TEST(PictureBuild, LanguageVariantsCarryTheirOwnWordsInTheTextList) {
   Build b(Files{{"pictures/menus/yazi.svg", kLanguageSign}, {"pictures/play/logo.svg", kLogo}});
   ASSERT_TRUE(b.ok()) << b.why();

@@ -257,11 +257,23 @@ def python_pictures(expander, path, group):
     where = os.path.relpath(path, expander.src_dir)
     spec = importlib.util.spec_from_file_location("tb_art_source", path)
     module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    if not hasattr(module, "pictures"):
+    # Helpers beside the source (_shapes.py) import by name.
+    sys.path.insert(0, os.path.dirname(path))
+    before = set(sys.modules)
+    try:
+        spec.loader.exec_module(module)
+        pictures = list(module.pictures(ArtApi(expander, group, where))) \
+            if hasattr(module, "pictures") else None
+    finally:
+        sys.path.pop(0)
+        here = os.path.dirname(os.path.abspath(path))
+        for name in set(sys.modules) - before:  # another area may have its own _shapes
+            origin = getattr(sys.modules[name], "__file__", None) or ""
+            if os.path.dirname(os.path.abspath(origin)) == here:
+                del sys.modules[name]
+    if pictures is None:
         raise ArtError(f"{where}: a parametric source defines pictures(art)")
-    for pic in module.pictures(ArtApi(expander, group, where)):
-        yield pic
+    return pictures
 
 
 class ArtApi:
@@ -294,10 +306,12 @@ def collect(src_dir):
     pictures_dir = os.path.join(src_dir, "pictures")
     found = []
     for dirpath, dirnames, filenames in os.walk(pictures_dir):
-        dirnames.sort()
+        dirnames[:] = sorted(d for d in dirnames if d != "__pycache__")
         area = os.path.relpath(dirpath, pictures_dir).split(os.sep)[0]
         group = "common" if area == "." else area
         for entry in sorted(filenames):
+            if entry.startswith("_"):  # a helper module, not a source
+                continue
             path = os.path.join(dirpath, entry)
             try:
                 if entry.endswith(".svg"):
