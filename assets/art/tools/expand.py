@@ -17,6 +17,9 @@ import shutil
 import sys
 import xml.etree.ElementTree as ET
 
+# Helper modules are imported from the source tree: leave no bytecode there.
+sys.dont_write_bytecode = True
+
 LANG_SUFFIX = {"tr": "tr", "en": "ing"}
 NAME_RE = re.compile(r"^[A-Za-z0-9_]+$")
 ROOT_RE = re.compile(r"<svg\b[^>]*>", re.S)
