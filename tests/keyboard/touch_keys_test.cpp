@@ -1,0 +1,196 @@
+// The touch note keys and their letter keys on the play screen.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "keyboard/keys.hpp"
+#include "keyboard_fixture.hpp"
+
+namespace {
+
+using tb::test::PlayScreen;
+using tb::test::Samples;
+
+struct TouchKeys : ::testing::Test {
+  PlayScreen screen;
+  void SetUp() override { screen.enter(); }
+  void tap(const char* kind, int pointer = 0) {
+    screen.touch_down(pointer, kind);
+    screen.frames();
+    screen.world.input().pointer_up(pointer);
+    screen.frames();
+  }
+  void letter(int code) {
+    screen.world.input().key_down(code);
+    screen.frames();
+    screen.world.input().key_up(code);
+    screen.frames();
+  }
+};
+
+TEST_F(TouchKeys, ThePlayScreenStartsInVoiceOne) {
+  EXPECT_EQ(tb::app(screen.world).nota, 1);
+  tap("kalindo");
+  EXPECT_EQ(screen.played(), Samples{"kavakk_do"});
+}
+
+TEST_F(TouchKeys, MonophonicVoicesCutTheLastNoteOthersOverlap) {
+  tap("kalindo");
+  tap("kalinre");
+  EXPECT_FALSE(screen.world.playing("kavakk_do"));
+  EXPECT_TRUE(screen.world.playing("kavakk_re"));
+
+  screen.voice(7);
+  tap("kalindo");
+  tap("kalinre");
+  EXPECT_TRUE(screen.world.playing("kanunk_do"));
+  EXPECT_TRUE(screen.world.playing("kanunk_re"));
+}
+
+TEST_F(TouchKeys, AVoiceNineNoteIsCutAfterAVoiceChangeExceptByHighLa) {
+  screen.voice(9);
+  tap("kalinmi");
+  ASSERT_TRUE(screen.world.playing("kemankalinmi"));
+  screen.voice(5);
+  tap("incela");
+  EXPECT_TRUE(screen.world.playing("kemankalinmi"));
+  tap("incedo");
+  EXPECT_FALSE(screen.world.playing("kemankalinmi"));
+  EXPECT_TRUE(screen.world.playing("ei_do"));
+  EXPECT_TRUE(screen.world.playing("ei_la"));  // voice 5 is not in the touch stop list
+}
+
+// Touch and letter sound the same sample of the touch column, every voice.
+TEST_F(TouchKeys, TouchAndLetterOfEveryKeyInEveryVoice) {
+  for (int voice = 1; voice <= 14; ++voice) {
+    screen.voice(voice);
+    for (const auto& key : tb::keyboard::kTouchKeys) {
+      const std::string want(tb::keyboard::natural_sample(voice, key.note, tb::keyboard::NotePath::touch_key));
+      screen.forget();
+      tap(std::string(key.kind).c_str());
+      EXPECT_EQ(screen.played(), Samples{want}) << key.kind << " touched in voice " << voice;
+      screen.forget();
+      letter(key.letter);
+      EXPECT_EQ(screen.played(), Samples{want}) << key.kind << " letter in voice " << voice;
+    }
+  }
+}
+
+TEST_F(TouchKeys, HighLaTouchSoundsTheVoicesHighLa) {
+  const char* want[] = {"kavaki_la", "meyi_la", "zi_la",  "neyi_la", "ei_la",   "sazi_la",   "kanuni_la",
+                        "kemi_la",   "kemanincela", "udi_la", "akei_la", "maci_la", "kanuni_la", "kanuni_la"};
+  for (int voice = 1; voice <= 14; ++voice) {
+    screen.voice(voice);
+    screen.forget();
+    tap("incela");
+    EXPECT_EQ(screen.played(), Samples{want[voice - 1]}) << voice;
+  }
+}
+
+TEST_F(TouchKeys, SpecialCasesOfTheCrosswiseAndMendedVoices) {
+  screen.voice(13);
+  tap("kalindo");
+  letter('A');
+  EXPECT_EQ(screen.played(), (Samples{"elz_do", "elz_do"}));
+  screen.forget();
+  screen.voice(5);
+  tap("incemi");
+  letter('Y');
+  EXPECT_EQ(screen.played(), (Samples{"ei_mi", "ei_la"}));
+}
+
+TEST_F(TouchKeys, HeldTouchKeepsThePressedLookUntilTenFramesAfterRelease) {
+  screen.touch_down(0, "kalinla");
+  for (int f = 0; f < 100; ++f) {
+    screen.frames();
+    ASSERT_EQ(screen.picture("kalinla"), "tee_kara") << "held frame " << f;
+  }
+  EXPECT_EQ(screen.played(), Samples{"kavakk_la"});  // once, however long the hold
+  screen.world.input().pointer_up(0);
+  for (int f = 1; f < 10; ++f) {
+    screen.frames();
+    ASSERT_EQ(screen.picture("kalinla"), "tee_kara") << f << " frames after release";
+  }
+  screen.frames();
+  EXPECT_EQ(screen.picture("kalinla"), "tee");
+}
+
+TEST_F(TouchKeys, HeldLetterSoundsOnceAndShowsPressedUntilTenFramesAfter) {
+  screen.voice(13);
+  screen.world.input().key_down('A');
+  for (int f = 0; f < 30; ++f) {
+    screen.frames();
+    ASSERT_EQ(screen.picture("kalindo"), "le_kara");
+  }
+  EXPECT_EQ(screen.played(), Samples{"elz_do"});
+  screen.world.input().key_up('A');
+  screen.frames(9);
+  EXPECT_EQ(screen.picture("kalindo"), "le_kara");
+  screen.frames();
+  EXPECT_EQ(screen.picture("kalindo"), "lee");
+}
+
+TEST_F(TouchKeys, EveryShapeReturnsToItsRestLook) {
+  for (const auto& key : tb::keyboard::kTouchKeys) {
+    const std::string kind(key.kind);
+    EXPECT_EQ(screen.picture(kind.c_str()), key.rest) << kind << " before any press";
+    letter(key.letter);
+    EXPECT_EQ(screen.picture(kind.c_str()), key.pressed) << kind;
+    screen.frames(10);
+    EXPECT_EQ(screen.picture(kind.c_str()), key.rest) << kind;
+  }
+}
+
+TEST_F(TouchKeys, ASlideSoundsOnlyTheFirstKeyButLightsTheSecond) {
+  screen.touch_down(0, "kalindo");
+  screen.frames();
+  tb::Rect re = screen.world.hit_area(screen.one("kalinre"));
+  screen.world.input().pointer_move(0, re.cx(), re.cy());
+  screen.frames();
+  EXPECT_EQ(screen.played(), Samples{"kavakk_do"});
+  EXPECT_EQ(screen.picture("kalinre"), "tee_kara");
+  EXPECT_EQ(screen.picture("kalindo"), "le_kara");
+}
+
+TEST_F(TouchKeys, HighLaTouchShowsASparkleForTwoFramesHoweverLongTheTouch) {
+  screen.voice(9);
+  tap("kalinsol");
+  screen.voice(2);
+  screen.forget();
+  screen.touch_down(0, "incela");
+  screen.frames();
+  EXPECT_EQ(screen.played(), Samples{"meyi_la"});
+  EXPECT_TRUE(screen.world.playing("kelamkalinsol"));  // its touch leaves voice 9 ringing
+  const std::string sparkle = screen.picture("incela");
+  EXPECT_NE(std::find(tb::keyboard::kWhiteGlows.begin(), tb::keyboard::kWhiteGlows.end(), sparkle),
+            tb::keyboard::kWhiteGlows.end())
+      << sparkle;
+  screen.frames();
+  EXPECT_EQ(screen.picture("incela"), sparkle);
+  screen.frames();
+  EXPECT_EQ(screen.picture("incela"), "tee");
+  screen.frames(20);
+  EXPECT_EQ(screen.picture("incela"), "tee");  // still touched
+}
+
+TEST_F(TouchKeys, HighLaSparklesAreAllPicked) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; ++i) {
+    screen.touch_down(0, "incela");
+    screen.frames();
+    seen.insert(screen.picture("incela"));
+    screen.world.input().pointer_up(0);
+    screen.frames(2);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(TouchKeys, TwoFingersOnTwoKeysSoundTwoNotesInOneFrame) {
+  screen.voice(7);
+  screen.touch_down(0, "kalindo");
+  screen.touch_down(1, "incesol");
+  screen.frames();
+  EXPECT_EQ(screen.played(), (Samples{"kanunk_do", "kanuni_sol"}));
+}
+
+}  // namespace
