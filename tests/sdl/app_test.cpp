@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/keys.hpp"
+
 extern char** environ;
 
 namespace {
@@ -131,7 +133,43 @@ class AppRun : public testing::Test {
 
 constexpr double kRate = 48000;
 
-TEST_F(AppRun, ATapIsHeardAfterSilenceAndTheScreenShowsTheRoom) {
+// Where the recording first leaves silence (its size when it never does).
+std::size_t onset_of(const std::vector<float>& l) {
+  std::size_t i = 0;
+  while (i < l.size() && l[i] == 0) ++i;
+  return i;
+}
+
+double rms(const std::vector<float>& l, std::size_t from, std::size_t n) {
+  double energy = 0;
+  for (std::size_t i = from; i < from + n && i < l.size(); ++i) energy += l[i] * l[i];
+  return std::sqrt(energy / static_cast<double>(n));
+}
+
+TEST_F(AppRun, AKeyTappedOnTheKeyboardIsHeardAfterSilence) {
+  // The centre of the on-screen keyboard's low Re key.
+  const auto& re = tb::keyboard::kWhiteKeys[1];
+  const double x = re.left + tb::keyboard::kWhiteWidth / 2, y = tb::keyboard::kWhiteRegionTop + 30;
+  Result r = run("90 down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n92 up 0\n", 150,
+                 {"SDL_AUDIODRIVER=disk"});
+  SKIP_WITHOUT_DISPLAY(r);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("90 play "), std::string::npos) << r.out;
+
+  std::vector<float> l = recording();
+  ASSERT_GT(l.size(), 2 * kRate) << "150 frames are 2.5 s of sound";
+  std::size_t onset = onset_of(l);
+  ASSERT_LT(onset, l.size()) << "nothing was heard";
+  // The tap came 1.5 s into the run: all silent until close to it.
+  EXPECT_GT(onset / kRate, 1.2);
+  EXPECT_GT(rms(l, onset, static_cast<std::size_t>(0.3 * kRate)), 0.01);
+
+  double drawn = drawn_share();
+  ASSERT_GE(drawn, 0) << "no screenshot";
+  EXPECT_GT(drawn, 0.2) << "the keyboard is not on the screenshot";
+}
+
+TEST_F(AppRun, TheSoundCheckBeepsAnAOnATap) {
   Result r = run("90 down 0 400 240\n92 up 0\n", 150,
                  {"SDL_AUDIODRIVER=disk", "TINYBAND_SOUND_CHECK=1"});
   SKIP_WITHOUT_DISPLAY(r);
@@ -139,27 +177,15 @@ TEST_F(AppRun, ATapIsHeardAfterSilenceAndTheScreenShowsTheRoom) {
   EXPECT_NE(r.out.find("90 play ses_deneme_bip 1 0"), std::string::npos) << r.out;
 
   std::vector<float> l = recording();
-  ASSERT_GT(l.size(), 2 * kRate) << "150 frames are 2.5 s of sound";
-  std::size_t onset = 0;
-  while (onset < l.size() && l[onset] == 0) ++onset;
-  ASSERT_LT(onset, l.size()) << "nothing was heard";
-  // The tap came 1.5 s into the run: all silent until close to it.
-  EXPECT_GT(onset / kRate, 1.2);
-  // Then the beep: loud enough, and an A at 440 Hz.
+  std::size_t onset = onset_of(l);
   const std::size_t span = static_cast<std::size_t>(0.2 * kRate);
-  ASSERT_LT(onset + span, l.size());
-  double energy = 0;
+  ASSERT_LT(onset + span, l.size()) << "nothing was heard";
+  EXPECT_GT(onset / kRate, 1.2);
+  EXPECT_GT(rms(l, onset, span), 0.1);
   int crossings = 0;
-  for (std::size_t i = onset; i < onset + span; ++i) {
-    energy += l[i] * l[i];
-    crossings += (l[i] < 0) != (l[i + 1] < 0);
-  }
-  EXPECT_GT(std::sqrt(energy / span), 0.1);
+  for (std::size_t i = onset; i < onset + span; ++i) crossings += (l[i] < 0) != (l[i + 1] < 0);
   EXPECT_NEAR(crossings, 2 * 440 * 0.2, 6);
-
-  double drawn = drawn_share();
-  ASSERT_GE(drawn, 0) << "no screenshot";
-  EXPECT_GT(drawn, 0.01) << "the screenshot is blank";
+  EXPECT_GT(drawn_share(), 0.01) << "the loudspeaker is not on the screenshot";
 }
 
 TEST_F(AppRun, WithoutASoundDeviceTheAppPlaysSilently) {
