@@ -153,6 +153,12 @@ TEST_F(AndikaFont, EveryTextPictureIsSetInAndikaWithEveryLetterInTheFont) {
   }
 }
 
+TEST(AndikaNotice, ShipsBesideTheAtlases) {
+  const std::string notice = read_file(kArt + "/FONT-LICENCE-Andika.txt");
+  EXPECT_NE(notice.find("Andika"), std::string::npos);
+  EXPECT_NE(notice.find("Open Font License"), std::string::npos);
+}
+
 // Renders one text in Andika bold, 48 px, black on transparent.
 Pixels render_text(const std::string& letters) {
   const std::string svg =
