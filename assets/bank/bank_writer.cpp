@@ -51,7 +51,7 @@ bool write_bank(const std::string& path, std::vector<ClipData> clips) {
     const std::uint64_t pad = index[i].data_offset - written;
     ok = std::fwrite(zeros, 1, pad, f) == pad;
     const std::size_t n = clips[i].samples.size() & ~std::size_t{1};
-    ok = ok && std::fwrite(clips[i].samples.data(), sizeof(std::int16_t), n, f) == n;
+    ok = ok && (n == 0 || std::fwrite(clips[i].samples.data(), sizeof(std::int16_t), n, f) == n);
     written = index[i].data_offset + n * sizeof(std::int16_t);
   }
   const std::uint64_t tail = header.file_size - written;

@@ -13,8 +13,6 @@ namespace {
 constexpr double kNoteTarget = 0.1;   // -20 dBFS
 constexpr double kLoopTarget = 0.09;
 constexpr double kMaxPeak = 0.89;     // -1 dBFS
-constexpr int kBendCentre = 8192;
-constexpr double kBendCents = 200;    // default pitch-wheel range: two semitones
 
 std::int64_t at_seconds(double s) { return snap_to_block(s * kRate); }
 
@@ -39,12 +37,11 @@ std::size_t line_steps(const Line& line) { return parse_line(line.notes).size();
 Sound instrument_note(FluidRenderer& r, int program, int midi) {
   const double expected = midi_hz(midi);
   const std::int64_t length = at_seconds(kNoteSeconds);
-  double bend = 0;  // in cents
+  double correction = 0;  // in cents
   Sound note;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    const int wheel = std::clamp(kBendCentre + static_cast<int>(std::lround(bend / kBendCents * 8192)), 0, 16383);
     std::vector<MidiEvent> ev{{0, MidiEvent::program, 0, program},
-                              {0, MidiEvent::bend, 0, wheel},
+                              {0, MidiEvent::tune, 0, midi, static_cast<int>(std::lround(correction * 100))},
                               {0, MidiEvent::note_on, 0, midi, 100},
                               {at_seconds(1.2), MidiEvent::note_off, 0, midi}};
     note = r.render(ev, length);
@@ -53,7 +50,7 @@ Sound instrument_note(FluidRenderer& r, int program, int midi) {
     if (hz <= 0) break;  // nothing steady to measure; leave the preset as it is
     const double off = cents_between(hz, expected);
     if (std::fabs(off) < 1.0) break;
-    bend -= off;
+    correction -= off;
   }
   cut(note, static_cast<std::size_t>(length), kRate / 12);
   normalise(note, kNoteTarget, kMaxPeak, 0, static_cast<std::size_t>(0.6 * kRate));

@@ -23,9 +23,18 @@ FluidRenderer::~FluidRenderer() {
   if (settings_) delete_fluid_settings(settings_);
 }
 
+void FluidRenderer::retune(int channel, int key, double cents) {
+  double pitch[128];
+  for (int k = 0; k < 128; ++k) pitch[k] = 100.0 * k;
+  pitch[key] += cents;
+  fluid_synth_activate_key_tuning(synth_, 0, channel, "corrected", pitch, 0);
+  fluid_synth_activate_tuning(synth_, channel, 0, channel, 0);
+}
+
 Sound FluidRenderer::render(std::vector<MidiEvent> events, std::int64_t frames) {
   if (!ok()) throw std::runtime_error("soundfont not loaded");
   fluid_synth_system_reset(synth_);
+  for (int channel = 0; channel < 16; ++channel) fluid_synth_deactivate_tuning(synth_, channel, 0);
   std::stable_sort(events.begin(), events.end(),
                    [](const MidiEvent& x, const MidiEvent& y) { return x.frame < y.frame; });
   Sound out = silence(static_cast<std::size_t>(frames));
@@ -40,6 +49,7 @@ Sound FluidRenderer::render(std::vector<MidiEvent> events, std::int64_t frames) 
         case MidiEvent::program: fluid_synth_program_change(synth_, e.channel, e.a); break;
         case MidiEvent::bend: fluid_synth_pitch_bend(synth_, e.channel, e.a); break;
         case MidiEvent::control: fluid_synth_cc(synth_, e.channel, e.a, e.b); break;
+        case MidiEvent::tune: retune(e.channel, e.a, e.b / 100.0); break;
       }
     }
     const int n = static_cast<int>(std::min<std::int64_t>(kBlock, frames - at));

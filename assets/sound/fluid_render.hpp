@@ -15,7 +15,8 @@ namespace tb::sound {
 inline constexpr int kDrumChannel = 9;
 
 struct MidiEvent {
-  enum Type { note_on, note_off, program, bend, control };
+  // tune: retunes key `a` of the channel by `b` hundredths of a cent.
+  enum Type { note_on, note_off, program, bend, control, tune };
   std::int64_t frame;  // multiple of kBlock
   Type type;
   int channel;
@@ -35,6 +36,8 @@ class FluidRenderer {
   Sound render(std::vector<MidiEvent> events, std::int64_t frames);
 
  private:
+  void retune(int channel, int key, double cents);
+
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   int font_id_ = -1;

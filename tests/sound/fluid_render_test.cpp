@@ -1,0 +1,49 @@
+// Rendering through FluidSynth: tuning corrections reach the sound, and
+// rendering is repeatable from one clip to the next on the same synth.
+#include <gtest/gtest.h>
+
+#include "assets/sound/analysis.hpp"
+#include "assets/sound/clips.hpp"
+#include "assets/sound/fluid_render.hpp"
+
+namespace tb::sound {
+namespace {
+
+double rendered_cents(FluidRenderer& r, int key, int hundredths) {
+  const std::vector<MidiEvent> ev{{0, MidiEvent::program, 0, 75},
+                                  {0, MidiEvent::tune, 0, key, hundredths},
+                                  {0, MidiEvent::note_on, 0, key, 100}};
+  const Sound s = r.render(ev, kRate);
+  const double hz = measure_frequency(to_mono(s.lr), kRate / 8, kRate / 2, midi_hz(key));
+  return hz > 0 ? cents_between(hz, midi_hz(key)) : 1e9;
+}
+
+TEST(FluidRender, RetuningAKeyMovesItsPitchByThatMuch) {
+  FluidRenderer r(TB_SOUNDFONT);
+  ASSERT_TRUE(r.ok());
+  const double plain = rendered_cents(r, 69, 0);
+  EXPECT_NEAR(rendered_cents(r, 69, 2500) - plain, 25.0, 1.5);
+  EXPECT_NEAR(rendered_cents(r, 69, -1500) - plain, -15.0, 1.5);
+  // The retuning ends with its clip.
+  EXPECT_NEAR(rendered_cents(r, 69, 0), plain, 0.5);
+}
+
+TEST(FluidRender, TunedNotesLandOnEqualTemperament) {
+  FluidRenderer r(TB_SOUNDFONT);
+  for (int program : {40, 98, 107})
+    for (int key : {60, 72, 81}) {
+      const Sound s = instrument_note(r, program, key);
+      const double hz = measure_frequency(to_mono(s.lr), kRate / 8, kRate * 3 / 5, midi_hz(key));
+      ASSERT_GT(hz, 0) << program << " " << key;
+      EXPECT_NEAR(cents_between(hz, midi_hz(key)), 0.0, 2.0) << program << " " << key;
+    }
+}
+
+TEST(FluidRender, AMissingSoundfontIsReported) {
+  FluidRenderer r("/nonexistent/font.sf2");
+  EXPECT_FALSE(r.ok());
+  EXPECT_THROW(r.render({}, 64), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tb::sound
