@@ -275,6 +275,11 @@ TEST(PictureBuild, AFaultySourceFailsTheBuildNamingFileAndFault) {
       {"frames not a number",
        {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:frames="many"></svg>)"}},
        "whole numbers"},
+      {"parametric picture of fractional size",
+       {{"pictures/ui/a.py", "def pictures(art):\n    return [art.Picture('a', 10.5, 10, 'center', "
+                             "[art.svg(10, 10, '')])]\n"}},
+       "whole pixels"},
+      {"parametric source without pictures()", {{"pictures/ui/a.py", "x = 1\n"}}, "defines pictures(art)"},
       {"bad hit box", {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:hitbox="1 2 3"></svg>)"}},
        "tb:hitbox needs 4 numbers"},
   };
@@ -282,7 +287,7 @@ TEST(PictureBuild, AFaultySourceFailsTheBuildNamingFileAndFault) {
     Build b(c.files);
     EXPECT_NE(b.expand.status, 0) << c.what;
     EXPECT_NE(b.expand.errors.find(c.message), std::string::npos) << c.what << ": " << b.expand.errors;
-    EXPECT_NE(b.expand.errors.find(".svg"), std::string::npos) << c.what << ": " << b.expand.errors;
+    EXPECT_NE(b.expand.errors.find("pictures/"), std::string::npos) << c.what << ": " << b.expand.errors;
     EXPECT_FALSE(fs::exists(b.out.path() / "manifest.txt")) << c.what;
   }
 }

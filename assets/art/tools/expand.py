@@ -337,6 +337,8 @@ def collect(src_dir):
             raise ArtError(f"{where}: group names use letters, digits and _ only")
         if not pic.frames:
             raise ArtError(f"{where}: no frames")
+        if not all(isinstance(v, int) and v > 0 for v in (pic.width, pic.height)):
+            raise ArtError(f"{where}: width and height are whole pixels above 0")
         hx, hy, hw, hh = pic.hitbox
         if hw <= 0 or hh <= 0:
             raise ArtError(f"{where}: the hit box is empty")
