@@ -51,15 +51,15 @@ void SdlRenderer::draw(const DrawItem& item, double scale, double left, double t
       atlas = &atlases[static_cast<std::size_t>(cell->atlas)];
   }
 
+  if (!atlas) {
+    // A picture the build did not render is left out rather than faked.
+    if (missing_.insert(&s).second)
+      std::cerr << "tinyband: no rendered frame " << item.frame << " of " << s.name << '\n';
+    return;
+  }
   auto channel = [&](int shift) { return static_cast<Uint8>((item.tint >> shift) & 0xFF); };
   SDL_Color color{channel(16), channel(8), channel(0),
                   static_cast<Uint8>(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255))};
-  if (!atlas) {
-    // No rendered picture yet: the picture's box in a muted form of its tint.
-    color.r = static_cast<Uint8>(color.r * 3 / 4);
-    color.g = static_cast<Uint8>(color.g * 3 / 4);
-    color.b = static_cast<Uint8>(color.b * 3 / 4);
-  }
 
   // Rotation is counter-clockwise on screen, around the picture's origin.
   const double rad = item.rotation * M_PI / 180.0;
@@ -75,15 +75,12 @@ void SdlRenderer::draw(const DrawItem& item, double scale, double left, double t
     v[i].position = {static_cast<float>(left + (item.x + rx) * scale),
                      static_cast<float>(top + (item.y + ry) * scale)};
     v[i].color = color;
-    v[i].tex_coord = {0, 0};
-    if (atlas) {
-      double tu = (cell->x + (us[i] / s.width) * cell->w) / atlas->w;
-      double tv = (cell->y + (vs[i] / s.height) * cell->h) / atlas->h;
-      v[i].tex_coord = {static_cast<float>(tu), static_cast<float>(tv)};
-    }
+    double tu = (cell->x + (us[i] / s.width) * cell->w) / atlas->w;
+    double tv = (cell->y + (vs[i] / s.height) * cell->h) / atlas->h;
+    v[i].tex_coord = {static_cast<float>(tu), static_cast<float>(tv)};
   }
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, atlas ? atlas->texture : nullptr, v, 4, kQuad, 6);
+  SDL_RenderGeometry(renderer_, atlas->texture, v, 4, kQuad, 6);
 }
 
 bool SdlRenderer::save_png(int w, int h) {

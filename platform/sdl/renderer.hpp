@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ class SdlRenderer : public Renderer {
   std::int64_t capture_frame_ = 0;
   std::string capture_path_;
   bool captured_ = false;
+  std::set<const Sprite*> missing_;  // pictures already reported as unrendered
 };
 
 }  // namespace tb
