@@ -1,0 +1,48 @@
+// The app reaches the play screen, and the screen holds what it should.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/features.hpp"
+#include "keyboard_fixture.hpp"
+
+namespace {
+
+TEST(PlayScreen, TheAppStartsOnTheKeyboard) {
+  tb::World world;
+  ASSERT_TRUE(tb::art::read_catalogue(tb::art::art_folder(TB_TEST_ASSET_OUT), world.sprites()));
+  tb::register_features(world);
+  world.start(tb::kStartRoom);
+  EXPECT_EQ(world.room(), "arkaplan");
+  EXPECT_EQ(tb::app(world).nota, 1);
+}
+
+TEST(PlayScreen, EveryPictureTheScreenDrawsIsBuilt) {
+  tb::test::PlayScreen s;
+  s.enter();
+  // Press every key once so that pressed looks and highlights are drawn too.
+  for (int code : std::initializer_list<int>{96, 37, 38, 40, 39, 97, 98, 99, 100, 101, 102, 103, 112, 116, 120, 'A', 'D', 'Y'})
+    s.world.input().key_down(code);
+  s.world.input().pointer_down(0, s.world.hit_area(s.one("incela")).cx(), 250);
+  std::set<std::string> drawn;
+  for (int f = 0; f < 3; ++f) {
+    s.frames();
+    for (const auto& item : s.world.draw_list().items) drawn.insert(item.sprite->name);
+  }
+  const std::set<std::string> want{
+      "lee",       "tee",       "tersle",     "le_kara",        "tee_kara",     "test_kara", "bolsuk",
+      "siyah_tus", "siyah_tus_kara", "tus_yatagi", "tus_harfleri", "CD"};
+  for (const auto& name : want) EXPECT_TRUE(drawn.count(name)) << name;
+  int glows = 0;
+  for (const auto& name : drawn) glows += name.rfind("le_isik_", 0) == 0 || name.rfind("siyah_isik_", 0) == 0;
+  EXPECT_GE(glows, 2);
+  // The draw action would silently skip a picture the catalogue lacks.
+  EXPECT_EQ(s.world.draw_list().items.size(), [&] {
+    std::size_t n = 0;
+    for (const auto& item : s.world.draw_list().items) n += item.sprite != nullptr;
+    return n;
+  }());
+  EXPECT_TRUE(s.world.sprites().contains("DORE"));
+}
+
+}  // namespace
