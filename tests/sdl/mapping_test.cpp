@@ -1,6 +1,10 @@
 // Window-to-space letterboxing and the physical key map.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/sdl/device.hpp"
 #include "platform/sdl/keys.hpp"
 #include "platform/sdl/letterbox.hpp"
@@ -146,6 +150,26 @@ TEST(OpenUrl, OnlyPlainWebAddressesAreOpened) {
     SCOPED_TRACE(url);
     EXPECT_EQ(tb::openable_url(url), ok);
   }
+}
+
+// The kernel's own view in /sys: an interface that is up (flag 0x1), not
+// loopback (0x8) and operationally up (or of unknown state, as virtual
+// links report) carries traffic.
+TEST(Network, ConnectedWhenAnInterfaceOtherThanLoopbackRuns) {
+  namespace fs = std::filesystem;
+  if (!fs::exists("/sys/class/net")) GTEST_SKIP() << "no /sys/class/net";
+  bool expected = false;
+  for (const auto& dev : fs::directory_iterator("/sys/class/net")) {
+    std::string flags, state;
+    std::ifstream(dev.path() / "flags") >> flags;
+    std::ifstream(dev.path() / "operstate") >> state;
+    unsigned long f = std::stoul(flags, nullptr, 16);
+    if ((f & 0x1) && !(f & 0x8) && (state == "up" || state == "unknown")) expected = true;
+  }
+  EXPECT_EQ(tb::network_interface_up(), expected);
+  tb::DesktopDevice device(nullptr);
+  EXPECT_EQ(device.network_connected(), expected);
+  EXPECT_EQ(device.display_width(), 800);  // no window to ask: the space's size
 }
 
 }  // namespace
