@@ -14,8 +14,18 @@ FluidRenderer::FluidRenderer(const std::string& soundfont) {
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
   fluid_settings_setnum(settings_, "synth.gain", 0.5);
   fluid_settings_setint(settings_, "synth.polyphony", 256);
+  soundfont_ = soundfont;
+  fresh_synth();
+}
+
+// Voices, filters and modulators of one clip must not leak into the next, and
+// a reset synth still carries some; a new synth is cheap, since FluidSynth
+// keeps the soundfont's samples in a cache that all synths share.
+void FluidRenderer::fresh_synth() {
+  if (synth_) delete_fluid_synth(synth_);
+  font_id_ = -1;
   synth_ = new_fluid_synth(settings_);
-  if (synth_) font_id_ = fluid_synth_sfload(synth_, soundfont.c_str(), 1);
+  if (synth_) font_id_ = fluid_synth_sfload(synth_, soundfont_.c_str(), 1);
 }
 
 FluidRenderer::~FluidRenderer() {
@@ -32,9 +42,9 @@ void FluidRenderer::retune(int channel, int key, double cents) {
 }
 
 Sound FluidRenderer::render(std::vector<MidiEvent> events, std::int64_t frames) {
+  if (used_) fresh_synth();
   if (!ok()) throw std::runtime_error("soundfont not loaded");
-  fluid_synth_system_reset(synth_);
-  for (int channel = 0; channel < 16; ++channel) fluid_synth_deactivate_tuning(synth_, channel, 0);
+  used_ = true;
   std::stable_sort(events.begin(), events.end(),
                    [](const MidiEvent& x, const MidiEvent& y) { return x.frame < y.frame; });
   Sound out = silence(static_cast<std::size_t>(frames));
@@ -61,7 +71,6 @@ Sound FluidRenderer::render(std::vector<MidiEvent> events, std::int64_t frames) 
       out.lr[2 * (static_cast<std::size_t>(at) + i) + 1] = right[i];
     }
   }
-  fluid_synth_all_sounds_off(synth_, -1);
   return out;
 }
 

@@ -32,11 +32,15 @@ class FluidRenderer {
   FluidRenderer& operator=(const FluidRenderer&) = delete;
 
   bool ok() const { return font_id_ >= 0; }
-  // Renders `frames` frames of the events from a freshly reset synth.
+  // Renders `frames` frames of the events on a synth that has played nothing else.
   Sound render(std::vector<MidiEvent> events, std::int64_t frames);
 
  private:
+  void fresh_synth();
   void retune(int channel, int key, double cents);
+
+  std::string soundfont_;
+  bool used_ = false;
 
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;

@@ -1,5 +1,5 @@
 // Rendering through FluidSynth: tuning corrections reach the sound, and
-// rendering is repeatable from one clip to the next on the same synth.
+// a clip does not depend on what the same renderer played before.
 #include <gtest/gtest.h>
 
 #include "assets/sound/analysis.hpp"
@@ -37,6 +37,17 @@ TEST(FluidRender, TunedNotesLandOnEqualTemperament) {
       ASSERT_GT(hz, 0) << program << " " << key;
       EXPECT_NEAR(cents_between(hz, midi_hz(key)), 0.0, 2.0) << program << " " << key;
     }
+}
+
+TEST(FluidRender, AClipSoundsTheSameWhateverWasRenderedBefore) {
+  FluidRenderer r(TB_SOUNDFONT);
+  const std::vector<MidiEvent> note{{0, MidiEvent::program, 0, 111}, {0, MidiEvent::note_on, 0, 69, 100},
+                                    {kRate, MidiEvent::note_off, 0, 69}};
+  const Sound first = r.render(note, kRate * 3 / 2);
+  // A held violin note and a retuned key, never released.
+  r.render({{0, MidiEvent::program, 0, 40}, {0, MidiEvent::tune, 0, 69, 3000}, {0, MidiEvent::note_on, 0, 69, 127}},
+           kRate);
+  EXPECT_EQ(r.render(note, kRate * 3 / 2).lr, first.lr);
 }
 
 TEST(FluidRender, AMissingSoundfontIsReported) {
