@@ -1,6 +1,8 @@
 // The shared mixer: commands through the queue, fades, loops and the limiter.
 #include "engine/mixer.hpp"
 
+#include "engine/world.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +183,31 @@ TEST_F(MixerTest, AFullQueueDropsCommandsWithoutHarm) {
   left(Mixer::kFadeFrames + 1);
   EXPECT_EQ(mixer.sounding(), Mixer::kVoices);
   for (int v = 0; v < Mixer::kVoices; ++v) mixer.stop_voice(v);
+  left(Mixer::kFadeFrames + 1);
+  EXPECT_EQ(mixer.sounding(), 0);
+}
+
+// The engine's voice decisions reach the mixer as they are made.
+TEST_F(MixerTest, TheWorldsSoundsPlayStopAndStealVoicesInTheMixer) {
+  tb::Services services;
+  services.audio = &mixer;
+  tb::World world(services);
+  world.define_room({"r", {}});
+  world.start("r");
+  world.play("dc", 1, true);
+  world.play("ramp", 1, true);
+  world.step();
+  left(16);
+  EXPECT_EQ(mixer.sounding(), 2);
+  world.stop("dc");
+  auto l = left(Mixer::kFadeFrames + 1);
+  EXPECT_GT(l[0], kDc * 0.9f);  // faded, not cut
+  EXPECT_EQ(mixer.sounding(), 1);
+  // A 33rd loop takes the oldest voice: still 32 sound once its old one faded.
+  for (int i = 0; i < Mixer::kVoices + 1; ++i) world.play(i % 2 ? "dc" : "minus", 1, true);
+  left(Mixer::kFadeFrames + 1);
+  EXPECT_EQ(mixer.sounding(), Mixer::kVoices);
+  world.stop_all();
   left(Mixer::kFadeFrames + 1);
   EXPECT_EQ(mixer.sounding(), 0);
 }
