@@ -51,17 +51,20 @@ class AppRun : public testing::Test {
 
   // Runs the app with a script; on a virtual X display when there is one,
   // else with SDL's offscreen video driver.
-  Result run(const std::string& script, int frames, std::vector<std::string> env_extra) {
+  // With `headless` the same run goes to the headless runner instead.
+  Result run(const std::string& script, int frames, std::vector<std::string> env_extra,
+             bool headless = false) {
     std::ofstream(dir / "script.txt") << script;
     std::vector<std::string> args;
-    if (have_xvfb()) args = {"/usr/bin/xvfb-run", "-a"};
-    else env_extra.push_back("SDL_VIDEODRIVER=offscreen");
-    for (std::string a : {std::string(TB_TINYBAND), std::string("--script"), (dir / "script.txt").string(),
-                          std::string("--frames"), std::to_string(frames), std::string("--screenshot"),
-                          (dir / "shot.png").string(), std::string("--save-dir"),
+    if (headless) args = {TB_TINYBAND, "--headless"};
+    else if (have_xvfb()) args = {"/usr/bin/xvfb-run", "-a", TB_TINYBAND};
+    else args = {TB_TINYBAND}, env_extra.push_back("SDL_VIDEODRIVER=offscreen");
+    for (std::string a : {std::string("--script"), (dir / "script.txt").string(),
+                          std::string("--frames"), std::to_string(frames), std::string("--save-dir"),
                           (dir / "save").string(), std::string("--assets"),
                           std::string(TB_ASSET_OUT)})
       args.push_back(a);
+    if (!headless) args.insert(args.end(), {"--screenshot", (dir / "shot.png").string()});
     env_extra.push_back("SDL_DISKAUDIOFILE=" + (dir / "audio.raw").string());
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -205,6 +208,22 @@ TEST_F(AppRun, AScreenshotNeedsAWritableFile) {
   SKIP_WITHOUT_DISPLAY(r);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+TEST_F(AppRun, AScriptGivesTheSameTraceOnTheDesktopAsHeadless) {
+  const std::string script =
+      "10 down 0 100 450\n12 up 0\n20 key 65 down\n21 key 65 up\n25 net off\n"
+      "26 display 1024 768\n30 dump\n";
+  Result desktop = run(script, 40, {"SDL_AUDIODRIVER=dummy"});
+  SKIP_WITHOUT_DISPLAY(desktop);
+  ASSERT_EQ(desktop.status, 0) << desktop.err;
+  fs::remove_all(dir / "save");
+  fs::create_directories(dir / "save");
+  Result headless = run(script, 40, {}, true);
+  ASSERT_EQ(headless.status, 0) << headless.err;
+  EXPECT_NE(headless.out.find("10 play "), std::string::npos) << headless.out;
+  EXPECT_NE(headless.out.find("30 obj "), std::string::npos) << headless.out;
+  EXPECT_EQ(desktop.out, headless.out);
 }
 
 }  // namespace
