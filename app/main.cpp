@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -111,7 +112,11 @@ int run_desktop(const tb::Options& opt) {
       if (!platform.wait_for_frame(world, false)) world.end_app();
     };
     status = tb::run_script(world, script, frames, {&scripted, &platform.ads}, std::cout, std::cerr);
-    if (status == 0 && opt.screenshot && !platform.renderer().captured()) status = 1;
+    if (status == 0 && opt.screenshot && !platform.renderer().captured()) {
+      if (platform.renderer().presented() < std::max<std::int64_t>(frames, 1))
+        std::cerr << "tinyband: no frame " << frames << " was drawn\n";
+      status = 1;
+    }
   } else {
     while (!world.ended() && platform.wait_for_frame(world, true)) {
       world.step();
