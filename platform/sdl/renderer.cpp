@@ -12,43 +12,47 @@
 namespace tb {
 
 SdlRenderer::~SdlRenderer() {
-  for (auto* list : {&low_, &high_})
-    for (auto& a : *list)
-      if (a.texture) SDL_DestroyTexture(a.texture);
+  release(low_);
+  release(high_);
 }
 
-void SdlRenderer::load_atlases() {
-  loaded_ = true;
-  if (!catalogue_) return;
-  auto load = [this](const std::vector<std::string>& files, std::vector<Atlas>& out) {
-    for (const auto& file : files) {
-      Atlas a;
-      a.texture = IMG_LoadTexture(renderer_, file.c_str());
-      if (a.texture) {
-        SDL_QueryTexture(a.texture, nullptr, nullptr, &a.w, &a.h);
-        SDL_SetTextureBlendMode(a.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(a.texture, SDL_ScaleModeLinear);
-      } else {
-        std::cerr << "tinyband: cannot load " << file << ": " << IMG_GetError() << '\n';
-      }
-      out.push_back(a);
+void SdlRenderer::release(std::vector<Atlas>& pages) {
+  for (auto& a : pages)
+    if (a.texture) SDL_DestroyTexture(a.texture);
+  pages.clear();
+}
+
+const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
+  if (!catalogue_ || index < 0) return nullptr;
+  const auto& files = high ? catalogue_->atlases_2x : catalogue_->atlases_1x;
+  auto& pages = high ? high_ : low_;
+  auto i = static_cast<std::size_t>(index);
+  if (i >= files.size()) return nullptr;
+  if (pages.size() < files.size()) pages.resize(files.size());
+  Atlas& a = pages[i];
+  if (!a.tried) {
+    a.tried = true;
+    a.texture = IMG_LoadTexture(renderer_, files[i].c_str());
+    if (a.texture) {
+      SDL_QueryTexture(a.texture, nullptr, nullptr, &a.w, &a.h);
+      SDL_SetTextureBlendMode(a.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(a.texture, SDL_ScaleModeLinear);
+    } else {
+      std::cerr << "tinyband: cannot load " << files[i] << ": " << IMG_GetError() << '\n';
     }
-  };
-  load(catalogue_->atlases_1x, low_);
-  load(catalogue_->atlases_2x, high_);
+  }
+  return a.texture ? &a : nullptr;
 }
 
 void SdlRenderer::draw(const DrawItem& item, double scale, double left, double top, bool high) {
   const Sprite& s = *item.sprite;
-  const auto& cells = high && !s.cells_2x.empty() ? s.cells_2x : s.cells_1x;
-  const auto& atlases = high && !s.cells_2x.empty() ? high_ : low_;
+  high = high && !s.cells_2x.empty();
+  const auto& cells = high ? s.cells_2x : s.cells_1x;
   const Atlas* atlas = nullptr;
   const AtlasCell* cell = nullptr;
   if (item.frame >= 0 && static_cast<std::size_t>(item.frame) < cells.size()) {
     cell = &cells[static_cast<std::size_t>(item.frame)];
-    if (cell->atlas >= 0 && static_cast<std::size_t>(cell->atlas) < atlases.size() &&
-        atlases[static_cast<std::size_t>(cell->atlas)].texture)
-      atlas = &atlases[static_cast<std::size_t>(cell->atlas)];
+    atlas = page(cell->atlas, high);
   }
 
   if (!atlas) {
@@ -95,7 +99,6 @@ bool SdlRenderer::save_png(int w, int h) {
 }
 
 void SdlRenderer::present(const DrawList& list) {
-  if (!loaded_) load_atlases();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   Letterbox box = Letterbox::fit(w, h);
@@ -105,8 +108,12 @@ void SdlRenderer::present(const DrawList& list) {
                  static_cast<int>(std::lround(kSpaceWidth * box.scale)),
                  static_cast<int>(std::lround(kSpaceHeight * box.scale))};
   SDL_RenderSetClipRect(renderer_, &space);
-  // Past 1x a pixel of the 1x atlas would be stretched: take the 2x one.
-  bool high = box.scale > 1.0 + 1e-6 && !high_.empty();
+  // A dense display gets the 2x pictures; switching density frees the other set.
+  bool high = box.scale > 1.5 && catalogue_ && !catalogue_->atlases_2x.empty();
+  if (high != high_in_use_) {
+    release(high ? low_ : high_);
+    high_in_use_ = high;
+  }
   for (const DrawItem& item : list.items)
     if (item.sprite && item.sprite->width > 0 && item.sprite->height > 0)
       draw(item, box.scale, box.left, box.top, high);

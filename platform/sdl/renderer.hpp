@@ -16,7 +16,8 @@ struct DrawItem;
 
 // Draws the draw list into the window's real pixels: the screen space is
 // letterboxed into the output and pictures come from the atlas whose density
-// fits the output best.
+// fits the output best (2x above 1.5 device pixels per space pixel). Only one
+// density is held at a time.
 class SdlRenderer : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -40,15 +41,19 @@ class SdlRenderer : public Renderer {
   struct Atlas {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    bool tried = false;
   };
-  void load_atlases();
+  // The atlas page a frame lives on, loaded the first time it is drawn, so a
+  // room only holds the pages it shows.
+  const Atlas* page(int index, bool high);
+  void release(std::vector<Atlas>& pages);
   void draw(const DrawItem& item, double scale, double left, double top, bool high);
   bool save_png(int w, int h);
 
   SDL_Renderer* renderer_;
   const SpriteCatalogue* catalogue_ = nullptr;
   std::vector<Atlas> low_, high_;
-  bool loaded_ = false;
+  bool high_in_use_ = false;
   std::int64_t presented_ = 0;
   std::int64_t capture_frame_ = 0;
   std::string capture_path_;
