@@ -20,6 +20,7 @@ struct DrawItem {
 // The frame's pictures, sorted back to front once the draw phase ends.
 struct DrawList {
   std::vector<DrawItem> items;
+  std::uint32_t background = 0x000000;  // the room's colour behind everything
   void clear() { items.clear(); }
   void sort();
 };

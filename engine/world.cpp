@@ -328,6 +328,7 @@ void World::run_collisions() {
 
 void World::run_draw() {
   draw_list_.clear();
+  if (const Room* r = find_room(room_)) draw_list_.background = r->background;
   draw_order_ = 0;
   std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {

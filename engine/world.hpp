@@ -30,6 +30,7 @@ struct Placement {
 struct Room {
   std::string name;
   std::vector<Placement> objects;  // created in this order
+  std::uint32_t background = 0x000000;  // 0xRRGGBB behind every picture
 };
 
 // The advertising layer as handlers see it: every call is traced, then passed

@@ -27,6 +27,7 @@ void register_play_room(World& world) {
   world.define(plain_picture("tus_harfleri", -20));
 
   Room room{"arkaplan", {}};
+  room.background = 0xBDE3F7;  // a soft sky behind the keys until the play screen is dressed
   room.objects.push_back({"ilk_ses_gecici", 0, 0});
   room.objects.push_back({"tus_yatagi", kTouchRowLeft - 5, kTouchRowTop - 6});
   for (std::size_t i = 0; i < kTouchKeys.size(); ++i)

@@ -108,6 +108,9 @@ void SdlRenderer::present(const DrawList& list) {
                  static_cast<int>(std::lround(kSpaceWidth * box.scale)),
                  static_cast<int>(std::lround(kSpaceHeight * box.scale))};
   SDL_RenderSetClipRect(renderer_, &space);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.background >> 16),
+                         static_cast<Uint8>(list.background >> 8), static_cast<Uint8>(list.background), 255);
+  SDL_RenderFillRect(renderer_, &space);
   // A dense display gets the 2x pictures; switching density frees the other set.
   bool high = box.scale > 1.5 && catalogue_ && !catalogue_->atlases_2x.empty();
   if (high != high_in_use_) {

@@ -108,3 +108,20 @@ TEST(SaveFolder, XdgThenHomeThenOverride) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawList, CarriesTheRoomsBackground) {
+  tb::test::Harness h;
+  tb::Room sky{"sky", {}};
+  sky.background = 0xBDE3F7;
+  h.world.define_room(sky);
+  h.world.start("empty");
+  h.frames(1);
+  EXPECT_EQ(h.world.draw_list().background, 0x000000u);
+  h.world.goto_room("sky");
+  h.frames(2);
+  EXPECT_EQ(h.world.draw_list().background, 0xBDE3F7u);
+}
+
+}  // namespace
