@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"arkaplan", 7, 96, 37, "kanunk_do", true}, StopCase{"arkaplan", 8, 96, 37, "kem_do", true},
         StopCase{"arkaplan", 10, 96, 37, "udk_do", true}, StopCase{"arkaplan", 12, 96, 37, "mac_do", true},
         StopCase{"arkaplan", 13, 96, 37, "pi_do", true}, StopCase{"arkaplan", 14, 96, 37, "elz_do", true},
-        StopCase{"arkaplan_cal", 14, 96, 37, "elz_do", true}));
+        StopCase{"arkaplan_cal", 14, 96, 37, "elz_do", true}, StopCase{"arkaplan_cal", 5, 99, 100, "ei_do", true},
+        StopCase{"arkaplan_cal", 6, 96, 37, "sazk_do", true}, StopCase{"arkaplan_cal", 7, 96, 37, "kanunk_do", true},
+        StopCase{"arkaplan_cal", 8, 96, 37, "kem_do", true}, StopCase{"arkaplan_cal", 10, 96, 37, "udk_do", true},
+        StopCase{"arkaplan_cal", 12, 96, 37, "mac_do", true}, StopCase{"arkaplan_cal", 13, 96, 37, "pi_do", true}));
 
 TEST(Players, VoiceTwoOnCalStopsOnlyLowDoBeforeLaterNotes) {
   PlayScreen s;
@@ -100,7 +103,7 @@ struct CodeCase {
 TEST(Players, KeyCodeColumnSamples) {
   const CodeCase cases[] = {
       {5, 101, "ei_mi"},        {5, 38, "e_mi"},   {5, 99, "ei_do"},    {5, 100, "ei_re"},
-      {5, 104, "ei_la"},        {9, 104, "kemanincela"}, {14, 104, "kanuni_la"}, {13, 104, "kanuni_la"},
+      {5, 102, "ei_fa"},        {5, 103, "ei_sol"},      {5, 104, "ei_la"},        {9, 104, "kemanincela"}, {14, 104, "kanuni_la"}, {13, 104, "kanuni_la"},
       {13, 96, "pi_do"},        {14, 96, "elz_do"},      {13, 103, "pi_ince_sol"}, {10, 38, "ud_mi"},
       {1, 40, "kavakk_fa"},     {1, 39, "kavakk_sol"},   {12, 102, "maci_fa"},
   };

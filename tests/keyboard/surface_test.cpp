@@ -178,6 +178,9 @@ TEST_F(Surface, RegionsLeaveWithTheScreen) {
   screen.world.goto_room("bos");
   screen.frames();
   EXPECT_TRUE(screen.world.input().regions().empty());
+  screen.world.goto_room("arkaplan");
+  screen.frames();
+  EXPECT_EQ(screen.world.input().regions().size(), 21u) << "registered afresh, once";
 }
 
 struct LabelCase {

@@ -1,6 +1,7 @@
 // The touch note keys and their letter keys on the play screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "keyboard/keys.hpp"
@@ -61,6 +62,36 @@ TEST_F(TouchKeys, AVoiceNineNoteIsCutAfterAVoiceChangeExceptByHighLa) {
 }
 
 // Touch and letter sound the same sample of the touch column, every voice.
+// Which ringing notes a touch or letter cuts: the groups of voices 9, 1, 4, 2
+// and 3 whatever voice is selected (the high La touch spares voice 9), and
+// nothing of the voices without a touch stop.
+TEST_F(TouchKeys, WhatEachInputCutsOfEveryVoicesRingingNote) {
+  namespace kb = tb::keyboard;
+  struct Input {
+    const char* name;
+    std::function<void(TouchKeys&)> act;
+    std::set<int> cuts;
+  };
+  const Input inputs[] = {
+      {"touch on low Re", [](TouchKeys& t) { t.tap("kalinre"); }, {1, 2, 3, 4, 9}},
+      {"letter S", [](TouchKeys& t) { t.letter('S'); }, {1, 2, 3, 4, 9}},
+      {"touch on high La", [](TouchKeys& t) { t.tap("incela"); }, {1, 2, 3, 4}},
+      {"letter Y", [](TouchKeys& t) { t.letter('Y'); }, {1, 2, 3, 4, 9}},
+  };
+  for (const auto& input : inputs) {
+    screen.world.stop_all();
+    for (int voice = 1; voice <= kb::kVoiceCount; ++voice)
+      screen.world.play(kb::natural_sample(voice, kb::Note::do_, kb::NotePath::touch_key), 1, false);
+    screen.voice(7);  // a voice of its own that no input here cuts
+    input.act(*this);
+    for (int voice = 1; voice <= kb::kVoiceCount; ++voice) {
+      const auto sample = kb::natural_sample(voice, kb::Note::do_, kb::NotePath::touch_key);
+      EXPECT_EQ(screen.world.playing(sample), !input.cuts.count(voice))
+          << input.name << " and a ringing " << sample;
+    }
+  }
+}
+
 TEST_F(TouchKeys, TouchAndLetterOfEveryKeyInEveryVoice) {
   for (int voice = 1; voice <= 14; ++voice) {
     screen.voice(voice);
@@ -183,6 +214,24 @@ TEST_F(TouchKeys, HighLaSparklesAreAllPicked) {
     screen.frames(2);
   }
   EXPECT_EQ(seen.size(), 3u);
+}
+
+// One touch reaches one thing that sounds: the touch keys' press areas stay
+// clear of each other and of every key region of the keyboard surface.
+TEST_F(TouchKeys, PressAreasOverlapNoOtherKeyNorAnyKeyRegion) {
+  const auto& keys = tb::keyboard::kTouchKeys;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string kind(keys[i].kind);
+    const tb::Rect area = screen.world.hit_area(screen.one(kind.c_str()));
+    ASSERT_FALSE(area.empty()) << kind;
+    EXPECT_TRUE(area.l >= 0 && area.t >= 0 && area.r <= 800 && area.b <= 480) << kind << " off the screen";
+    for (std::size_t j = i + 1; j < keys.size(); ++j) {
+      const std::string other(keys[j].kind);
+      EXPECT_FALSE(area.overlaps(screen.world.hit_area(screen.one(other.c_str())))) << kind << " and " << other;
+    }
+    for (const auto& region : screen.world.input().regions())
+      EXPECT_FALSE(area.overlaps(region.area)) << kind << " and the region of code " << region.code;
+  }
 }
 
 TEST_F(TouchKeys, TwoFingersOnTwoKeysSoundTwoNotesInOneFrame) {
