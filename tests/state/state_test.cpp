@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/number.hpp"
@@ -170,6 +171,29 @@ TEST(SettingsFile, ALoadAcceptsCommonFormsAndReadsEverythingElseAsZero) {
   }
 }
 
+// A save over a file in any readable form, or over junk, leaves a file that
+// the next run loads as the value saved.
+TEST(SettingsFile, ASaveOverAnyOldFormLoadsBackAsSaved) {
+  const char* old_texts[] = {
+      "\xEF\xBB\xBF[Score]\r\nScore2=3\r\n",
+      "[score]\nscore2 = \"2\"\n",
+      "[Score]\nScore2=tema\n",
+      "\x01\xff\xfe[[[===\n=\n",
+      "[Score]\nScore2=1\n[Score]\nScore2=2\n",
+  };
+  for (const char* text : old_texts) {
+    SCOPED_TRACE(text);
+    SaveFolder f;
+    f.write("duz.ini", text);
+    ASSERT_TRUE(tb::save(*f.world, Field::notaduz, 1));
+    f.restart();
+    EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::notaduz), 1);
+    ASSERT_TRUE(tb::save(*f.world, Field::notaduz, 0));
+    f.restart();
+    EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::notaduz), 0);
+  }
+}
+
 // Root ignores permission bits, so the unwritable folder is a path below a
 // regular file, which no user can create files in.
 TEST(SettingsFile, AnUnwritableFolderKeepsTheNewValueForThisRunOnly) {
@@ -190,17 +214,39 @@ TEST(SettingsFile, AnUnwritableFolderKeepsTheNewValueForThisRunOnly) {
   EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::kristalac), 0);
 }
 
-// A save that fails half-way keeps the unlock already on disk.
-TEST(SettingsFile, AFailedSaveLeavesTheOldFileWhole) {
+// A save that fails at any step keeps the unlock already on disk, whole,
+// and leaves no half-written file behind.
+TEST(SettingsFile, ASaveFailingAtAnyStepLeavesTheOldFileWhole) {
+  using Step = tb::FileStorage::Step;
+  const std::pair<const char*, tb::FileStorage::FailAt> steps[] = {
+      {"open", [](Step s) { return s == Step::open_temp; }},
+      {"write", [](Step s) { return s == Step::write; }},
+      {"flush", [](Step s) { return s == Step::flush; }},
+      {"close", [](Step s) { return s == Step::close; }},
+      {"rename", [](Step s) { return s == Step::rename; }},
+  };
+  for (const auto& [what, fail] : steps) {
+    SCOPED_TRACE(what);
+    SaveFolder f;
+    ASSERT_TRUE(tb::save(*f.world, Field::sakizac, 1));
+    f.storage->fail_at(fail);
+    EXPECT_FALSE(tb::save(*f.world, Field::sakizac, 0));
+    EXPECT_DOUBLE_EQ(f.state().sakizac, 0);  // this run goes on with the new value
+    EXPECT_EQ(f.read("gum.ini"), "[Score]\nScore2=\"1.000000\"\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.dir), fs::directory_iterator()), 1);
+    f.storage->fail_at(nullptr);
+    f.restart();
+    EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::sakizac), 1);
+  }
+}
+
+// A folder sync that fails comes after the new file is in place.
+TEST(SettingsFile, AFailedFolderSyncStillKeepsTheNewValue) {
   SaveFolder f;
-  ASSERT_TRUE(tb::save(*f.world, Field::sakizac, 1));
-  f.storage->fail_at([](tb::FileStorage::Step s) { return s == tb::FileStorage::Step::rename; });
-  EXPECT_FALSE(tb::save(*f.world, Field::sakizac, 0));
-  EXPECT_DOUBLE_EQ(f.state().sakizac, 0);
-  EXPECT_EQ(f.read("gum.ini"), "[Score]\nScore2=\"1.000000\"\n");
-  f.storage->fail_at(nullptr);
+  f.storage->fail_at([](tb::FileStorage::Step s) { return s == tb::FileStorage::Step::sync_folder; });
+  EXPECT_TRUE(tb::save(*f.world, Field::balonac, 1));
   f.restart();
-  EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::sakizac), 1);
+  EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::balonac), 1);
 }
 
 }  // namespace
