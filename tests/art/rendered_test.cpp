@@ -43,6 +43,52 @@ TEST_F(BuiltPictures, EveryPictureAKindNamesIsCatalogued) {
   EXPECT_TRUE(missing.empty()) << "pictures named but not drawn:" << missing;
 }
 
+// Pictures named at run time (pressed looks, glows, labels chosen from a
+// setting) only show up when a handler runs: every room is entered with the
+// built pictures, every key code is pressed and every object tapped, and a
+// picture missing from the catalogue throws out of set_picture.
+TEST_F(BuiltPictures, EveryPictureARoomShowsOrAHandlerSetsIsCatalogued) {
+  std::vector<int> codes;
+  for (auto [first, last] : {std::pair{37, 40}, {65, 90}, {96, 104}, {112, 120}})
+    for (int c = first; c <= last; ++c) codes.push_back(c);
+  tb::World probe;
+  tb::register_features(probe);
+  ASSERT_FALSE(probe.rooms().empty());
+  for (const tb::Room& room : probe.rooms()) {
+    tb::World world;
+    tb::register_features(world);
+    tb::load_pictures(world, TB_TEST_ASSET_OUT);
+    std::string doing = "entering";
+    try {
+      world.start(room.name);
+      for (int i = 0; i < 5 && !world.ended(); ++i) world.step();
+      for (int c : codes) {
+        if (world.ended()) break;
+        doing = "pressing key " + std::to_string(c);
+        world.input().key_down(c);
+        world.step();
+        world.input().key_up(c);
+        world.step();
+      }
+      std::vector<tb::Rect> targets;
+      for (const auto& o : world.objects())
+        if (o->active && !o->removed && !world.hit_area(*o).empty()) targets.push_back(world.hit_area(*o));
+      for (const tb::Rect& r : targets) {
+        if (world.ended()) break;
+        doing = "tapping " + std::to_string(r.cx()) + "," + std::to_string(r.cy());
+        world.input().pointer_down(0, r.cx(), r.cy());
+        world.step();
+        world.input().pointer_up(0);
+        world.step();
+      }
+      doing = "waiting";
+      for (int i = 0; i < 150 && !world.ended(); ++i) world.step();
+    } catch (const std::out_of_range& e) {
+      ADD_FAILURE() << "room " << room.name << ", " << doing << ": " << e.what();
+    }
+  }
+}
+
 // Share of the frame's area that is covered, from its alpha channel.
 double coverage(const Pixels& p) {
   double sum = 0;
