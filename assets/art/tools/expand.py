@@ -192,6 +192,11 @@ def strip_root(root_tag, width, height):
     return "<svg " + " ".join(f'{k}="{v}"' for k, v in attrs) + ">"
 
 
+def variant_key(theme, lang, themes):
+    """'3.en', '3', 'en' or '': how tb:names and tb:KEY.variant address a variant."""
+    return ".".join(k for k in (str(theme) if len(themes) > 1 or theme else None, lang) if k)
+
+
 def svg_pictures(expander, path, group):
     with open(path, encoding="utf-8") as fh:
         text = fh.read()
@@ -221,7 +226,16 @@ def svg_pictures(expander, path, group):
             raise ArtError(f"{where}: tb:langs takes tr and en, not '{lang}'")
     if frame_count < 1:
         raise ArtError(f"{where}: tb:frames must be at least 1")
-    explicit = dict(pair.split("=", 1) for pair in attrs.get("tb:names", "").split())
+    pairs = attrs.get("tb:names", "").split()
+    if any("=" not in pair for pair in pairs):
+        raise ArtError(f"{where}: tb:names takes VARIANT=NAME pairs, not '{attrs['tb:names']}'")
+    explicit = dict(pair.split("=", 1) for pair in pairs)
+    variant_keys = {variant_key(theme, lang, themes) for theme in themes for lang in langs}
+    for key in explicit:
+        if key not in variant_keys:  # a typo here would silently keep the template name
+            made = " ".join(sorted(k for k in variant_keys if k)) or "none: one picture"
+            raise ArtError(f"{where}: tb:names names variant '{key}', which this picture does "
+                           f"not make (its variants: {made})")
     name_template = attrs.get("tb:name", stem)
     group = attrs.get("tb:group", group)
     body = text[:m.start()] + strip_root(m.group(0), width, height) + text[m.end():]
@@ -230,8 +244,7 @@ def svg_pictures(expander, path, group):
 
     for theme in themes:
         for lang in langs:
-            keys = [k for k in (str(theme) if len(themes) > 1 or theme else None, lang) if k]
-            key = ".".join(keys)
+            key = variant_key(theme, lang, themes)
             name = explicit.get(key) or name_template.format(
                 theme=theme, lang=LANG_SUFFIX.get(lang, ""))
             values = {"p." + role: colour for role, colour in expander.palette(theme).items()}
