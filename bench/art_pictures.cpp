@@ -75,6 +75,31 @@ void BM_LoadAtlases(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAtlases)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Decoding the largest page of one density: the longest a first drawing of a
+// picture can hold up its frame (goal under 50 ms).
+void BM_LoadLargestPage(benchmark::State& state) {
+  tb::SpriteCatalogue cat;
+  if (!tb::art::read_catalogue(tb::art::art_folder(TB_BENCH_ASSET_OUT), cat)) {
+    state.SkipWithError("no built pictures; build tb_art_pictures first");
+    return;
+  }
+  std::string largest;
+  long most = -1;
+  for (const auto& file : state.range(0) == 1 ? cat.atlases_1x : cat.atlases_2x) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    const long pixels = long{cairo_image_surface_get_width(s)} * cairo_image_surface_get_height(s);
+    if (pixels > most) most = pixels, largest = file;
+    cairo_surface_destroy(s);
+  }
+  for (auto _ : state) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(largest.c_str());
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
+    cairo_surface_destroy(s);
+  }
+  state.counters["pixels"] = static_cast<double>(most);
+}
+BENCHMARK(BM_LoadLargestPage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 #ifdef TB_BENCH_SDL
 // Decoding and uploading one density's atlases as textures, as the desktop
 // renderer does (software renderer: the upload is a copy into its memory).
