@@ -399,7 +399,10 @@ void World::replace(Object& o, std::string_view kind_name, bool run_create) {
   KindId id = kind_id(kind_name);
   o.kind = id;
   const Kind& k = kind(id);
+  // A new picture starts from its first frame at speed 1, like any look set.
   o.look.sprite = k.sprite.empty() ? nullptr : &sprites_.get(k.sprite);
+  o.look.image_index = 0;
+  o.look.image_speed = 1;
   if (run_create && k.create) k.create(*this, o);
 }
 

@@ -97,8 +97,9 @@ class World {
   void remove_every(std::string_view kind);
   void deactivate_every(std::string_view kind);
   void activate_every(std::string_view kind);
-  // Keeps position, fields, look and armed timers; the picture becomes the new
-  // kind's default. With run_create the new kind's creation action runs now.
+  // Keeps position, fields, alpha, scale, depth and armed timers; the picture
+  // becomes the new kind's default, from frame 0 at speed 1. With run_create
+  // the new kind's creation action runs now.
   void replace(Object& o, std::string_view kind, bool run_create);
   void set_timer(Object& o, int timer, double frames);  // frames < 1 disarms
   bool timer_armed(const Object& o, int timer) const;

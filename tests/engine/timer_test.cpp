@@ -126,7 +126,11 @@ TEST(Replace, WithoutCreationKeepsStateAndTakesTheNewPicture) {
   h.world.start("r");
   h.frames(2);
   Object& o = *h.world.objects()[0];
+  o.look.image_index = 3;
+  o.look.image_speed = 0.5;
   h.world.replace(o, "b", false);
+  EXPECT_DOUBLE_EQ(o.look.image_index, 0);
+  EXPECT_DOUBLE_EQ(o.look.image_speed, 1);
   EXPECT_EQ(h.world.kind_of(o).name, "b");
   EXPECT_EQ(o.look.sprite->name, "strip");
   EXPECT_DOUBLE_EQ(o.x, 70);
