@@ -14,6 +14,7 @@
 #include "app/features.hpp"
 #include "assets/art/catalogue.hpp"
 #include "engine/world.hpp"
+#include "state/app_state.hpp"
 #include "tests/art/art_test_util.hpp"
 
 namespace {
@@ -43,50 +44,79 @@ TEST_F(BuiltPictures, EveryPictureAKindNamesIsCatalogued) {
   EXPECT_TRUE(missing.empty()) << "pictures named but not drawn:" << missing;
 }
 
-// Pictures named at run time (pressed looks, glows, labels chosen from a
-// setting) only show up when a handler runs: every room is entered with the
-// built pictures, every key code is pressed and every object tapped, and a
-// picture missing from the catalogue throws out of set_picture.
+// Pictures named at run time (pressed looks, glows, themed and language
+// looks, labels chosen from a setting) only show up when a handler runs:
+// every room is entered with the built pictures under each theme, language,
+// note naming and lock state, every key code is pressed and every object
+// tapped; a picture missing from the catalogue throws out of set_picture.
+struct Settings {
+  double temas, dil, notaduz, unlocked;
+};
+
+std::string walk_room(const std::string& room, const Settings& with) {
+  static const std::vector<int> codes = [] {
+    std::vector<int> all;
+    for (auto [first, last] : {std::pair{37, 40}, {65, 90}, {96, 104}, {112, 120}})
+      for (int c = first; c <= last; ++c) all.push_back(c);
+    return all;
+  }();
+  tb::World world;
+  tb::register_features(world);
+  tb::load_pictures(world, TB_TEST_ASSET_OUT);
+  tb::save(world, tb::Field::temas, with.temas);
+  tb::save(world, tb::Field::dil, with.dil);
+  tb::save(world, tb::Field::notaduz, with.notaduz);
+  tb::save(world, tb::Field::geco, 1);
+  for (tb::Field f : {tb::Field::kristalac, tb::Field::pianoac, tb::Field::yankiac, tb::Field::cikcikac,
+                      tb::Field::balonac, tb::Field::sakizac})
+    tb::save(world, f, with.unlocked);
+  std::string doing = "entering";
+  try {
+    world.start(room);
+    for (int i = 0; i < 5 && !world.ended(); ++i) world.step();
+    for (int c : codes) {
+      if (world.ended()) break;
+      doing = "pressing key " + std::to_string(c);
+      world.input().key_down(c);
+      world.step();
+      world.input().key_up(c);
+      world.step();
+    }
+    std::vector<tb::Rect> targets;
+    for (const auto& o : world.objects())
+      if (o->active && !o->removed && !world.hit_area(*o).empty()) targets.push_back(world.hit_area(*o));
+    for (const tb::Rect& r : targets) {
+      if (world.ended()) break;
+      doing = "tapping " + std::to_string(r.cx()) + "," + std::to_string(r.cy());
+      world.input().pointer_down(0, r.cx(), r.cy());
+      world.step();
+      world.input().pointer_up(0);
+      world.step();
+    }
+    doing = "waiting";
+    for (int i = 0; i < 150 && !world.ended(); ++i) world.step();
+  } catch (const std::out_of_range& e) {
+    return doing + ": " + e.what();
+  }
+  return {};
+}
+
 TEST_F(BuiltPictures, EveryPictureARoomShowsOrAHandlerSetsIsCatalogued) {
-  std::vector<int> codes;
-  for (auto [first, last] : {std::pair{37, 40}, {65, 90}, {96, 104}, {112, 120}})
-    for (int c = first; c <= last; ++c) codes.push_back(c);
   tb::World probe;
   tb::register_features(probe);
   ASSERT_FALSE(probe.rooms().empty());
-  for (const tb::Room& room : probe.rooms()) {
-    tb::World world;
-    tb::register_features(world);
-    tb::load_pictures(world, TB_TEST_ASSET_OUT);
-    std::string doing = "entering";
-    try {
-      world.start(room.name);
-      for (int i = 0; i < 5 && !world.ended(); ++i) world.step();
-      for (int c : codes) {
-        if (world.ended()) break;
-        doing = "pressing key " + std::to_string(c);
-        world.input().key_down(c);
-        world.step();
-        world.input().key_up(c);
-        world.step();
-      }
-      std::vector<tb::Rect> targets;
-      for (const auto& o : world.objects())
-        if (o->active && !o->removed && !world.hit_area(*o).empty()) targets.push_back(world.hit_area(*o));
-      for (const tb::Rect& r : targets) {
-        if (world.ended()) break;
-        doing = "tapping " + std::to_string(r.cx()) + "," + std::to_string(r.cy());
-        world.input().pointer_down(0, r.cx(), r.cy());
-        world.step();
-        world.input().pointer_up(0);
-        world.step();
-      }
-      doing = "waiting";
-      for (int i = 0; i < 150 && !world.ended(); ++i) world.step();
-    } catch (const std::out_of_range& e) {
-      ADD_FAILURE() << "room " << room.name << ", " << doing << ": " << e.what();
-    }
+  std::vector<Settings> table;
+  for (double theme = 0; theme <= 4; ++theme) {
+    table.push_back({theme, 0, 0, 0});
+    table.push_back({theme, 1, 1, 1});
   }
+  for (const tb::Room& room : probe.rooms())
+    for (const Settings& s : table) {
+      const std::string fault = walk_room(room.name, s);
+      EXPECT_TRUE(fault.empty()) << "room " << room.name << " (temas " << s.temas << ", dil " << s.dil
+                                 << ", notaduz " << s.notaduz << ", unlocked " << s.unlocked << "), "
+                                 << fault;
+    }
 }
 
 // Share of the frame's area that is covered, from its alpha channel.
