@@ -180,12 +180,18 @@ TEST(PictureBuild, AParametricSourceUsesAHelperBesideIt) {
 }
 
 TEST(PictureBuild, LanguageVariantsCarryTheirOwnWordsInTheTextList) {
-  Build b(Files{{"pictures/menus/yazi.svg", kLanguageSign}, {"pictures/play/logo.svg", kLogo}});
+  // Values that read as numbers keep their written form on a label and still count in expressions.
+  const char* counter = R"(<svg xmlns:tb="urn:tinyband:art" width="60" height="40" tb:origin="center"
+    tb:text="07" tb:half="1.50"><text x="{{= half * 20}}" y="30" font-family="Andika">{{text}} {{half}}</text></svg>)";
+  Build b(Files{{"pictures/menus/yazi.svg", kLanguageSign}, {"pictures/play/logo.svg", kLogo},
+                {"pictures/ui/sayac.svg", counter}});
   ASSERT_TRUE(b.ok()) << b.why();
   const std::string texts = read_file(b.out.path() / "texts.txt");
+  EXPECT_NE(read_file(b.out.path() / "work/sayac/0.svg").find("x=\"30\""), std::string::npos);
   for (const char* line : {"yazi_tr\tAndika\tŞarkı\n", "yazi_ing\tAndika\tSong\n",
                            "velmo_logo\tAndika\tMüzik\n", "velmo_logo1\tAndika\tMusic\n",
-                           "t4_tr\tAndika\tMüzik\n", "t4_ing\tAndika\tGum music\n"})
+                           "t4_tr\tAndika\tMüzik\n", "t4_ing\tAndika\tGum music\n",
+                           "sayac\tAndika\t07 1.50\n"})
     EXPECT_NE(texts.find(line), std::string::npos) << line << " not in:\n" << texts;
 }
 

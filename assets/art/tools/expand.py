@@ -36,9 +36,25 @@ ORIGINS = {
 METADATA = {"name", "names", "themes", "langs", "frames", "origin", "hitbox", "group"}
 
 
+class _Written:
+    """A number as the source wrote it: arithmetic in {{= }}, its own text in {{KEY}}."""
+    def __new__(cls, value, text):
+        number = super().__new__(cls, value)
+        number.text = text
+        return number
+
+
+class WrittenFloat(_Written, float):
+    pass
+
+
+class WrittenInt(_Written, int):
+    pass
+
+
 def number_or_text(value):
     try:
-        return float(value) if "." in value else int(value)
+        return WrittenFloat(value, value) if "." in value else WrittenInt(value, value)
     except ValueError:
         return value
 
@@ -91,6 +107,8 @@ EXPR_NAMES.update(lerp=lerp, clamp=clamp, wave=wave, blink=blink, abs=abs, min=m
 
 
 def fmt(value):
+    if isinstance(value, _Written):  # "08" on a label stays "08"
+        return value.text
     if isinstance(value, bool):
         return "1" if value else "0"
     if isinstance(value, float):
