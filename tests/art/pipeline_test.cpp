@@ -285,6 +285,14 @@ TEST(PictureBuild, AFaultySourceFailsTheBuildNamingFileAndFault) {
        {{"pictures/ui/a.py", "def pictures(art):\n    return [art.Picture('a', 10.5, 10, 'center', "
                              "[art.svg(10, 10, '')])]\n"}},
        "whole pixels"},
+      {"parametric frame drawn at another size",
+       {{"pictures/ui/a.py", "def pictures(art):\n    return [art.Picture('a', 60, 60, 'center', "
+                             "[art.svg(60, 60, ''), art.svg(40, 40, '')])]\n"}},
+       "frame 1: drawn 40 x 40, but the picture is 60 x 60"},
+      {"parametric hit box of three numbers",
+       {{"pictures/ui/a.py", "def pictures(art):\n    return [art.Picture('a', 10, 10, 'center', "
+                             "[art.svg(10, 10, '')], hitbox=(1, 2, 3))]\n"}},
+       "four numbers"},
       {"parametric source without pictures()", {{"pictures/ui/a.py", "x = 1\n"}}, "defines pictures(art)"},
       {"names for language forms of a picture without them",
        {{"pictures/ui/a.svg", root + R"(tb:origin="center" tb:names="tr=sari en=sari_ing"></svg>)"}},

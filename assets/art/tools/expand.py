@@ -370,14 +370,22 @@ def collect(src_dir):
             raise ArtError(f"{where}: no frames")
         if not all(isinstance(v, int) and v > 0 for v in (pic.width, pic.height)):
             raise ArtError(f"{where}: width and height are whole pixels above 0")
+        if len(pic.hitbox) != 4 or not all(isinstance(v, (int, float)) for v in pic.hitbox):
+            raise ArtError(f"{where}: the hit box is four numbers X Y W H")
         hx, hy, hw, hh = pic.hitbox
         if hw <= 0 or hh <= 0:
             raise ArtError(f"{where}: the hit box is empty")
         for i, frame in enumerate(pic.frames):
             try:
-                ET.fromstring(frame.encode("utf-8"))
+                root = ET.fromstring(frame.encode("utf-8"))
             except ET.ParseError as exc:
                 raise ArtError(f"{where} frame {i}: not well-formed SVG: {exc}") from None
+            # The packer fits each frame to the catalogued size: a frame drawn
+            # at another size would come out stretched.
+            size = (root.get("width"), root.get("height"))
+            if size != (str(pic.width), str(pic.height)):
+                raise ArtError(f"{where} frame {i}: drawn {size[0]} x {size[1]}, "
+                               f"but the picture is {pic.width} x {pic.height}")
     return found
 
 
