@@ -25,10 +25,11 @@ LoadedAssets load_sounds(const std::string& folder) {
   return LoadedAssets{sounds.get(), sounds};
 }
 
-// A missing catalogue leaves the world without pictures rather than failing:
-// the headless runner works without generated art.
-void load_pictures(World& world, const std::string& folder) {
-  art::read_catalogue(art::art_folder(folder), world.sprites());
+bool load_pictures(World& world, const std::string& folder, std::string* error) {
+  std::string why;
+  if (art::read_catalogue(art::art_folder(folder), world.sprites(), &why)) return true;
+  if (error) *error = "no pictures in " + folder + (why.empty() ? "" : ": " + why);
+  return false;
 }
 
 }  // namespace tb

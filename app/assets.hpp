@@ -19,7 +19,9 @@ std::string asset_folder(const std::string* override_dir);
 
 // Loads the sound bank (lengths for every platform) before the world exists.
 LoadedAssets load_sounds(const std::string& folder);
-// Fills the world's picture catalogue from the generated art.
-void load_pictures(World& world, const std::string& folder);
+// Fills the world's picture catalogue from the generated art; false (with a
+// message in `error`) when there is no readable catalogue, since no screen
+// can be shown without its pictures.
+bool load_pictures(World& world, const std::string& folder, std::string* error = nullptr);
 
 }  // namespace tb

@@ -50,7 +50,11 @@ int run_headless(const tb::Options& opt) {
 
   tb::World world(platform.services(), opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  tb::load_pictures(world, folder);
+  std::string error;
+  if (!tb::load_pictures(world, folder, &error)) {
+    std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
+    return 1;
+  }
   tb::register_features(world);
   world.start(tb::kStartRoom);
   std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
@@ -98,7 +102,10 @@ int run_desktop(const tb::Options& opt) {
 
   tb::World world(services, opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  tb::load_pictures(world, folder);
+  if (!tb::load_pictures(world, folder, &error)) {
+    std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
+    return 1;
+  }
   tb::register_features(world);
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);

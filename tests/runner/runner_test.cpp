@@ -217,4 +217,11 @@ TEST(Executable, ExitStatusesOfTheScriptedRunner) {
   EXPECT_EQ(option.status, 2);
 }
 
+TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {
+  Outcome r = run_tinyband("--assets /nonexistent/tinyband-assets", "1 dump\n");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("tinyband: no pictures in /nonexistent/tinyband-assets"), std::string::npos)
+      << r.out;
+}
+
 }  // namespace
