@@ -13,6 +13,7 @@ void Mixer::start_voice(int voice, std::string_view asset, bool loop) {
   c.loop = loop;
   // The lookup happens here, on the update thread, so the callback only copies.
   if (clips_) c.clip = clips_->clip(asset);
+  if (c.clip.channels != 1 && c.clip.channels != 2) c.clip = {};
   if (!queue_.push(c)) ++dropped_;
 }
 
@@ -54,14 +55,17 @@ void Mixer::apply(const Command& c) {
 void Mixer::mix_voice(Voice& v, float* out, std::size_t frames) {
   constexpr float kScale = 1.0f / 32768.0f;
   const std::int16_t* s = v.clip.samples;
+  // A mono clip reads its one sample for both sides, at the same gain.
+  const std::size_t step = v.clip.channels == 1 ? 1 : 2;
+  const std::size_t right = step - 1;
   for (std::size_t i = 0; i < frames && v.on; ++i) {
     float g = kScale;
     if (v.fade > 0) {
       g *= static_cast<float>(v.fade) / static_cast<float>(kFadeFrames);
       if (--v.fade == 0) v.on = false;
     }
-    out[2 * i] += g * static_cast<float>(s[2 * v.pos]);
-    out[2 * i + 1] += g * static_cast<float>(s[2 * v.pos + 1]);
+    out[2 * i] += g * static_cast<float>(s[step * v.pos]);
+    out[2 * i + 1] += g * static_cast<float>(s[step * v.pos + right]);
     if (++v.pos >= v.clip.frames) {
       if (v.loop) v.pos = 0;
       else v.on = false;

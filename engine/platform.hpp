@@ -93,8 +93,9 @@ namespace tb {
 
 // Decoded sound samples: 48 kHz, stereo, interleaved 16-bit.
 struct PcmClip {
-  const std::int16_t* samples = nullptr;
-  std::size_t frames = 0;  // sample frames (one left and one right sample each)
+  const std::int16_t* samples = nullptr;  // frames * channels values, interleaved when stereo
+  std::size_t frames = 0;                 // sample frames (one sample per channel each)
+  int channels = 2;                       // 1: the one channel plays on both sides
   explicit operator bool() const { return samples != nullptr && frames > 0; }
 };
 

@@ -40,12 +40,15 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path) {
     IndexEntry e;
     std::memcpy(&e, bytes + sizeof(FileHeader) + i * sizeof(IndexEntry), sizeof e);
     if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return nullptr;
-    if (e.data_offset % kDataAlign != 0 || e.data_offset > size || e.frames > (size - e.data_offset) / 4)
+    if (e.channels != 1 && e.channels != 2) return nullptr;
+    if (e.data_offset % kDataAlign != 0 || e.data_offset > size ||
+        e.frames > (size - e.data_offset) / (2 * e.channels))
       return nullptr;
     Entry entry;
     entry.name = std::string_view(names + e.name_offset, e.name_size);
     entry.clip.samples = reinterpret_cast<const std::int16_t*>(bytes + e.data_offset);
     entry.clip.frames = static_cast<std::size_t>(e.frames);
+    entry.clip.channels = static_cast<int>(e.channels);
     if (!bank->entries_.empty() && !(bank->entries_.back().name < entry.name)) return nullptr;
     bank->entries_.push_back(entry);
   }

@@ -9,9 +9,13 @@ double midi_hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0)
 
 double cents_between(double hz, double reference_hz) { return 1200.0 * std::log2(hz / reference_hz); }
 
-std::vector<float> to_mono(const std::int16_t* lr, std::size_t frames) {
-  std::vector<float> out(frames);
-  for (std::size_t i = 0; i < frames; ++i) out[i] = (float(lr[2 * i]) + float(lr[2 * i + 1])) / 65534.0f;
+std::vector<float> to_mono(const PcmClip& clip) {
+  std::vector<float> out(clip.frames);
+  const std::int16_t* s = clip.samples;
+  if (clip.channels == 1)
+    for (std::size_t i = 0; i < clip.frames; ++i) out[i] = float(s[i]) / 32767.0f;
+  else
+    for (std::size_t i = 0; i < clip.frames; ++i) out[i] = (float(s[2 * i]) + float(s[2 * i + 1])) / 65534.0f;
   return out;
 }
 
@@ -83,12 +87,13 @@ double measure_frequency(const std::vector<float>& x, std::size_t from, std::siz
   return expected_hz * std::pow(2.0, cents / valid / 1200.0);
 }
 
-double stereo_rms(const std::int16_t* lr, std::size_t frames, std::size_t from, std::size_t len) {
-  const std::size_t end = std::min(frames, len == SIZE_MAX ? frames : from + len);
+double clip_rms(const PcmClip& clip, std::size_t from, std::size_t len) {
+  const std::size_t end = std::min(clip.frames, len == SIZE_MAX ? clip.frames : from + len);
   if (from >= end) return 0;
+  const std::size_t ch = clip.channels == 1 ? 1 : 2;
   double sum = 0;
-  for (std::size_t i = 2 * from; i < 2 * end; ++i) sum += double(lr[i]) * lr[i];
-  return std::sqrt(sum / double(2 * (end - from))) / 32768.0;
+  for (std::size_t i = ch * from; i < ch * end; ++i) sum += double(clip.samples[i]) * clip.samples[i];
+  return std::sqrt(sum / double(ch * (end - from))) / 32768.0;
 }
 
 double rms_of(const std::vector<float>& x, std::size_t from, std::size_t len) {

@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform.hpp"
+
 namespace tb::sound {
 
 double midi_hz(double midi);
 double cents_between(double hz, double reference_hz);
 
-// Left and right averaged.
-std::vector<float> to_mono(const std::int16_t* lr, std::size_t frames);
+// Left and right averaged (a mono clip as it stands), full scale 1.
+std::vector<float> to_mono(const PcmClip& clip);
 std::vector<float> to_mono(const std::vector<float>& lr);
 
 // Fundamental frequency near `expected_hz` (within about two thirds of a
@@ -21,8 +23,9 @@ std::vector<float> to_mono(const std::vector<float>& lr);
 double measure_frequency(const std::vector<float>& x, std::size_t from, std::size_t len, double expected_hz,
                          int rate = 48000);
 
-// Loudness of both channels of a 16-bit clip, full scale 1.
-double stereo_rms(const std::int16_t* lr, std::size_t frames, std::size_t from = 0, std::size_t len = SIZE_MAX);
+// Loudness over both channels of a 16-bit clip, full scale 1; a mono clip
+// measures as the stereo clip with that channel on both sides.
+double clip_rms(const PcmClip& clip, std::size_t from = 0, std::size_t len = SIZE_MAX);
 double rms_of(const std::vector<float>& x, std::size_t from = 0, std::size_t len = SIZE_MAX);
 double peak_of(const std::vector<float>& x);
 double to_db(double amplitude);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <exception>
 #include <functional>
 #include <map>
@@ -188,14 +189,15 @@ int run(const std::string& out_path, const std::string& soundfont) {
     std::fprintf(stderr, "tb_bank_gen: %s\n", error.c_str());
     return 1;
   }
-  std::size_t bytes = 0;
-  for (const auto& c : clips) bytes += c.samples.size() * 2;
   if (!bank::write_bank(out_path, std::move(clips))) {
     std::fprintf(stderr, "tb_bank_gen: cannot write %s\n", out_path.c_str());
     return 1;
   }
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("sound bank: %zu sounds, %.1f MB, %.2f s on %u threads\n", jobs.size(), bytes / 1e6, took, threads);
+  std::error_code size_error;
+  const auto bytes = std::filesystem::file_size(out_path, size_error);
+  std::printf("sound bank: %zu sounds, %.1f MB, %.2f s on %u threads\n", jobs.size(),
+              size_error ? 0.0 : double(bytes) / 1e6, took, threads);
   return 0;
 }
 

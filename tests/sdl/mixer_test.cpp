@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,8 +32,20 @@ class TestClips : public tb::ClipSource {
     clips_["ramp"] = ramp;
     tone("tone", 30000);
     tone("soft", 16000);
+    for (const auto& [name, lr] : clips_) {
+      std::vector<std::int16_t>& m = mono_[name];
+      for (std::size_t i = 0; i < lr.size(); i += 2) m.push_back(lr[i]);
+    }
   }
+  // "mono_NAME" is NAME's left channel alone, stored as a mono clip;
+  // "bad_NAME" is NAME with a channel count no clip has.
   tb::PcmClip clip(std::string_view asset) const override {
+    for (auto [prefix, channels] : {std::pair{std::string_view("mono_"), 1}, {"bad_", 3}})
+      if (asset.starts_with(prefix)) {
+        auto it = mono_.find(std::string(asset.substr(prefix.size())));
+        if (it == mono_.end()) return {};
+        return {it->second.data(), it->second.size(), channels};
+      }
     auto it = clips_.find(std::string(asset));
     if (it == clips_.end()) return {};
     return {it->second.data(), it->second.size() / 2};
@@ -48,6 +61,7 @@ class TestClips : public tb::ClipSource {
     clips_[name] = std::vector<std::int16_t>(static_cast<std::size_t>(2 * frames), v);
   }
   std::map<std::string, std::vector<std::int16_t>> clips_;
+  std::map<std::string, std::vector<std::int16_t>> mono_;
 };
 
 struct MixerTest : testing::Test {
@@ -175,6 +189,52 @@ TEST_F(MixerTest, IntegerOutputMatchesTheFloatMixAcrossChunks) {
   mixer.render(f.data(), n);
   twin.render(s.data(), n);
   for (std::size_t i = 0; i < 2 * n; ++i) EXPECT_NEAR(s[i], f[i] * 32767.0f, 0.51f) << i;
+}
+
+// A mono clip sounds exactly as the stereo clip with that channel on both
+// sides: same level on each side, through ends, loops, fades and limiting.
+TEST_F(MixerTest, MonoClipsMixAsStereoClipsWithEqualChannels) {
+  const struct {
+    const char* what;
+    std::vector<const char*> clips;  // one per voice
+    bool loop;
+    int stop_after;  // frames before every voice stops; 0 never
+  } cases[] = {
+      {"a tone to its end", {"tone"}, false, 0},
+      {"a looping ramp", {"ramp"}, true, 0},
+      {"a stop fading out", {"dc"}, true, 300},
+      {"loud voices limited", {"full", "tone", "full", "tone", "full", "full"}, false, 0},
+      {"quiet voices together", {"soft", "ramp", "minus"}, true, 2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<float> out[2];
+    for (bool mono : {false, true}) {
+      Mixer m(&clips);
+      for (std::size_t v = 0; v < c.clips.size(); ++v)
+        m.start_voice(int(v), (mono ? std::string("mono_") : std::string()) + c.clips[v], c.loop);
+      const std::size_t frames = 50000;  // past the end of every clip
+      std::vector<float>& o = out[mono];
+      o.resize(2 * frames);
+      const std::size_t first = c.stop_after ? std::size_t(c.stop_after) : frames;
+      m.render(o.data(), first);
+      for (std::size_t v = 0; c.stop_after && v < c.clips.size(); ++v) m.stop_voice(int(v));
+      if (first < frames) m.render(o.data() + 2 * first, frames - first);
+    }
+    ASSERT_EQ(out[0].size(), out[1].size());
+    float loudest = 0;
+    for (std::size_t i = 0; i < out[0].size(); ++i) {
+      ASSERT_EQ(out[1][i], out[0][i]) << "frame " << i / 2 << (i % 2 ? " right" : " left");
+      loudest = std::max(loudest, std::fabs(out[0][i]));
+    }
+    EXPECT_GT(loudest, 0.05f);
+  }
+}
+
+TEST_F(MixerTest, AClipWithNeitherOneNorTwoChannelsIsNotPlayed) {
+  mixer.start_voice(0, "bad_dc", false);
+  for (float s : left(64)) EXPECT_EQ(s, 0.0f);
+  EXPECT_EQ(mixer.sounding(), 0);
 }
 
 TEST_F(MixerTest, AFullQueueDropsCommandsWithoutHarm) {

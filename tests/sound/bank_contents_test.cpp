@@ -55,10 +55,10 @@ TEST(BankContents, NoClipIsSilentOrClipped) {
   for (std::string_view name : generated_bank().names()) {
     const PcmClip c = generated_bank().clip(name);
     ASSERT_TRUE(c) << name;
-    EXPECT_GT(to_db(stereo_rms(c.samples, c.frames)), -40.0) << name << " is nearly silent";
+    EXPECT_GT(to_db(clip_rms(c)), -40.0) << name << " is nearly silent";
     // Clipping shows as samples at full scale, several in a row.
     int run = 0, longest = 0;
-    for (std::size_t i = 0; i < 2 * c.frames; ++i) {
+    for (std::size_t i = 0; i < c.frames * std::size_t(c.channels); ++i) {
       run = (c.samples[i] >= 32700 || c.samples[i] <= -32700) ? run + 1 : 0;
       longest = std::max(longest, run);
     }
@@ -81,8 +81,9 @@ TEST(BankContents, SpokenClipsDifferFromEachOther) {
     for (int j = i + 1; j < animals::kGuessClips; ++j) {
       const PcmClip a = generated_bank().clip(animals::guess_clip(i));
       const PcmClip b = generated_bank().clip(animals::guess_clip(j));
-      if (a.frames == b.frames) {
-        EXPECT_FALSE(std::equal(a.samples, a.samples + 2 * a.frames, b.samples)) << i << " and " << j;
+      if (a.frames == b.frames && a.channels == b.channels) {
+        EXPECT_FALSE(std::equal(a.samples, a.samples + a.frames * std::size_t(a.channels), b.samples))
+            << i << " and " << j;
       }
     }
 }

@@ -19,8 +19,7 @@ inline const bank::SoundBank& generated_bank() {
 }
 
 inline std::vector<float> mono_clip(std::string_view name) {
-  const PcmClip c = generated_bank().clip(name);
-  return to_mono(c.samples, c.frames);
+  return to_mono(generated_bank().clip(name));
 }
 
 }  // namespace tb::sound::testing

@@ -29,7 +29,7 @@ TEST(InstrumentNotes, VoicesShareOneLoudness) {
   std::map<int, std::vector<double>> levels;
   for (const NoteAsset& n : note_assets()) {
     const PcmClip c = generated_bank().clip(n.name);
-    levels[n.voice].push_back(to_db(stereo_rms(c.samples, c.frames, 0, static_cast<std::size_t>(0.6 * kRate))));
+    levels[n.voice].push_back(to_db(clip_rms(c, 0, static_cast<std::size_t>(0.6 * kRate))));
   }
   std::map<int, double> voice_db;
   double sum = 0;
