@@ -55,13 +55,19 @@ void BM_BankMemory(benchmark::State& state) {
       state.SkipWithError("no generated bank");
       return;
     }
-    state.counters["mapped_MB"] = double(bank->mapped_bytes()) / 1e6;
+    // The bank's size is what playing every sound can bring in at most.
+    state.counters["bank_MB"] = double(bank->mapped_bytes()) / 1e6;
+    double mono = 0;
+    for (std::string_view name : bank->names()) mono += bank->clip(name).channels == 1 ? 1 : 0;
+    state.counters["mono_clips"] = mono;
+    state.counters["stereo_clips"] = double(bank->size()) - mono;
     state.counters["held_after_open_MB"] =
         (resident_kb("RssAnon") - anon_before + resident_kb("RssFile") - file_before) / 1e3;
     long sum = 0;
     for (std::string_view name : bank->names()) {
       const tb::PcmClip c = bank->clip(name);
-      for (std::size_t i = 0; i < 2 * c.frames; i += 2048) sum += c.samples[i];
+      const std::size_t values = c.frames * static_cast<std::size_t>(c.channels);
+      for (std::size_t i = 0; i < values; i += 2048) sum += c.samples[i];
     }
     benchmark::DoNotOptimize(sum);
     state.counters["private_after_playing_all_MB"] = (resident_kb("RssAnon") - anon_before) / 1e3;
