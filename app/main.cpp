@@ -72,6 +72,8 @@ int run_desktop(const tb::Options& opt) {
   if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
+  if (!assets.lengths)
+    std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
   // The sound bank serves both the lengths and the samples.
   const auto* bank = dynamic_cast<const tb::ClipSource*>(assets.lengths);
   const char* check_env = std::getenv("TINYBAND_SOUND_CHECK");

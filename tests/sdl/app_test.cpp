@@ -89,15 +89,21 @@ class AppRun : public testing::Test {
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     Result r;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // On a busy machine the virtual X server can fail to come up in time;
+    // that says nothing about the app, so try again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      pid_t pid = 0;
+      r.status = -1;
+      if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      r.out = slurp(out);
+      r.err = slurp(err);
+      if (r.err.find("xvfb-run: error") == std::string::npos) break;
     }
     posix_spawn_file_actions_destroy(&files);
-    r.out = slurp(out);
-    r.err = slurp(err);
     return r;
   }
 
