@@ -43,7 +43,7 @@ struct Object {
   KindId kind = -1;
   double x = 0, y = 0;
   Look look;
-  // Timers as due frames (-1 unarmed); while deactivated, the frames left.
+  // Timers as due frames (-1 unarmed); while deactivated, the timer phases left.
   std::array<std::int64_t, 10> timer_due{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<std::int64_t, 10> timer_left{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   bool active = true;

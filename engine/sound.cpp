@@ -32,10 +32,10 @@ bool SoundSystem::play(std::string_view asset, double priority, bool loop) {
     }
   if (!chosen) {
     for (auto& v : voices_)
-      if (!chosen || v.priority < chosen->priority ||
-          (v.priority == chosen->priority && v.serial < chosen->serial))
+      if (!chosen || below(v.priority, chosen->priority) ||
+          (same(v.priority, chosen->priority) && v.serial < chosen->serial))
         chosen = &v;
-    if (priority < chosen->priority) return false;
+    if (below(priority, chosen->priority)) return false;
   }
   int index = static_cast<int>(chosen - voices_.data());
   if (chosen->busy && out_) out_->stop_voice(index);

@@ -38,7 +38,7 @@ void Ads::banner_add(std::string_view unit_id, int size_code, double x, double y
   service_.banner_add(unit_id, size_code, x, y);
 }
 void Ads::banner_move(double x, double y) {
-  if (!banner_known_ || x != banner_x_ || y != banner_y_)
+  if (!banner_known_ || !same(x, banner_x_) || !same(y, banner_y_))
     trace_.emit("ad banner_move " + format_number(x) + ' ' + format_number(y));
   banner_known_ = true;
   banner_x_ = x;
@@ -130,6 +130,7 @@ const Room* World::find_room(std::string_view name) const {
 
 void World::start(std::string_view room) {
   frame_ = 0;
+  timers_counted_ = 0;
   trace_.set_frame(0);
   sound_.set_frame(0);
   pending_room_ = std::string(room);
@@ -221,12 +222,15 @@ void World::run_timers() {
     Object& o = *objects_[i];
     for (std::size_t t = 0; t < 10; ++t) {
       if (o.removed || !o.active) break;
-      if (o.timer_due[t] != frame_) continue;
+      // A timer woken in this frame's timer phase after its object's turn is
+      // due already; it fires now rather than never.
+      if (o.timer_due[t] < 0 || o.timer_due[t] > frame_) continue;
       o.timer_due[t] = -1;
       const Handler& h = kind_of(o).timer[t];
       if (h) h(*this, o);
     }
   }
+  timers_counted_ = frame_;
 }
 
 void World::run_keys() {
@@ -285,7 +289,7 @@ void World::advance_looks() {
       PathFollow& f = o.path;
       double len = f.path->length();
       f.distance += f.speed;
-      if (f.distance >= len) {
+      if (at_least(f.distance, len)) {
         if (f.end == PathEnd::restart && len > 0) {
           f.distance = std::fmod(f.distance, len);
         } else {
@@ -295,12 +299,14 @@ void World::advance_looks() {
       Point p = f.path->at(f.distance);
       o.x = p.x + f.offset_x;
       o.y = p.y + f.offset_y;
-      if (f.end == PathEnd::stop && f.distance >= len) o.path = {};
+      if (f.end == PathEnd::stop && at_least(f.distance, len)) o.path = {};
     }
     if (o.look.sprite && o.look.image_speed != 0) {
       double frames = o.look.sprite->frames;
       double idx = o.look.image_index + o.look.image_speed;
-      if (idx >= frames || idx < 0) idx = std::fmod(std::fmod(idx, frames) + frames, frames);
+      if (at_least(idx, frames) || idx < 0) idx = std::fmod(std::fmod(idx, frames) + frames, frames);
+      // 0.4 ten times is a hair under 4: that is the wrap, not the last frame.
+      if (same(idx, frames)) idx = 0;
       o.look.image_index = idx;
     }
   }
@@ -375,7 +381,7 @@ void World::deactivate_every(std::string_view kind) {
   each(kind, [this](Object& o) {
     o.active = false;
     for (std::size_t t = 0; t < 10; ++t) {
-      o.timer_left[t] = o.timer_due[t] < 0 ? -1 : o.timer_due[t] - frame_;
+      o.timer_left[t] = o.timer_due[t] < 0 ? -1 : o.timer_due[t] - timers_counted_;
       o.timer_due[t] = -1;
     }
   });
@@ -389,7 +395,7 @@ void World::activate_every(std::string_view kind) {
     if (o.kind != id || o.active || o.removed) continue;
     o.active = true;
     for (std::size_t t = 0; t < 10; ++t) {
-      o.timer_due[t] = o.timer_left[t] < 0 ? -1 : frame_ + o.timer_left[t];
+      o.timer_due[t] = o.timer_left[t] < 0 ? -1 : timers_counted_ + o.timer_left[t];
       o.timer_left[t] = -1;
     }
   }
@@ -411,7 +417,7 @@ void World::set_timer(Object& o, int timer, double frames) {
   auto t = static_cast<std::size_t>(timer);
   std::int64_t n = frames < 1 - kTolerance ? -1 : static_cast<std::int64_t>(std::llround(frames));
   if (!o.active) {
-    o.timer_left[t] = n;
+    o.timer_left[t] = n < 0 ? -1 : frame_ + n - timers_counted_;
     return;
   }
   o.timer_due[t] = n < 0 ? -1 : frame_ + n;
@@ -422,7 +428,7 @@ bool World::timer_armed(const Object& o, int timer) const { return timer_left(o,
 std::int64_t World::timer_left(const Object& o, int timer) const {
   if (timer < 0 || timer > 9) return -1;
   auto t = static_cast<std::size_t>(timer);
-  if (!o.active) return o.timer_left[t];
+  if (!o.active) return o.timer_left[t] < 0 ? -1 : timers_counted_ + o.timer_left[t] - frame_;
   return o.timer_due[t] < 0 ? -1 : o.timer_due[t] - frame_;
 }
 

@@ -196,6 +196,10 @@ class World {
   std::vector<std::unique_ptr<Object>> objects_;
   std::uint64_t next_id_ = 1;
   std::int64_t frame_ = 0;
+  // The last frame whose timer phase has run: a deactivated object keeps the
+  // number of timer phases its timers still wait for, so a sleep before or
+  // after the timer phase loses or gains no count.
+  std::int64_t timers_counted_ = 0;
   std::string room_;
   std::string pending_room_;
   bool ended_ = false;

@@ -19,14 +19,15 @@ TEST(Animation, AdvancesBySpeedAndWrapsAround) {
     double speed;
     int frames;
     double index;
-  } cases[] = {{1, 3, 3}, {1, 4, 0}, {1, 6, 2}, {0.5, 3, 1.5}, {2.5, 2, 1}, {0, 9, 0}, {-1, 1, 3}};
+  } cases[] = {{1, 3, 3}, {1, 4, 0}, {1, 6, 2}, {0.5, 3, 1.5}, {2.5, 2, 1}, {0, 9, 0}, {-1, 1, 3},
+               {0.4, 10, 0}, {0.1, 40, 0}, {0.4, 11, 0.4}};  // sums a hair under 4 wrap to 0
   for (const auto& c : cases) {
     Harness h;
     h.kind("anim", "strip").create = [c](World&, Object& o) { o.look.image_speed = c.speed; };
     h.world.define_room({"r", {{"anim", 0, 0}}});
     h.world.start("r");
     h.frames(c.frames);
-    EXPECT_DOUBLE_EQ(h.world.objects()[0]->look.image_index, c.index) << c.speed << " x" << c.frames;
+    EXPECT_NEAR(h.world.objects()[0]->look.image_index, c.index, 1e-9) << c.speed << " x" << c.frames;
   }
 }
 

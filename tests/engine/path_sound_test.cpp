@@ -47,6 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{false, PathEnd::restart, 8, 10, 0, true},  // 160 = once round + 10
                       PathCase{true, PathEnd::restart, 15, 300, 200, true}));
 
+TEST(PathsEnd, WithinTheToleranceOfTheEnd) {
+  Harness h;
+  h.world.paths().add({"unit", {{0, 0}, {1, 0}}});
+  h.kind("walker").create = [](World& w, Object& o) {
+    w.start_path(o, "unit", 0.1, PathEnd::stop, false);
+  };
+  h.world.define_room({"r", {{"walker", 0, 0}}});
+  h.world.start("r");
+  h.frames(9);
+  EXPECT_TRUE(h.world.objects()[0]->path.running());
+  h.frames(1);  // ten steps of 0.1 sum to a hair under 1
+  EXPECT_FALSE(h.world.objects()[0]->path.running());
+  EXPECT_DOUBLE_EQ(h.world.objects()[0]->x, 1);
+}
+
 // Lengths: every asset lasts 2 seconds (120 frames) except "short" (0.1 s).
 struct Lengths : tb::SoundLengths {
   std::optional<double> seconds(std::string_view a) const override {
@@ -108,6 +123,12 @@ TEST(Sounds, AFullMixerStealsTheLowestPriorityVoice) {
   EXPECT_TRUE(snd.play("equal", 2, false));  // equal priority: the oldest of them goes
   EXPECT_FALSE(snd.playing("m0"));
   EXPECT_TRUE(snd.playing("m1"));
+  // Priorities within the tolerance are equal: 0.1 + 0.2 takes a voice of 0.3.
+  snd.stop_all();
+  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play("p" + std::to_string(i), 0.1 + 0.2, true);
+  EXPECT_TRUE(snd.play("same", 0.3, false));
+  EXPECT_FALSE(snd.playing("p0"));
+  EXPECT_FALSE(snd.play("lower", 0.29, false));
   // Every request is traced, also the one that found no voice.
   EXPECT_NE(std::find(h.trace.begin(), h.trace.end(), "0 play quiet 0 0"), h.trace.end());
 }

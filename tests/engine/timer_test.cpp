@@ -110,6 +110,68 @@ TEST(Timers, DeactivatedTimersStandStillAndResume) {
   EXPECT_EQ(h.log, expected);
 }
 
+enum class Phase { early, step };
+
+struct SleepCase {
+  int sleep_frame;
+  Phase sleep_in;
+  int wake_frame;
+  Phase wake_in;
+  int fires;  // the timer was set to 10 at room entry: due at frame 10
+};
+
+class SleepingTimer : public ::testing::TestWithParam<SleepCase> {};
+
+// The timer phase lies between early and step, so whether a sleep or a wake
+// comes before or after it decides whether that frame's count happened.
+TEST_P(SleepingTimer, KeepsTheCountsItStillWaitsFor) {
+  const SleepCase c = GetParam();
+  Harness h;
+  auto flip = [c](Phase now) {
+    return [c, now](World& w, Object&) {
+      if (w.frame() == c.sleep_frame && c.sleep_in == now) w.deactivate_every("sleeper");
+      if (w.frame() == c.wake_frame && c.wake_in == now) w.activate_every("sleeper");
+    };
+  };
+  Kind& sw = h.kind("switch", "");
+  sw.early = flip(Phase::early);
+  sw.step = flip(Phase::step);
+  Kind& k = h.kind("sleeper");
+  k.create = [](World& w, Object& o) { w.set_timer(o, 0, 10); };
+  k.timer[0] = h.note("woke");
+  h.world.define_room({"r", {{"switch", 0, 0}, {"sleeper", 0, 0}}});
+  h.world.start("r");
+  h.frames(40);
+  EXPECT_EQ(h.log, (std::vector<std::string>{std::to_string(c.fires) + " woke"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeAndAfterTheTimerPhase, SleepingTimer,
+    ::testing::Values(SleepCase{4, Phase::step, 20, Phase::step, 26},    // 6 counts left
+                      SleepCase{4, Phase::step, 20, Phase::early, 25},   // woken before frame 20's count
+                      SleepCase{4, Phase::early, 20, Phase::step, 27},   // slept before frame 4's count
+                      SleepCase{10, Phase::early, 20, Phase::early, 20},  // slept on its due frame
+                      SleepCase{10, Phase::early, 20, Phase::step, 21},   // ... woken after the count
+                      SleepCase{5, Phase::early, 5, Phase::step, 11}));   // slept through one count
+
+TEST(Timers, WokenInTheTimerPhaseAfterItsTurnFiresNextFrameNotNever) {
+  Harness h;
+  Kind& k = h.kind("sleeper");
+  k.create = [](World& w, Object& o) { w.set_timer(o, 0, 3); };
+  k.timer[0] = h.note("woke");
+  Kind& waker = h.kind("waker", "");
+  waker.early = [](World& w, Object&) {
+    if (w.frame() == 3) w.deactivate_every("sleeper");  // just before its count ran out
+  };
+  waker.create = [](World& w, Object& o) { w.set_timer(o, 1, 5); };
+  waker.timer[1] = [](World& w, Object&) { w.activate_every("sleeper"); };
+  // The sleeper comes first, so the timer phase has passed it when it wakes.
+  h.world.define_room({"r", {{"sleeper", 0, 0}, {"waker", 0, 0}}});
+  h.world.start("r");
+  h.frames(20);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"6 woke"}));
+}
+
 TEST(Replace, WithoutCreationKeepsStateAndTakesTheNewPicture) {
   Harness h;
   Kind& a = h.kind("a", "box");
