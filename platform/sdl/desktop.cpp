@@ -66,9 +66,17 @@ bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
   sdl_started_ = true;
   IMG_Init(IMG_INIT_PNG);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("tinyband", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             static_cast<int>(kSpaceWidth), static_cast<int>(kSpaceHeight), flags);
+  int w = static_cast<int>(kSpaceWidth), h = static_cast<int>(kSpaceHeight);
+  SDL_DisplayMode desktop{};
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made at the screen's size: without a window manager nobody would grow it.
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      w = desktop.w;
+      h = desktop.h;
+    }
+  }
+  window_ = SDL_CreateWindow("tinyband", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     error = std::string("no window: ") + SDL_GetError();
     return false;

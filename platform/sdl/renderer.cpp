@@ -111,8 +111,9 @@ void SdlRenderer::present(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.background >> 16),
                          static_cast<Uint8>(list.background >> 8), static_cast<Uint8>(list.background), 255);
   SDL_RenderFillRect(renderer_, &space);
-  // A dense display gets the 2x pictures; switching density frees the other set.
-  bool high = box.scale > 1.5 && catalogue_ && !catalogue_->atlases_2x.empty();
+  // Any output denser than the space gets the 2x pictures: shrinking them stays
+  // sharp where stretching the 1x ones blurs. Switching frees the other set.
+  bool high = box.scale > kHighDensityAbove && catalogue_ && !catalogue_->atlases_2x.empty();
   if (high != high_in_use_) {
     release(high ? low_ : high_);
     high_in_use_ = high;

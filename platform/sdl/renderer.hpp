@@ -16,10 +16,12 @@ struct DrawItem;
 
 // Draws the draw list into the window's real pixels: the screen space is
 // letterboxed into the output and pictures come from the atlas whose density
-// fits the output best (2x above 1.5 device pixels per space pixel). Only one
-// density is held at a time.
+// fits the output best (2x as soon as there is more than one device pixel per
+// space pixel). Only one density is held at a time.
 class SdlRenderer : public Renderer {
  public:
+  static constexpr double kHighDensityAbove = 1.01;  // a window a few pixels over 800 stays 1x
+
   SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;

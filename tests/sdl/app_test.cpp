@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "keyboard/keys.hpp"
+#include "platform/sdl/letterbox.hpp"
 
 extern char** environ;
 
@@ -57,7 +58,7 @@ class AppRun : public testing::Test {
     std::ofstream(dir / "script.txt") << script;
     std::vector<std::string> args;
     if (headless) args = {TB_TINYBAND, "--headless"};
-    else if (have_xvfb()) args = {"/usr/bin/xvfb-run", "-a", TB_TINYBAND};
+    else if (have_xvfb()) args = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 " + screen, TB_TINYBAND};
     else args = {TB_TINYBAND}, env_extra.push_back("SDL_VIDEODRIVER=offscreen");
     for (std::string a : {std::string("--script"), (dir / "script.txt").string(),
                           std::string("--frames"), std::to_string(frames), std::string("--save-dir"),
@@ -65,6 +66,7 @@ class AppRun : public testing::Test {
                           std::string(TB_ASSET_OUT)})
       args.push_back(a);
     if (!headless) args.insert(args.end(), {"--screenshot", (dir / "shot.png").string()});
+    args.insert(args.end(), extra_args.begin(), extra_args.end());
     env_extra.push_back("SDL_DISKAUDIOFILE=" + (dir / "audio.raw").string());
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -117,6 +119,28 @@ class AppRun : public testing::Test {
     return left;
   }
 
+  struct Shot {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> px;  // 0xRRGGBB
+    std::uint32_t at(double x, double y) const {
+      return px[static_cast<std::size_t>(static_cast<int>(y) * w + static_cast<int>(x))];
+    }
+  };
+  Shot screenshot() {
+    Shot shot;
+    SDL_Surface* loaded = IMG_Load((dir / "shot.png").c_str());
+    if (!loaded) return shot;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    shot.w = s->w;
+    shot.h = s->h;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        shot.px.push_back(static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF);
+    SDL_FreeSurface(s);
+    return shot;
+  }
+
   // The share of the screenshot's pixels that differ from its corner pixel.
   double drawn_share() {
     SDL_Surface* loaded = IMG_Load((dir / "shot.png").c_str());
@@ -134,6 +158,8 @@ class AppRun : public testing::Test {
   }
 
   fs::path dir;
+  std::string screen = "1280x1024x24";  // the virtual X server's screen
+  std::vector<std::string> extra_args;
 };
 
 #define SKIP_WITHOUT_DISPLAY(r)                                                  \
@@ -206,6 +232,39 @@ TEST_F(AppRun, WithoutASoundDeviceTheAppPlaysSilently) {
   EXPECT_NE(r.out.find("30 play ses_deneme_bip 1 0"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(dir / "audio.raw"));
   EXPECT_GT(drawn_share(), 0.01);
+}
+
+// Without a window manager to grow it (a kiosk, a virtual display) the full
+// screen window must still be drawn edge to edge, letterboxed.
+TEST_F(AppRun, FullscreenFillsTheScreenWithTheSpaceBetweenBars) {
+  screen = "1280x720x24";
+  extra_args = {"--fullscreen"};
+  Result r = run("", 10, {"SDL_AUDIODRIVER=dummy"});
+  SKIP_WITHOUT_DISPLAY(r);
+  ASSERT_EQ(r.status, 0) << r.err;
+  Shot shot = screenshot();
+  ASSERT_GT(shot.w, 0) << "no screenshot";
+  if (have_xvfb()) {
+    EXPECT_EQ(shot.w, 1280);
+    EXPECT_EQ(shot.h, 720);
+  }
+  ASSERT_FALSE(shot.w == 800 && shot.h == 480) << "the window was not made full screen";
+  tb::Letterbox box = tb::Letterbox::fit(shot.w, shot.h);
+  ASSERT_TRUE(box.left >= 2 || box.top >= 2) << "this screen has no bars to check";
+  // The sky at the top corners of the space, the keyboard along its bottom.
+  const std::uint32_t sky = shot.at(box.to_window_x(3), box.to_window_y(3));
+  EXPECT_NE(sky, 0u);
+  EXPECT_EQ(shot.at(box.to_window_x(797), box.to_window_y(3)), sky);
+  for (double x : {3.0, 400.0, 797.0}) EXPECT_NE(shot.at(box.to_window_x(x), box.to_window_y(477)), 0u) << x;
+  // Bars are black on both sides.
+  const double mid_x = shot.w / 2.0, mid_y = shot.h / 2.0;
+  if (box.left >= 2) {
+    EXPECT_EQ(shot.at(box.left / 2, mid_y), 0u);
+    EXPECT_EQ(shot.at(shot.w - 1 - box.left / 2, mid_y), 0u);
+  } else {
+    EXPECT_EQ(shot.at(mid_x, box.top / 2), 0u);
+    EXPECT_EQ(shot.at(mid_x, shot.h - 1 - box.top / 2), 0u);
+  }
 }
 
 TEST_F(AppRun, AScreenshotNeedsAWritableFile) {
