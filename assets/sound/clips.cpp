@@ -11,6 +11,9 @@ namespace tb::sound {
 namespace {
 
 constexpr double kNoteTarget = 0.1;   // -20 dBFS
+// Instrument notes sit lower so the harp's spiky high attacks reach the level
+// under the peak ceiling like every other voice.
+constexpr double kInstrumentTarget = 0.085;  // -21.4 dBFS
 constexpr double kLoopTarget = 0.09;
 constexpr double kMaxPeak = 0.89;     // -1 dBFS
 
@@ -53,7 +56,7 @@ Sound instrument_note(FluidRenderer& r, int program, int midi) {
     correction -= off;
   }
   cut(note, static_cast<std::size_t>(length), kRate / 12);
-  normalise(note, kNoteTarget, kMaxPeak, 0, static_cast<std::size_t>(0.6 * kRate));
+  normalise(note, kInstrumentTarget, kMaxPeak, 0, static_cast<std::size_t>(0.6 * kRate));
   return note;
 }
 

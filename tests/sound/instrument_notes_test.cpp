@@ -42,6 +42,10 @@ TEST(InstrumentNotes, VoicesShareOneLoudness) {
   ASSERT_EQ(voice_db.size(), 14u);
   const double centre = sum / double(voice_db.size());
   for (const auto& [voice, db] : voice_db) EXPECT_NEAR(db, centre, 1.5) << "voice " << voice << " against the mean of all voices";
+  // A voice on its level can still hide one note a child would hear drop out.
+  for (const auto& [voice, dbs] : levels)
+    for (std::size_t i = 0; i < dbs.size(); ++i)
+      EXPECT_NEAR(dbs[i], centre, 1.5) << "note " << i << " of voice " << voice << " against the mean of all voices";
 }
 
 TEST(InstrumentNotes, NotesAreOneShotsThatEndInAFade) {
