@@ -180,6 +180,37 @@ TEST(Runner, TheSameSeedAndScriptGiveTheSameTrace) {
   EXPECT_NE(a.out.str(), c.out.str());  // five picks of three notes: another seed differs
 }
 
+TEST(Runner, ADumpShowsTheFrameBeforeTheRoomChangeAskedInIt) {
+  World w;
+  std::ostringstream out, err;
+  w.trace().set_sink([&out](const std::string& l) { out << l << '\n'; });
+  w.sprites().add({"door", 10, 10, 0, 0, 1, {}, {}, {}});
+  tb::Kind door;
+  door.name = "door";
+  door.sprite = "door";
+  door.press = [](World& world, Object& o) {
+    o.x += 5;
+    world.goto_room("hall");
+  };
+  w.define(door);
+  tb::Kind lamp = door;
+  lamp.name = "lamp";
+  lamp.press = nullptr;
+  w.define(lamp);
+  w.define_room({"porch", {{"door", 20, 20}}});
+  w.define_room({"hall", {{"lamp", 1, 2}}});
+  w.start("porch");
+  tb::Script s;
+  tb::ScriptError e;
+  ASSERT_TRUE(tb::parse_script("3 down 0 @door\n3 dump\n4 dump\n", s, e));
+  EXPECT_EQ(tb::run_script(w, s, 4, {}, out, err), 0);
+  EXPECT_EQ(out.str(),
+            "0 room porch\n"
+            "3 obj door 25 20 door 0 1 1 0 on 25 20 35 30\n"
+            "3 room hall\n"
+            "4 obj lamp 1 2 door 0 1 1 0 on 1 2 11 12\n");
+}
+
 // The real executable: exit statuses and the trace on standard output.
 struct Outcome {
   int status;
