@@ -1,6 +1,11 @@
 // Opening the generated sound bank at app start, and the memory it holds.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -75,6 +80,31 @@ void BM_BankMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BankMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+#ifdef TB_BANK_GEN
+// The whole bank rendered by the generator, as the build runs it.
+void BM_BuildBank(benchmark::State& state) {
+  const std::string out = std::string(TB_ASSET_OUT) + "/bench-sounds.bank";
+  for (auto _ : state) {
+    std::string program = TB_BANK_GEN, target = out, font = TB_SOUNDFONT;
+    char* argv[] = {program.data(), target.data(), font.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, nullptr) != 0) {
+      state.SkipWithError("cannot start tb_bank_gen");
+      return;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("tb_bank_gen failed");
+      return;
+    }
+  }
+  std::remove(out.c_str());
+}
+BENCHMARK(BM_BuildBank)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+#endif
 
 }  // namespace
 
