@@ -248,6 +248,15 @@ TEST(Executable, ExitStatusesOfTheScriptedRunner) {
   EXPECT_EQ(option.status, 2);
 }
 
+TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
+  const std::string script = "10 down 0 40 450\n12 up 0\n20 down 1 400 300\n22 up 1\n30 dump\n";
+  Outcome first = run_tinyband("--seed 9", script);
+  Outcome second = run_tinyband("--seed 9", script);
+  EXPECT_EQ(first.status, 0) << first.out;
+  EXPECT_NE(first.out.find("30 obj "), std::string::npos) << first.out;
+  EXPECT_EQ(first.out, second.out);
+}
+
 TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {
   Outcome r = run_tinyband("--assets /nonexistent/tinyband-assets", "1 dump\n");
   EXPECT_EQ(r.status, 1) << r.out;
