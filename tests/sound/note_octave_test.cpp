@@ -44,6 +44,11 @@ double band_power(const std::vector<float>& x, std::size_t from, std::size_t len
   return best;
 }
 
+// Shares of the partials' power. Rendered notes keep at least a tenth of it in
+// their odd partials and a thousandth between partials; a note an octave off
+// has next to nothing in the one or a third or more in the other.
+constexpr double kMinOdd = 0.03, kMaxBetween = 0.05;
+
 struct Spectrum {
   double harmonics = 0, odd = 0, between = 0;
 };
@@ -95,9 +100,9 @@ TEST(NoteOctaves, EverySampleSoundsItsNoteInItsOctave) {
     const Spectrum s = spectrum_at(x, 440.0 * std::pow(2.0, (midi - 69) / 12.0));
     ASSERT_GT(s.harmonics, 0) << name;
     // An octave low puts partials halfway between the expected ones.
-    EXPECT_LT(s.between, 0.1 * s.harmonics) << name << " sounds below key " << midi;
+    EXPECT_LT(s.between, kMaxBetween * s.harmonics) << name << " sounds below key " << midi;
     // An octave high leaves the odd partials of the expected pitch empty.
-    EXPECT_GT(s.odd, 0.1 * s.harmonics) << name << " sounds above key " << midi;
+    EXPECT_GT(s.odd, kMinOdd * s.harmonics) << name << " sounds above key " << midi;
   }
 }
 
@@ -112,10 +117,10 @@ TEST(NoteOctaves, TheSpectrumCheckTellsAnOctaveApart) {
   };
   const Spectrum right = spectrum_at(tone(440), 440), low = spectrum_at(tone(220), 440),
                  high = spectrum_at(tone(880), 440);
-  EXPECT_LT(right.between, 0.1 * right.harmonics);
-  EXPECT_GT(right.odd, 0.1 * right.harmonics);
-  EXPECT_GT(low.between, 0.1 * low.harmonics);
-  EXPECT_LT(high.odd, 0.1 * high.harmonics);
+  EXPECT_LT(right.between, kMaxBetween * right.harmonics);
+  EXPECT_GT(right.odd, kMinOdd * right.harmonics);
+  EXPECT_GT(low.between, kMaxBetween * low.harmonics);
+  EXPECT_LT(high.odd, kMinOdd * high.harmonics);
 }
 
 }  // namespace
