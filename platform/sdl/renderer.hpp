@@ -20,7 +20,9 @@ struct DrawItem;
 // space pixel). Only one density is held at a time.
 class SdlRenderer : public Renderer {
  public:
-  static constexpr double kHighDensityAbove = 1.01;  // a window a few pixels over 800 stays 1x
+  // Up to 1.5 device pixels per space pixel the 1x pictures stay close to
+  // their size and the four times lighter atlases keep memory down.
+  static constexpr double kHighDensityAbove = 1.5;
 
   SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlRenderer() override;

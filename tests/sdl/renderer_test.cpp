@@ -161,16 +161,14 @@ TEST_F(RendererTest, TheOutputIsLetterboxedAndUsesTheAtlasOfItsDensity) {
   EXPECT_EQ(at(8, 8), kRed);  // the 1x atlas at 1x
 }
 
-TEST_F(RendererTest, EveryOutputDenserThanTheSpaceGetsThe2xPictures) {
-  // Stretching the 1x pictures by 1.25 or 1.5 (a 1024 x 600 tablet, a 1280 x
-  // 720 screen) blurs them; only an output at the space's own density keeps 1x.
+TEST_F(RendererTest, OutputsDenserThanOneAndAHalfGetThe2xPictures) {
   const struct {
     int w, h;
     std::uint32_t seen;  // 1x frame 0 is red up-left, 2x frame 0 all magenta
   } cases[] = {
-      {800, 480, kRed},        {804, 482, kRed},         {1000, 480, kRed},
-      {1024, 600, kMagenta},   {1280, 720, kMagenta},    {1366, 768, kMagenta},
-      {1600, 960, kMagenta},   {2400, 1440, kMagenta},
+      {800, 480, kRed},        {1000, 480, kRed},        {1024, 600, kRed},
+      {1280, 720, kRed},       {1366, 768, kMagenta},    {1600, 960, kMagenta},
+      {2400, 1440, kMagenta},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
