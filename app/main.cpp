@@ -47,6 +47,11 @@ int run_headless(const tb::Options& opt) {
   platform.device.os = opt.os;
   platform.device.online = opt.net;
   platform.ads.ready = opt.ad_ready;
+  platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(assets.lengths));
+  if (opt.record && !platform.record_to(*opt.record)) {
+    std::cerr << "tinyband: cannot write " << *opt.record << '\n';
+    return 1;
+  }
 
   tb::World world(platform.services(), opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
@@ -58,8 +63,9 @@ int run_headless(const tb::Options& opt) {
   tb::register_features(world);
   world.start(tb::kStartRoom);
   std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
-  int status = tb::run_script(world, script, frames, {&platform.device, &platform.ads}, std::cout,
-                              std::cerr);
+  int status = tb::run_script(world, script, frames,
+                              {&platform.device, &platform.ads, [&platform] { platform.mix_frame(); }},
+                              std::cout, std::cerr);
   std::cout.flush();
   return status;
 }
@@ -120,7 +126,8 @@ int run_desktop(const tb::Options& opt) {
     platform.renderer().after_present = [&] {
       if (!platform.wait_for_frame(world, false)) world.end_app();
     };
-    status = tb::run_script(world, script, frames, {&scripted, &platform.ads}, std::cout, std::cerr);
+    status = tb::run_script(world, script, frames, {&scripted, &platform.ads, nullptr}, std::cout,
+                            std::cerr);
     if (status == 0 && opt.screenshot && !platform.renderer().captured()) {
       if (platform.renderer().presented() < std::max<std::int64_t>(frames, 1))
         std::cerr << "tinyband: no frame " << frames << " was drawn\n";

@@ -19,6 +19,7 @@ struct Options {
   std::optional<std::string> assets;  // folder of generated pictures and sounds
   bool fullscreen = false;
   std::optional<std::string> screenshot;
+  std::optional<std::string> record;  // headless: what a player would hear, as WAV
 };
 
 // Parses the command line; on a bad option returns nullopt with a message.

@@ -197,6 +197,7 @@ int run_script(World& world, const Script& script, std::int64_t frames, ScriptTa
     world.run_handlers();
     if (dump) dump_objects(world, out);
     world.finish_frame();
+    if (targets.after_frame) targets.after_frame();
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ bool parse_script(const std::string& text, Script& out, ScriptError& error);
 struct ScriptTargets {
   FixedDevice* device = nullptr;
   OfflineAds* ads = nullptr;
+  std::function<void()> after_frame;  // e.g. mixing the frame's sound
 };
 
 // Runs frames 1..frames (or until the app ends) feeding the script's commands

@@ -1,1 +1,66 @@
 #include "platform/headless/headless.hpp"
+
+#include <array>
+#include <cstring>
+
+namespace tb {
+namespace {
+
+void put32(unsigned char* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// A canonical 44-byte PCM WAV header for 48 kHz 16-bit stereo.
+std::array<unsigned char, 44> wav_header(std::uint32_t data_bytes) {
+  std::array<unsigned char, 44> h{};
+  std::memcpy(h.data(), "RIFF", 4);
+  put32(h.data() + 4, 36 + data_bytes);
+  std::memcpy(h.data() + 8, "WAVEfmt ", 8);
+  put32(h.data() + 16, 16);
+  h[20] = 1;  // PCM
+  h[22] = 2;  // channels
+  put32(h.data() + 24, kSampleRate);
+  put32(h.data() + 28, kSampleRate * 4);
+  h[32] = 4;   // bytes per frame
+  h[34] = 16;  // bits per sample
+  std::memcpy(h.data() + 36, "data", 4);
+  put32(h.data() + 40, data_bytes);
+  return h;
+}
+
+}  // namespace
+
+HeadlessPlatform::~HeadlessPlatform() { finish_recording(); }
+
+bool HeadlessPlatform::record_to(const std::string& path) {
+  finish_recording();
+  record_ = std::fopen(path.c_str(), "wb");
+  if (!record_) return false;
+  auto h = wav_header(0);
+  recorded_bytes_ = 0;
+  if (std::fwrite(h.data(), 1, h.size(), record_) != h.size()) {
+    std::fclose(record_);
+    record_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void HeadlessPlatform::mix_frame() {
+  mixer.render(buffer_.data(), kFramesPerUpdate);
+  if (!record_) return;
+  std::size_t bytes = buffer_.size() * sizeof(std::int16_t);
+  if (std::fwrite(buffer_.data(), 1, bytes, record_) == bytes)
+    recorded_bytes_ += static_cast<std::uint32_t>(bytes);
+}
+
+void HeadlessPlatform::finish_recording() {
+  if (!record_) return;
+  auto h = wav_header(recorded_bytes_);
+  std::fseek(record_, 0, SEEK_SET);
+  std::fwrite(h.data(), 1, h.size(), record_);
+  std::fclose(record_);
+  record_ = nullptr;
+}
+
+}  // namespace tb

@@ -2,7 +2,9 @@
 // determinism of its trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -123,7 +125,7 @@ struct Demo {
     tb::Script s;
     tb::ScriptError e;
     EXPECT_TRUE(tb::parse_script(text, s, e)) << e.message;
-    return tb::run_script(*world, s, frames, {&device, &ads}, out, err);
+    return tb::run_script(*world, s, frames, {&device, &ads, nullptr}, out, err);
   }
 };
 
@@ -255,6 +257,32 @@ TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
   EXPECT_EQ(first.status, 0) << first.out;
   EXPECT_NE(first.out.find("30 obj "), std::string::npos) << first.out;
   EXPECT_EQ(first.out, second.out);
+}
+
+TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
+  namespace fs = std::filesystem;
+  fs::path wav = fs::temp_directory_path() / ("tb_record_" + std::to_string(::getpid()) + ".wav");
+  // A tap on the on-screen keyboard's low Re key at frame 30.
+  Outcome r = run_tinyband("--frames 60 --record " + wav.string(), "30 down 0 100 420\n32 up 0\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream in(wav, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  fs::remove(wav);
+  ASSERT_GT(bytes.size(), 44u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+  std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
+  std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+  const std::size_t per_frame = 48000 / 60 * 2;
+  ASSERT_EQ(samples.size(), 60 * per_frame);  // one frame's sound after every frame
+  auto peak = [&](std::size_t from_frame, std::size_t to_frame) {
+    int p = 0;
+    for (std::size_t i = from_frame * per_frame; i < to_frame * per_frame; ++i)
+      p = std::max(p, std::abs(static_cast<int>(samples[i])));
+    return p;
+  };
+  EXPECT_EQ(peak(0, 29), 0);       // silence before the tap
+  EXPECT_GT(peak(29, 40), 1000);   // the note right after it
 }
 
 TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {
