@@ -35,6 +35,26 @@ bool load_script(const tb::Options& opt, tb::Script& script) {
   return true;
 }
 
+// The device facts a script run starts with, from the command line.
+void apply_device_options(const tb::Options& opt, tb::FixedDevice& device) {
+  device.width = opt.display_w;
+  device.height = opt.display_h;
+  device.os = opt.os;
+  device.online = opt.net;
+}
+
+// Loads the pictures and registers the app; false (message printed) when the
+// generated pictures are missing.
+bool build_app(tb::World& world, const std::string& folder) {
+  std::string error;
+  if (!tb::load_pictures(world, folder, &error)) {
+    std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
+    return false;
+  }
+  tb::register_features(world);
+  return true;
+}
+
 int run_headless(const tb::Options& opt) {
   tb::Script script;
   if (!load_script(opt, script)) return 2;
@@ -42,10 +62,7 @@ int run_headless(const tb::Options& opt) {
   tb::LoadedAssets assets = tb::load_sounds(folder);
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
   platform.lengths = assets.lengths;
-  platform.device.width = opt.display_w;
-  platform.device.height = opt.display_h;
-  platform.device.os = opt.os;
-  platform.device.online = opt.net;
+  apply_device_options(opt, platform.device);
   platform.ads.ready = opt.ad_ready;
   platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(assets.lengths));
   if (opt.record && !platform.record_to(*opt.record)) {
@@ -55,12 +72,7 @@ int run_headless(const tb::Options& opt) {
 
   tb::World world(platform.services(), opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  std::string error;
-  if (!tb::load_pictures(world, folder, &error)) {
-    std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
-    return 1;
-  }
-  tb::register_features(world);
+  if (!build_app(world, folder)) return 1;
   world.start(tb::kStartRoom);
   std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
   int status = tb::run_script(world, script, frames,
@@ -97,10 +109,7 @@ int run_desktop(const tb::Options& opt) {
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
-  scripted.width = opt.display_w;
-  scripted.height = opt.display_h;
-  scripted.os = opt.os;
-  scripted.online = opt.net;
+  apply_device_options(opt, scripted);
   platform.ads.ready = opt.ad_ready;
   bool driven = opt.script || opt.screenshot;
   tb::Services services = platform.services();
@@ -110,11 +119,7 @@ int run_desktop(const tb::Options& opt) {
 
   tb::World world(services, opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  if (!tb::load_pictures(world, folder, &error)) {
-    std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
-    return 1;
-  }
-  tb::register_features(world);
+  if (!build_app(world, folder)) return 1;
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
   world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);
