@@ -98,13 +98,14 @@ KindId World::define(Kind k) {
 }
 
 KindId World::kind_id(std::string_view name) const {
-  auto it = kind_ids_.find(std::string(name));
-  if (it == kind_ids_.end()) throw std::out_of_range("unknown kind: " + std::string(name));
-  return it->second;
+  KindId id = find_kind(name);
+  if (id < 0) throw std::out_of_range("unknown kind: " + std::string(name));
+  return id;
 }
 
-bool World::has_kind(std::string_view name) const {
-  return kind_ids_.count(std::string(name)) != 0;
+KindId World::find_kind(std::string_view name) const {
+  auto it = kind_ids_.find(name);
+  return it == kind_ids_.end() ? -1 : it->second;
 }
 
 Kind& World::edit_kind(std::string_view name) {
@@ -319,8 +320,8 @@ void World::run_collisions() {
     if (self.removed || !self.active) continue;
     KindId k = self.kind;
     for (const auto& b : kind(k).collide) {
-      if (!has_kind(b.other)) continue;
-      KindId other_id = kind_id(b.other);
+      KindId other_id = find_kind(b.other);
+      if (other_id < 0) continue;
       for (std::size_t j = 0; j < n; ++j) {
         if (self.removed || !self.active || self.kind != k) break;
         Object& other = *objects_[j];
@@ -388,8 +389,8 @@ void World::deactivate_every(std::string_view kind) {
 }
 
 void World::activate_every(std::string_view kind) {
-  if (!has_kind(kind)) return;
-  KindId id = kind_id(kind);
+  KindId id = find_kind(kind);
+  if (id < 0) return;
   for (auto& ptr : objects_) {
     Object& o = *ptr;
     if (o.kind != id || o.active || o.removed) continue;
@@ -447,8 +448,8 @@ Object* World::first(std::string_view kind) {
 }
 
 int World::count(std::string_view kind) const {
-  if (!has_kind(kind)) return 0;
-  KindId id = kind_id(kind);
+  KindId id = find_kind(kind);
+  if (id < 0) return 0;
   int n = 0;
   for (const auto& o : objects_) n += (o->kind == id && o->active && !o->removed) ? 1 : 0;
   return n;

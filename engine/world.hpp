@@ -67,7 +67,8 @@ class World {
   // ---- kinds, rooms, pictures, paths
   KindId define(Kind kind);  // a name defined twice replaces the first
   KindId kind_id(std::string_view name) const;  // throws std::out_of_range
-  bool has_kind(std::string_view name) const;
+  bool has_kind(std::string_view name) const { return find_kind(name) >= 0; }
+  KindId find_kind(std::string_view name) const;  // -1 when there is none
   const Kind& kind(KindId id) const { return kinds_[static_cast<std::size_t>(id)]; }
   const Kind& kind_of(const Object& o) const { return kind(o.kind); }
   Kind& edit_kind(std::string_view name);
@@ -108,8 +109,8 @@ class World {
   // Every active instance of a kind, in creation order (none: no call).
   template <class F>
   void each(std::string_view kind, F&& f) {
-    if (!has_kind(kind)) return;
-    KindId id = kind_id(kind);
+    KindId id = find_kind(kind);
+    if (id < 0) return;
     std::size_t n = objects_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Object& o = *objects_[i];
@@ -188,7 +189,12 @@ class World {
   std::unique_ptr<Ads> ads_;
 
   std::vector<Kind> kinds_;
-  std::unordered_map<std::string, KindId> kind_ids_;
+  // Looked up by string_view on the per-frame path, without building strings.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, KindId, NameHash, std::equal_to<>> kind_ids_;
   std::vector<Room> rooms_;
   SpriteCatalogue sprites_;
   PathLibrary paths_;
