@@ -108,7 +108,7 @@ struct Demo {
     pad.name = "pad";
     pad.sprite = "pad";
     pad.press = [](World& w, Object&) {
-      w.play(w.random().pick({"do", "re", "mi"}), 1, false);
+      w.sound().play(w.random().pick({"do", "re", "mi"}), 1, false);
       if (w.device().network_connected()) w.open_url("https://example.org/");
       if (w.ads().interstitial_status() == "Ready") w.ads().interstitial_show();
     };
