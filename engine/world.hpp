@@ -272,6 +272,7 @@ class World {
   // after the timer phase loses or gains no count.
   std::int64_t timers_counted_ = 0;
   std::string room_;
+  std::uint32_t background_ = 0x000000;  // the room's, kept so a frame looks up no room
   std::string pending_room_;
   bool ended_ = false;
   std::uint64_t draw_order_ = 0;
