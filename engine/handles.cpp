@@ -2,7 +2,7 @@
 
 #include <deque>
 #include <mutex>
-#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 namespace tb {
@@ -29,14 +29,6 @@ FieldId field_id(std::string_view name) {
   t.names.emplace_back(name);
   t.ids.emplace(t.names.back(), id);
   return FieldId{id};
-}
-
-const std::string& field_name(FieldId id) {
-  FieldNames& t = field_names();
-  std::lock_guard guard(t.lock);
-  if (id.index < 0 || static_cast<std::size_t>(id.index) >= t.names.size())
-    throw std::out_of_range("no such field");
-  return t.names[static_cast<std::size_t>(id.index)];
 }
 
 }  // namespace tb

@@ -256,6 +256,8 @@ class World {
   std::vector<Named<Sprite>> pictures_;
   std::vector<Named<Path>> paths_named_;
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> picture_ids_, path_ids_;
+  template <class T, class Ids>
+  int intern(std::vector<Named<T>>& table, Ids& ids, std::string_view name, const T* target);
   std::vector<std::string> sound_users_;  // by SoundId, "" once known
   std::vector<std::string> kind_users_;   // by KindId
   std::vector<bool> kind_defined_;        // by KindId

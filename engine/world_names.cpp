@@ -23,12 +23,17 @@ Kind World::new_kind(std::string name) {
 
 void World::registering(std::string user) { user_ = std::move(user); }
 
+template <class T, class Ids>
+int World::intern(std::vector<Named<T>>& table, Ids& ids, std::string_view name, const T* target) {
+  if (auto it = ids.find(name); it != ids.end()) return it->second;
+  const int id = static_cast<int>(table.size());
+  table.push_back({std::string(name), user_, target});
+  ids.emplace(std::string(name), id);
+  return id;
+}
+
 Picture World::picture(std::string_view name) {
-  if (auto it = picture_ids_.find(name); it != picture_ids_.end()) return Picture{it->second};
-  const int id = static_cast<int>(pictures_.size());
-  pictures_.push_back({std::string(name), user_, sprites_.find(name)});
-  picture_ids_.emplace(std::string(name), id);
-  return Picture{id};
+  return Picture{intern(pictures_, picture_ids_, name, sprites_.find(name))};
 }
 
 SoundId World::sound_id(std::string_view name) {
@@ -40,11 +45,7 @@ SoundId World::sound_id(std::string_view name) {
 }
 
 PathId World::path(std::string_view name) {
-  if (auto it = path_ids_.find(name); it != path_ids_.end()) return PathId{it->second};
-  const int id = static_cast<int>(paths_named_.size());
-  paths_named_.push_back({std::string(name), user_, paths_.find(name)});
-  path_ids_.emplace(std::string(name), id);
-  return PathId{id};
+  return PathId{intern(paths_named_, path_ids_, name, paths_.find(name))};
 }
 
 KindId World::kind_id(std::string_view name) {
