@@ -250,6 +250,28 @@ TEST(Executable, ExitStatusesOfTheScriptedRunner) {
   EXPECT_EQ(option.status, 2);
 }
 
+// A picture the tables name but the pictures lack stops the app before its
+// first frame with one line naming it and the kind that uses it.
+TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::temp_directory_path() / ("tb_names_" + std::to_string(::getpid()));
+  fs::create_directories(assets);
+  fs::copy(fs::path(TB_TEST_ASSET_OUT) / "art", assets / "art", fs::copy_options::recursive);
+  // The catalogue without the keyboard surface's flash: its sprite line and the cell lines after it.
+  std::ifstream in(fs::path(TB_TEST_ASSET_OUT) / "art" / "catalogue.txt");
+  std::ofstream out(assets / "art" / "catalogue.txt", std::ios::trunc);
+  bool dropping = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("sprite ", 0) == 0) dropping = line.rfind("sprite bolsuk ", 0) == 0;
+    if (!dropping) out << line << '\n';
+  }
+  out.close();
+  Outcome r = run_tinyband("--assets " + assets.string(), "1 dump\n");
+  fs::remove_all(assets);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "tinyband: unknown picture \"bolsuk\" used by kind o_ses_kontrol\n");
+}
+
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
   const std::string script = "10 down 0 40 450\n12 up 0\n20 down 1 400 300\n22 up 1\n30 dump\n";
   Outcome first = run_tinyband("--seed 9", script);
