@@ -84,12 +84,13 @@ class World {
   void registering(std::string who);        // ... or charged to `who` ("room x", "voice table")
   Picture picture(std::string_view name);   // a picture of the catalogue
   SoundId sound_id(std::string_view name);  // a sound the bank knows (any, with no bank)
-  PathId path(std::string_view name);       // a path of paths(); add paths before asking
+  PathId path(std::string_view name);       // a path of paths()
   KindId kind_id(std::string_view name);    // a kind, defined before or after the call
   const Sprite* sprite(Picture p) const {
     return p.index < 0 ? nullptr : pictures_[static_cast<std::size_t>(p.index)].target;
   }
-  // Every name asked for that does not exist, one line each, in asking order.
+  // Every name asked for that does not exist, one line each: pictures, then
+  // sounds, paths and kinds.
   std::vector<std::string> name_problems();
   // Throws NameError with the first problem's line.
   void check_names();
