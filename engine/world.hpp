@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -86,6 +87,19 @@ class World {
   SoundId sound_id(std::string_view name);  // a sound the bank knows (any, with no bank)
   PathId path(std::string_view name);       // a path of paths()
   KindId kind_id(std::string_view name);    // a kind, defined before or after the call
+  // A table's row of names at once.
+  template <std::size_t N>
+  std::array<Picture, N> pictures(const std::array<std::string_view, N>& names) {
+    std::array<Picture, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = picture(names[i]);
+    return out;
+  }
+  template <std::size_t N>
+  std::array<SoundId, N> sound_ids(const std::array<std::string_view, N>& names) {
+    std::array<SoundId, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = sound_id(names[i]);
+    return out;
+  }
   const Sprite* sprite(Picture p) const {
     return p.index < 0 ? nullptr : pictures_[static_cast<std::size_t>(p.index)].target;
   }

@@ -13,13 +13,6 @@ namespace {
 constexpr double kGlowDepth = -1;  // just in front of the surface, under the black keys
 
 template <std::size_t N>
-std::array<Picture, N> pictures(World& world, const std::array<std::string_view, N>& names) {
-  std::array<Picture, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = world.picture(names[i]);
-  return out;
-}
-
-template <std::size_t N>
 Picture pick(World& world, const std::array<Picture, N>& looks) {
   return looks[static_cast<std::size_t>(world.random().below(static_cast<int>(N)))];
 }
@@ -62,7 +55,7 @@ Kind surface_kind(World& world) {
 Kind white_glow_kind(World& world) {
   Kind k = ui::element(world, "o_le_kara", "");
   k.depth = kGlowDepth;
-  chain(k.create, [looks = pictures(world, kWhiteGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
+  chain(k.create, [looks = world.pictures(kWhiteGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
   chain(k.step, [](World&, Object& o) { o.look.depth -= 300; });
   return k;
 }
@@ -70,7 +63,7 @@ Kind white_glow_kind(World& world) {
 Kind black_glow_kind(World& world) {
   Kind k = ui::element(world, "o_le_siyah", "");
   k.depth = kGlowDepth;
-  chain(k.create, [looks = pictures(world, kBlackGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
+  chain(k.create, [looks = world.pictures(kBlackGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
   chain(k.step, [](World&, Object& o) { o.look.depth -= 9000000000000000.0; });
   return k;
 }

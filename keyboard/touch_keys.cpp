@@ -27,7 +27,7 @@ void stop_touch_list(World& world, const VoiceSounds& sounds, bool with_voice_9)
 
 const TouchKey& key_of(World& world, const Object& o) { return row<TouchKey>(world.kind_of(o)); }
 
-// A touch key's handlers, with the pictures and sounds they use resolved.
+// The pictures a touch key's handlers show.
 struct TouchKeyLooks {
   Picture rest, pressed;
   std::array<Picture, kWhiteGlows.size()> sparkles;
@@ -41,8 +41,7 @@ void sound(World& world, const VoiceSounds& sounds, const TouchKey& key, NotePat
 Kind touch_key_kind(World& world, const TouchKey& key, const Sounds& sounds) {
   Kind k = ui::element(world, key.kind, key.rest);
   k.row = &key;
-  TouchKeyLooks looks{world.picture(key.rest), world.picture(key.pressed), {}};
-  for (std::size_t i = 0; i < kWhiteGlows.size(); ++i) looks.sparkles[i] = world.picture(kWhiteGlows[i]);
+  const TouchKeyLooks looks{world.picture(key.rest), world.picture(key.pressed), world.pictures(kWhiteGlows)};
   auto show_pressed = [looks](World& w, Object& o) {
     w.set_picture(o, looks.pressed);
     w.set_timer(o, kRestTimer, kPressedFrames);
