@@ -40,6 +40,10 @@ void cancel_intro(World& world) {
 
 namespace {
 
+struct RhythmButtons {
+  std::vector<std::string> kinds;
+};
+
 // ---------------------------------------------------------------- shared steps
 
 Kind element(std::string_view name, std::string_view picture) {
@@ -160,7 +164,7 @@ Kind stop_kind() {
     w.replace(o, kStartButton.kind, true);
     std::string_view idle = ui::themed(kRhythmButtonIdle, app(w).temas);
     if (!idle.empty())
-      for (std::string_view r : kRhythmButtons) set_look(w, r, idle);
+      for (const std::string& r : w.get<RhythmButtons>().kinds) set_look(w, r, idle);
     w.remove_every(play::kRhythmParticle);
     w.remove_every(play::kRhythmGlow);
   });
@@ -168,6 +172,10 @@ Kind stop_kind() {
 }
 
 }  // namespace
+
+void add_rhythm_button(World& world, std::string_view kind) {
+  world.get<RhythmButtons>().kinds.emplace_back(kind);
+}
 
 void register_controls(World& world) {
   for (const TempoButton& b : kTempoButtons) world.define(tempo_button_kind(b));

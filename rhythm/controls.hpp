@@ -3,6 +3,8 @@
 // screen, and the three sound operations that read the rhythm table.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "rhythm/rhythm_table.hpp"
@@ -72,8 +74,9 @@ inline constexpr std::string_view kScreenPlaying = "palying";
 
 // The rhythm buttons' unselected look, which the stop press restores.
 inline constexpr ui::ThemedLooks kRhythmButtonIdle{"duss", "dv2", "dv3", "dv4"};
-inline constexpr std::array<std::string_view, 15> kRhythmButtons{
-    "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10", "r11", "r12", "r13", "r14", "r15"};
+// Each rhythm button kind enters itself when it is registered, so the stop
+// press resets the buttons that exist.
+void add_rhythm_button(World& world, std::string_view kind);
 
 // Tints of the signal effect: playing and idle.
 inline constexpr std::uint32_t kPlayingTint = 0xFF0000, kIdleTint = 0xFFFFFF;

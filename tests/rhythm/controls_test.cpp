@@ -296,6 +296,7 @@ TEST(RhythmControls, TheStopPressClearsTheRhythmChoiceEffects) {
     k.name = r;
     k.sprite = "secili";
     s.world.define(std::move(k));
+    tb::rhythm::add_rhythm_button(s.world, r);
   }
   s.enter();
   s.world.create("r2", 100, 60);

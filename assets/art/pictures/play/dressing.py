@@ -13,7 +13,7 @@ BULB_ON = "#FFD93B"
 
 STRIP_W, STRIP_H, BULBS = 170, 24, 8
 METRONOME_W, METRONOME_H, SWING_FRAMES = 48, 66, 8
-RING, RING_FRAMES = 110, 12
+RING, RING_FRAMES = 110, 6
 # The fading ring starts 5 left and 15 up of the stop button, yet circles it.
 RING_ORIGIN = (RING / 2 - 5, RING / 2 - 15)
 PARTICLE = 22
