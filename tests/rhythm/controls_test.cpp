@@ -350,6 +350,23 @@ TEST(RhythmControls, WithNoThemeTheSlotKeepsItsDefaultLooks) {
   EXPECT_EQ(s.picture("o_starting"), "playv0");
 }
 
+// While a guessing turn holds the start button deactivated, a tempo press
+// still plays, and the slot stays empty until the button comes back.
+TEST(RhythmControls, ADeactivatedStartButtonStaysOutOfTheSlotWhileATempoPlays) {
+  RhythmScreen s;
+  s.enter();
+  s.ritim(2);
+  s.world.deactivate_every("o_starting");
+  s.forget();
+  s.tap("o_orta");
+  EXPECT_EQ(s.plays(), Events{"play davul_orta 1 1"});
+  EXPECT_EQ(s.world.count("o_stping"), 0);
+  s.world.activate_every("o_starting");
+  s.frames();
+  EXPECT_TRUE(s.slot_shows_start());
+  EXPECT_TRUE(s.world.playing("davul_orta"));
+}
+
 TEST(RhythmControls, TheStartPressChangesNothingInTheRhythmSection) {
   RhythmScreen s;
   s.enter();
