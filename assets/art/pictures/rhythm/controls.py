@@ -54,8 +54,8 @@ def tortoise():
                    f'stroke="{INK}" stroke-width="2.5"/>' for x in (16, 23, 31, 37))
     shell = (f'<path d="M11 35 Q12 17 27 16 Q42 17 43 35 Z" fill="{SHELL}" stroke="{INK}" '
              f'stroke-width="3" stroke-linejoin="round"/>'
-             f'<path d="M20 34 L23 25 L31 25 L34 34 M23 25 L27 18 M31 25 L27 18" fill="none" '
-             f'stroke="{INK}" stroke-width="2" stroke-linejoin="round" stroke-linecap="round"/>')
+             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#A6E39A" opacity="0.85"/>'
+                       for x, y, rx, ry in ((27, 24, 5, 4), (19, 30, 4, 3), (35, 30, 4, 3))))
     head = (f'<ellipse cx="46" cy="30" rx="6" ry="5" fill="{SKIN}" stroke="{INK}" stroke-width="2.5"/>'
             f'<circle cx="48" cy="28.5" r="1.6" fill="{INK}"/>')
     tail = f'<path d="M11 34 L7 36" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
