@@ -2,6 +2,8 @@
 
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
+#include "play/dressing.hpp"
+#include "rhythm/controls.hpp"
 
 namespace tb {
 
@@ -9,6 +11,9 @@ void register_features(World& world) {
   // Each room of the house registers its kinds and rooms here, loaders first.
 
   register_keyboard(world);
+  rhythm::register_controls(world);
+  play::register_dressing(world);
+  play::register_play_room(world);
 
   // Until the language screen exists the app starts in a stand-in room that
   // hands over to the play screen at once.

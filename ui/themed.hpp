@@ -1,0 +1,30 @@
+#pragma once
+// Looks chosen by the theme, and a look that a handler sets in every frame.
+#include <array>
+#include <string_view>
+
+#include "engine/number.hpp"
+
+namespace tb {
+class World;
+struct Object;
+}  // namespace tb
+
+namespace tb::ui {
+
+// The pictures of themes 1 to 4.
+using ThemedLooks = std::array<std::string_view, 4>;
+
+// The picture of `temas` 1 to 4, or "" for any other value (the look stays).
+constexpr std::string_view themed(const ThemedLooks& looks, double temas) {
+  for (std::size_t i = 0; i < looks.size(); ++i)
+    if (same(temas, static_cast<double>(i + 1))) return looks[i];
+  return {};
+}
+
+// Shows `picture` keeping the animation frame and speed; nothing changes
+// when it already shows, so a look set in every frame still animates. ""
+// leaves the look as it is.
+void keep_look(World& world, Object& o, std::string_view picture);
+
+}  // namespace tb::ui
