@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/simulated_network.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
@@ -62,7 +63,7 @@ class DesktopPlatform {
   SdlRenderer& renderer() { return *renderer_; }
   SDL_Window* window() { return window_; }
   Mixer mixer;
-  OfflineAds ads;
+  ads::SimulatedNetwork ads;
 
  private:
   void handle(const SDL_Event& e, World& world, bool feed_input);
