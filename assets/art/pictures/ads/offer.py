@@ -63,16 +63,16 @@ def bird(art):
 
 
 def cape(art, f, n):
-    """A red cape spread behind the bird, its hem waving."""
+    """A red cape spread wide behind the bird, its hem waving."""
     t = f / n
-    hem = [(172 - i * 20, 112 + 9 * math.sin(2 * math.pi * (t + i / 8))) for i in range(9)]
+    hem = [(224 - i * 26, 140 + 10 * math.sin(2 * math.pi * (t + i / 8))) for i in range(9)]
     edge = " ".join(f"L{x:.1f} {y:.1f}" for x, y in hem)
     body = (
-        f'<path d="M62 10 Q92 0 122 10 {edge} Z" fill="{CAPE}" stroke="{CAPE_DARK}" stroke-width="6" '
+        f'<path d="M82 12 Q118 0 154 12 {edge} Z" fill="{CAPE}" stroke="{CAPE_DARK}" stroke-width="6" '
         'stroke-linejoin="round"/>'
-        '<path d="M76 18 Q92 12 108 18 L126 60" fill="none" stroke="#FF8A80" stroke-width="6" '
-        'stroke-linecap="round" opacity="0.7"/>')
-    return art.svg(184, 130, body)
+        '<path d="M60 70 Q40 100 28 128 M176 70 Q196 100 208 128" fill="none" stroke="#FF8A80" '
+        'stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+    return art.svg(236, 160, body)
 
 
 def headband(art, f, n):
@@ -119,12 +119,12 @@ def heart_path(w, h, inset):
 
 
 def heart(art, fill, dark, grow):
-    w, h = 92, 84
+    w, h = 84, 76
     s = 1 + grow
     body = (f'<g transform="translate({w / 2} {h / 2}) scale({s:.3f}) translate({-w / 2} {-h / 2})">'
             f'<path d="{heart_path(w, h, 10)}" fill="{fill}" stroke="{dark}" stroke-width="6" '
             'stroke-linejoin="round"/>'
-            '<ellipse cx="30" cy="28" rx="11" ry="7" fill="#FFFFFF" opacity="0.45"/></g>')
+            '<ellipse cx="27" cy="25" rx="10" ry="6" fill="#FFFFFF" opacity="0.45"/></g>')
     return art.svg(w, h, body)
 
 
@@ -164,12 +164,12 @@ def pictures(art):
     return [
         P("o_kus_bantli", 800, 480, "top-left", [panel(art, f) for f in range(4)]),
         P("o_kus_bantli1", 140, 140, "center", [bird(art)]),
-        P("o_pelerin", 184, 130, "center", [cape(art, f, 12) for f in range(12)]),
+        P("o_pelerin", 236, 160, "center", [cape(art, f, 12) for f in range(12)]),
         P("o_kafa_bandi", 180, 64, "68 40", [headband(art, f, 8) for f in range(8)]),
         P("o_kus_elleri", 220, 64, "center", [hands(art)]),
-        P("o_kalp_yesil", 92, 84, "center",
+        P("o_kalp_yesil", 84, 76, "center",
           [heart(art, GREEN, GREEN_DARK, 0.06 * math.sin(2 * math.pi * f / 6)) for f in range(6)]),
-        P("o_kalp_kirmizi", 92, 84, "center", [heart(art, RED, RED_DARK, 0)]),
+        P("o_kalp_kirmizi", 84, 76, "center", [heart(art, RED, RED_DARK, 0)]),
         P("o_fis", 124, 92, "center", [plug(art)]),
         P("o_fener", 92, 100, "center", [lantern(art, f, 8) for f in range(8)]),
     ]
