@@ -23,7 +23,7 @@ def panel(art, f):
     for i, (x, y) in enumerate(spots):
         on = (i + f) % 4 != 0
         r = 11 if on else 7
-        stars += star(x, y, r, "#FFE27A", opacity=1 if on else 0.6)
+        stars += star(art, x, y, r, "#FFE27A", opacity=1 if on else 0.6)
     body = (
         '<rect x="0" y="0" width="800" height="480" fill="#1E2B45" opacity="0.55"/>'
         '<rect x="120" y="52" width="560" height="392" rx="56" fill="#FFF7E3" '
@@ -33,13 +33,8 @@ def panel(art, f):
     return art.svg(800, 480, body)
 
 
-def star(cx, cy, r, fill, opacity=1.0):
-    pts = []
-    for i in range(10):
-        a = math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts.append(f"{cx + rr * math.cos(a):.1f},{cy - rr * math.sin(a):.1f}")
-    return (f'<polygon points="{" ".join(pts)}" fill="{fill}" opacity="{opacity}" '
+def star(art, cx, cy, r, fill, opacity=1.0):
+    return (f'<polygon points="{art.star_points(cx, cy, r)}" fill="{fill}" opacity="{opacity}" '
             f'stroke="#E0A84A" stroke-width="2" stroke-linejoin="round"/>')
 
 
@@ -75,21 +70,21 @@ def cape(art, f, n):
     return art.svg(236, 160, body)
 
 
+def tail(d):
+    """A headband tail: a thick dark stroke with the band's blue inside."""
+    return "".join(f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" '
+                   'stroke-linecap="round"/>' for colour, width in ((BAND_DARK, 14), (BAND, 7)))
+
+
 def headband(art, f, n):
     """A blue headband round the top of the head, its two tails fluttering."""
     t = f / n
     w1 = 8 * math.sin(2 * math.pi * t)
     w2 = 8 * math.sin(2 * math.pi * t + 1.6)
     body = (
-        f'<path d="M118 26 Q142 {14 + w1:.1f} 166 {20 + w1:.1f}" fill="none" stroke="{BAND_DARK}" '
-        'stroke-width="14" stroke-linecap="round"/>'
-        f'<path d="M118 30 Q140 {36 + w2:.1f} 162 {44 + w2:.1f}" fill="none" stroke="{BAND_DARK}" '
-        'stroke-width="14" stroke-linecap="round"/>'
-        f'<path d="M118 26 Q142 {14 + w1:.1f} 166 {20 + w1:.1f}" fill="none" stroke="{BAND}" '
-        'stroke-width="7" stroke-linecap="round"/>'
-        f'<path d="M118 30 Q140 {36 + w2:.1f} 162 {44 + w2:.1f}" fill="none" stroke="{BAND}" '
-        'stroke-width="7" stroke-linecap="round"/>'
-        f'<path d="M12 34 Q65 14 118 34 L118 50 Q65 30 12 50 Z" fill="{BAND}" stroke="{BAND_DARK}" '
+        tail(f"M118 26 Q142 {14 + w1:.1f} 166 {20 + w1:.1f}")
+        + tail(f"M118 30 Q140 {36 + w2:.1f} 162 {44 + w2:.1f}")
+        + f'<path d="M12 34 Q65 14 118 34 L118 50 Q65 30 12 50 Z" fill="{BAND}" stroke="{BAND_DARK}" '
         'stroke-width="5" stroke-linejoin="round"/>'
         '<circle cx="118" cy="40" r="9" fill="#FFD21F" stroke="#B8861A" stroke-width="4"/>'
         '<path d="M30 36 Q60 26 90 32" fill="none" stroke="#FFFFFF" stroke-width="4" '
