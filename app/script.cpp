@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/number.hpp"
+#include "ads/simulated_network.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 
@@ -183,7 +184,7 @@ int run_script(World& world, const Script& script, std::int64_t frames, ScriptTa
           if (targets.device) targets.device->online = c.on;
           break;
         case ScriptCommand::Op::adready:
-          if (targets.ads) targets.ads->ready = c.on;
+          if (targets.ads) targets.ads->set_fill(c.on);
           break;
         case ScriptCommand::Op::display:
           if (targets.device) {

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "ads/simulated_network.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
+#include "platform/sdl/ad_placeholder.hpp"
 #include "platform/sdl/device.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/pacer.hpp"
@@ -62,11 +64,14 @@ class DesktopPlatform {
   SdlRenderer& renderer() { return *renderer_; }
   SDL_Window* window() { return window_; }
   Mixer mixer;
-  OfflineAds ads;
+  ads::SimulatedNetwork ads;
+  AdPlaceholder ad_placeholder{ads};
 
  private:
   void handle(const SDL_Event& e, World& world, bool feed_input);
   std::optional<SpacePoint> window_point(double wx, double wy, bool must_be_inside) const;
+  // True when an advertisement on the window took a press at window point (wx, wy).
+  bool ad_took(double wx, double wy);
   static double now();
 
   SDL_Window* window_ = nullptr;

@@ -40,6 +40,11 @@ class SdlRenderer : public Renderer {
   std::int64_t presented() const { return presented_; }
   // Runs after every present (the desktop loop paces itself here).
   std::function<void()> after_present;
+  // Draws over each frame, in the output's w x h device pixels, before it is shown.
+  std::function<void(int w, int h)> overlay;
+  // Draws one frame of a picture with its top left at (x, y) device pixels,
+  // `scale` device pixels per picture pixel.
+  void draw_picture(const Sprite& sprite, int frame, double x, double y, double scale);
 
  private:
   struct Atlas {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ads/layer.hpp"
+#include "ads/simulated_network.hpp"
 #include "app/script.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
@@ -93,7 +95,7 @@ TEST(ScriptParser, RejectsBadLinesWithTheirNumber) {
 // and a button that ends the app.
 struct Demo {
   tb::FixedDevice device;
-  tb::OfflineAds ads;
+  tb::ads::SimulatedNetwork ads;
   std::unique_ptr<World> world;
   std::ostringstream out, err;
 
@@ -110,7 +112,7 @@ struct Demo {
     pad.press = [](World& w, Object&) {
       w.sound().play(w.random().pick({"do", "re", "mi"}), 1, false);
       if (w.device().network_connected()) w.open_url("https://example.org/");
-      if (w.ads().interstitial_status() == "Ready") w.ads().interstitial_show();
+      tb::ads::layer(w).show_interstitial_if_ready();
     };
     world->define(pad);
     tb::Kind quit;
