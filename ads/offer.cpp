@@ -38,12 +38,9 @@ void language_picture(Kind& k, std::string_view tr, std::string_view en) {
   chain(k.step, choose);
 }
 
-Kind piece_kind(const Piece& p, std::string_view name) {
-  Kind k;
-  k.name = std::string(name);
-  k.sprite = std::string(p.tr);
+Kind piece_kind(World& world, const Piece& p, std::string_view name) {
+  Kind k = ui::element(world, name, p.tr);
   k.depth = p.depth;
-  ui::attach_listed(k);
   if (p.speed > 0) chain(k.create, [speed = p.speed](World&, Object& o) { o.look.image_speed = speed; });
   if (!p.en.empty()) language_picture(k, p.tr, p.en);
   return k;
@@ -122,7 +119,7 @@ int pointer_over(World& w, const Object& o, bool went_up) {
   return -1;
 }
 
-constexpr std::string_view kPressedBy = "ads.pressed_by";  // pointer + 1 whose press began here
+const FieldId kPressedBy = field_id("ads.pressed_by");  // pointer + 1 whose press began here
 
 void accept(World& w, const Extra& e) {
   if (e.accept_on == AcceptOn::release) {
@@ -143,8 +140,8 @@ void accept(World& w, const Extra& e) {
   if (button && w.has_kind(kUnlockBurst)) w.create(kUnlockBurst, button->x + 10, button->y - 5);
 }
 
-Kind accept_kind(const Extra& e) {
-  Kind k = piece_kind(kAcceptLook, e.accept);
+Kind accept_kind(World& world, const Extra& e) {
+  Kind k = piece_kind(world, kAcceptLook, e.accept);
   if (e.accept_on == AcceptOn::press) {
     k.press = [e](World& w, Object&) { accept(w, e); };
     return k;
@@ -166,10 +163,8 @@ Kind accept_kind(const Extra& e) {
   return k;
 }
 
-Kind padlock_kind(const Extra& e) {
-  Kind k;
-  k.name = std::string(e.padlock);
-  k.sprite = "asma_kilit";
+Kind padlock_kind(World& world, const Extra& e) {
+  Kind k = ui::element(world, e.padlock, "asma_kilit");
   k.depth = kPadlockDepth;
   k.create = [](World&, Object& o) { o.look.depth -= 2; };
   k.step = [e](World& w, Object& o) {
@@ -178,20 +173,16 @@ Kind padlock_kind(const Extra& e) {
   return k;
 }
 
-Kind opening_padlock_kind() {
-  Kind k;
-  k.name = std::string(kOpeningPadlock);
-  k.sprite = "asma_kilit";
+Kind opening_padlock_kind(World& world) {
+  Kind k = ui::element(world, kOpeningPadlock, "asma_kilit");  // grows and fades from 20 frames, gone at 150
   k.depth = kPadlockDepth;
-  ui::attach_listed(k);  // grows and fades from 20 frames, gone at 150
   chain(k.create, [](World& w, Object& o) { w.set_timer(o, 1, 60); });
-  chain(k.timer[1], [](World& w, Object& o) { w.set_picture(o, "asma_kilit_acik"); });
+  chain(k.timer[1], [open = world.picture("asma_kilit_acik")](World& w, Object& o) { w.set_picture(o, open); });
   return k;
 }
 
-Kind flag_loader_kind() {
-  Kind k;
-  k.name = std::string(kFlagLoader);
+Kind flag_loader_kind(World& world) {
+  Kind k = world.new_kind(std::string(kFlagLoader));
   k.visible = false;
   k.create = [](World& w, Object&) {
     for (Field f : {Field::kristalac, Field::pianoac, Field::cikcikac, Field::yankiac}) load(w, f);
@@ -203,9 +194,9 @@ Kind flag_loader_kind() {
 
 void register_offer(World& world) {
   for (const Piece& p : kPieces) {
-    Kind k = piece_kind(p, p.kind);
+    Kind k = piece_kind(world, p, p.kind);
     if (p.kind == kPanel) ui::timeline(k, build_up());
-    if (p.kind == "o_kus_elleri") chain(k.create, [](World& w, Object&) { w.play("cikses", 0, false); });
+    if (p.kind == "o_kus_elleri") chain(k.create, [s = world.sound_id("cikses")](World& w, Object&) { w.play(s, 0, false); });
     if (p.kind == kDecline || p.kind == kOk)
       k.press = [](World& w, Object&) {
         close_unlock_offer(w);
@@ -214,11 +205,11 @@ void register_offer(World& world) {
     world.define(std::move(k));
   }
   for (const Extra& e : kExtras) {
-    world.define(accept_kind(e));
-    if (!e.padlock.empty()) world.define(padlock_kind(e));
+    world.define(accept_kind(world, e));
+    if (!e.padlock.empty()) world.define(padlock_kind(world, e));
   }
-  world.define(opening_padlock_kind());
-  world.define(flag_loader_kind());
+  world.define(opening_padlock_kind(world));
+  world.define(flag_loader_kind(world));
 }
 
 void make_locked(World& world, std::string_view kind, const Extra& extra) {

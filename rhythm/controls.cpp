@@ -15,7 +15,7 @@ namespace tb::rhythm {
 void start_tempo(World& world, Tempo tempo) {
   world.stop_all();
   std::string_view loop = tempo_loop(app(world).ritim, tempo);
-  if (!loop.empty()) world.play(loop, kPriority, true);
+  if (!loop.empty()) world.play(world.sound_id(loop), kPriority, true);
 }
 
 void start_intro(World& world, Object& intro_button) {
@@ -25,13 +25,13 @@ void start_intro(World& world, Object& intro_button) {
     world.set_timer(intro_button, kIntro.timer, 0);
     return;
   }
-  world.play(row->intro, kPriority, row->intro_loops);
+  world.play(world.sound_id(row->intro), kPriority, row->intro_loops);
   world.set_timer(intro_button, kIntro.timer, row->intro_frames);
 }
 
 void end_intro(World& world) {
   const RhythmRow* row = rhythm_row(app(world).ritim);
-  if (row && !row->after_intro.empty()) world.play(row->after_intro, kPriority, true);
+  if (row && !row->after_intro.empty()) world.play(world.sound_id(row->after_intro), kPriority, true);
 }
 
 void cancel_intro(World& world) {
@@ -46,16 +46,12 @@ struct RhythmButtons {
 
 // ---------------------------------------------------------------- shared steps
 
-Kind element(std::string_view name, std::string_view picture) {
-  Kind k;
-  k.name = std::string(name);
-  k.sprite = std::string(picture);
-  ui::attach_listed(k);
-  return k;
+Kind element(World& world, std::string_view name, std::string_view picture) {
+  return ui::element(world, name, picture);
 }
 
 void set_look(World& world, std::string_view kind, std::string_view picture) {
-  world.each(kind, [&](Object& o) { world.set_picture(o, picture); });
+  world.each(kind, [&](Object& o) { world.set_picture(o, world.picture(picture)); });
 }
 
 void light_speed(World& world, std::string_view kind, double speed) {
@@ -96,8 +92,8 @@ void start_at(World& world, const TempoButton& chosen, bool hide_hint) {
   start_tempo(world, chosen.tempo);
 }
 
-Kind tempo_button_kind(const TempoButton& b) {
-  Kind k = element(b.kind, b.normal);
+Kind tempo_button_kind(World& world, const TempoButton& b) {
+  Kind k = element(world, b.kind, b.normal);
   k.row = &b;
   // Only the medium press leaves the rhythm hint showing.
   chain(k.press, [](World& w, Object& o) {
@@ -111,8 +107,8 @@ Kind tempo_button_kind(const TempoButton& b) {
 
 // ---------------------------------------------------------------- intro button
 
-Kind intro_kind() {
-  Kind k = element(kIntro.kind, kIntro.idle);
+Kind intro_kind(World& world) {
+  Kind k = element(world, kIntro.kind, kIntro.idle);
   chain(k.create, [](World& w, Object& o) {
     o.look.image_speed = kIntro.idle_speed;
     app(w).ritim = 0;
@@ -129,7 +125,7 @@ Kind intro_kind() {
   });
   chain(k.timer[static_cast<std::size_t>(kIntro.timer)], [](World& w, Object& o) {
     end_intro(w);
-    w.set_picture(o, kIntro.idle);
+    w.set_picture(o, w.picture(kIntro.idle));
     for (const TempoButton& b : kTempoButtons)
       set_look(w, b.kind, b.tempo == Tempo::medium ? b.lit : b.normal);
   });
@@ -138,20 +134,20 @@ Kind intro_kind() {
 
 // ---------------------------------------------------------------- start/stop slot
 
-Kind start_kind() {
-  Kind k = element(kStartButton.kind, kStartButton.default_look);
+Kind start_kind(World& world) {
+  Kind k = element(world, kStartButton.kind, kStartButton.default_look);
   chain(k.create, [](World& w, Object& o) {
     app(w).temas = 0;
     load(w, Field::temas);
     std::string_view look = ui::themed(kStartButton.looks, app(w).temas);
-    if (!look.empty()) w.set_picture(o, look);
+    if (!look.empty()) w.set_picture(o, w.picture(look));
   });
   // The press begins the guessing turn, which is not on the screen yet.
   return k;
 }
 
-Kind stop_kind() {
-  Kind k = element(kStopButton.kind, kStopButton.default_look);
+Kind stop_kind(World& world) {
+  Kind k = element(world, kStopButton.kind, kStopButton.default_look);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = kStopSpeed; });
   chain(k.step, [](World& w, Object& o) { ui::keep_look(w, o, ui::themed(kStopButton.looks, app(w).temas)); });
   chain(k.press, [](World& w, Object& o) {
@@ -178,11 +174,11 @@ void add_rhythm_button(World& world, std::string_view kind) {
 }
 
 void register_controls(World& world) {
-  for (const TempoButton& b : kTempoButtons) world.define(tempo_button_kind(b));
-  world.define(intro_kind());
-  world.define(start_kind());
-  world.define(stop_kind());
-  for (const Plain& p : {kRhythmHint, kScreen}) world.define(element(p.kind, p.look));
+  for (const TempoButton& b : kTempoButtons) world.define(tempo_button_kind(world, b));
+  world.define(intro_kind(world));
+  world.define(start_kind(world));
+  world.define(stop_kind(world));
+  for (const Plain& p : {kRhythmHint, kScreen}) world.define(element(world, p.kind, p.look));
 }
 
 }  // namespace tb::rhythm

@@ -7,6 +7,7 @@
 #include "ads/ads.hpp"
 #include "ads/layer.hpp"
 #include "ads/simulated_network.hpp"
+#include "assets/art/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/deployment.hpp"
@@ -33,6 +34,8 @@ struct Screens {
     world.trace().set_sink([this](const std::string& l) {
       if (l.find(" ad ") != std::string::npos) ad_calls.push_back(l);
     });
+    // The pieces' pictures are checked at start.
+    tb::art::read_catalogue(tb::art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), nullptr);
     tb::ads::register_ads(world);
     for (const char* room : {"giris1", "arkaplan", "menu_oda", "menu_temalar"}) world.define_room({room, {}});
     tb::ads::attach_to_screens(world);

@@ -67,7 +67,7 @@ TEST(RhythmControls, EachControlStopsEverythingThenPlaysItsTableEntryAndShowsPla
       RhythmScreen s;
       s.enter();
       s.frames();
-      s.world.play("kavakk_do", 1, false);  // a note still sounding
+      s.world.play(s.world.sound_id("kavakk_do"), 1, false);  // a note still sounding
       s.ritim(r.ritim);
       s.forget();
       use(s, c);
