@@ -77,8 +77,12 @@ void register_placements(World& world) {
 void attach_to_screens(World& world) {
   for (const Room& r : std::vector<Room>(world.rooms())) {
     std::vector<Placement> first;
+    // A room that lists a placement object itself keeps it where it stands.
+    auto holds = [&r](std::string_view kind) {
+      return std::any_of(r.objects.begin(), r.objects.end(), [kind](const Placement& o) { return o.kind == kind; });
+    };
     for (const Placed& p : kPlacements)
-      if (p.room == r.name) first.push_back({std::string(p.kind), 0, 0});
+      if (p.room == r.name && !holds(p.kind)) first.push_back({std::string(p.kind), 0, 0});
     if (first.empty()) continue;
     Room room = r;
     room.objects.insert(room.objects.begin(), first.begin(), first.end());

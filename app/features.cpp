@@ -4,7 +4,10 @@
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "play/dressing.hpp"
+#include "play/effects.hpp"
+#include "play/voice_buttons.hpp"
 #include "rhythm/controls.hpp"
+#include "rhythm/selector.hpp"
 
 namespace tb {
 
@@ -14,7 +17,10 @@ void register_features(World& world) {
   tb::ads::register_ads(world);
   register_keyboard(world);
   rhythm::register_controls(world);
+  rhythm::register_rhythm_buttons(world);
   play::register_dressing(world);
+  play::register_effects(world);
+  play::register_voice_buttons(world);
   play::register_play_room(world);
 
   // Until the language screen exists the app starts in a stand-in room that

@@ -1,8 +1,6 @@
-// The keyboard's own pieces of the play screen: the key bed, the letters row
-// and the first voice.
+// The keyboard's own pieces of the play screen: the key bed and the letters row.
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
-#include "state/app_state.hpp"
 #include "ui/listed.hpp"
 
 namespace tb::keyboard {
@@ -17,10 +15,6 @@ Kind plain_picture(World& world, std::string_view name, double depth) {
 }  // namespace
 
 void register_bed(World& world) {
-  Kind first_voice = world.new_kind("ilk_ses_gecici");
-  first_voice.visible = false;
-  first_voice.create = [](World& w, Object&) { app(w).nota = 1; };
-  world.define(std::move(first_voice));
   world.define(plain_picture(world, "tus_yatagi", 10));
   world.define(plain_picture(world, "tus_harfleri", -20));
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/world.hpp"
+#include "state/app_state.hpp"
 #include "ui/listed.hpp"
+#include "ui/selector.hpp"
 
 namespace tb::play {
 
@@ -14,6 +16,13 @@ void register_dressing(World& world) {
     Kind k = ui::element(world, d.kind, d.look);
     k.depth = d.depth;
     k.row = &d;
+    // The rhythm ring stays hidden until a themed rhythm button shows it.
+    if (d.kind == kRing)
+      chain(k.create, [looks = world.pictures(d.themed)](World& w, Object& o) {
+        o.look.alpha = 0;
+        o.look.depth -= 18;
+        ui::set_plain(w, o, ui::themed_picture(looks, app(w).temas));
+      });
     world.define(std::move(k));
   }
 }

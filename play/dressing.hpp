@@ -1,6 +1,7 @@
 #pragma once
 // The play screen's dressing objects that other sections act on: the signal
-// effect, the tempo lights, the rings and the rhythm choice's effects.
+// effect, the tempo lights, the rings and the rhythm glow (the particles are
+// play/effects.hpp's).
 #include <array>
 #include <string_view>
 
@@ -27,13 +28,12 @@ struct Dressing {
   ui::ThemedLooks themed;
   double depth;
 };
-inline constexpr std::array<Dressing, 7> kDressing{{
+inline constexpr std::array<Dressing, 6> kDressing{{
     {kSignal, "satarinf_efekt", {}, 6},
     {kLightStrip, "isiklraa", {}, 5},
     {kTempoLight, "ektaharake", {}, 5},
     {kRing, "halka0", {"halka", "halka2", "halka3", "halka4"}, 4},
     {kFadingRing, "halka0", {"halka", "halka2", "halka3", "halka4"}, 4},
-    {kRhythmParticle, "mavi_yuvarlak0", {"mavi_yuvarlak", "mavi_yuvarlak2", "mavi_yuvarlak3", "mavi_yuvarlak4"}, 3},
     {kRhythmGlow, "ritim_isik", {}, 8},
 }};
 // The tempo light's still look.

@@ -169,6 +169,16 @@ Kind stop_kind(World& world) {
 
 }  // namespace
 
+void rest_for_choice(World& world) {
+  for (const TempoButton& b : kTempoButtons)
+    if (b.tempo == Tempo::medium) world.each(b.kind, [&world](Object& o) { world.set_timer(o, kMediumStartTimer, 1); });
+  tint_signal(world, kIdleTint);
+  world.each(kStopButton.kind, [&world](Object& o) { world.replace(o, kStartButton.kind, false); });
+  for (const TempoButton& b : kTempoButtons) set_look(world, b.kind, b.normal);
+  cancel_intro(world);
+  world.stop_all();
+}
+
 void add_rhythm_button(World& world, std::string_view kind) {
   world.get<RhythmButtons>().kinds.emplace_back(kind);
 }

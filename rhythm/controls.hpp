@@ -78,6 +78,12 @@ inline constexpr ui::ThemedLooks kRhythmButtonIdle{"duss", "dv2", "dv3", "dv4"};
 // press resets the buttons that exist.
 void add_rhythm_button(World& world, std::string_view kind);
 
+// What an unlocked rhythm button's press does to the controls: the medium
+// start is armed for the next frame, the screen shows idle (white effect,
+// start button in the slot without its creation action), the tempo looks go
+// back to normal and every sound stops, a pending intro end with them.
+void rest_for_choice(World& world);
+
 // Tints of the signal effect: playing and idle.
 inline constexpr std::uint32_t kPlayingTint = 0xFF0000, kIdleTint = 0xFFFFFF;
 

@@ -251,8 +251,9 @@ TEST_F(AppRun, FullscreenFillsTheScreenWithTheSpaceBetweenBars) {
   ASSERT_FALSE(shot.w == 800 && shot.h == 480) << "the window was not made full screen";
   tb::Letterbox box = tb::Letterbox::fit(shot.w, shot.h);
   ASSERT_TRUE(box.left >= 2 || box.top >= 2) << "this screen has no bars to check";
-  // The sky at the top corners of the space, the keyboard along its bottom.
-  const std::uint32_t sky = shot.at(box.to_window_x(3), box.to_window_y(3));
+  // The sky at the top right corner of the space (the voice buttons take the
+  // top left), the keyboard along its bottom.
+  const std::uint32_t sky = shot.at(box.to_window_x(797), box.to_window_y(40));
   EXPECT_NE(sky, 0u);
   EXPECT_EQ(shot.at(box.to_window_x(797), box.to_window_y(3)), sky);
   for (double x : {3.0, 400.0, 797.0}) EXPECT_NE(shot.at(box.to_window_x(x), box.to_window_y(477)), 0u) << x;

@@ -1,0 +1,61 @@
+// Selection particles rise from a button and start over from it each time
+// they touch the barrier, a little faster every time.
+#include "play/effects.hpp"
+
+#include "ads/ads.hpp"
+#include "engine/world.hpp"
+#include "state/app_state.hpp"
+#include "ui/listed.hpp"
+#include "ui/selector.hpp"
+
+namespace tb::play {
+namespace {
+
+const FieldId kSpeed = field_id("play.particle_speed");  // vertical, negative is up
+const FieldId kStartX = field_id("play.particle_start_x");
+const FieldId kStartY = field_id("play.particle_start_y");
+
+Kind particle_kind(World& world, const ParticleKind& p) {
+  Kind k = ui::element(world, p.kind, p.look);  // fades in for good
+  k.depth = kParticleDepth;
+  k.row = &p;
+  chain(k.create, [looks = world.pictures(p.themed)](World& w, Object& o) {
+    o.look.depth -= 1;
+    if (!o.fields.has(kStartX)) {
+      o.fields[kStartX] = o.x;
+      o.fields[kStartY] = o.y;
+    }
+    const auto pick = static_cast<std::size_t>(w.random().below(static_cast<int>(kParticlePicks.size())));
+    o.fields[kSpeed] -= kParticlePicks[pick];
+    ui::set_plain(w, o, ui::themed_picture(looks, app(w).temas));
+  });
+  chain(k.step, [](World&, Object& o) { o.y += o.fields.get(kSpeed); });
+  k.collide.push_back({std::string(kParticleBarrier), [self = world.kind_id(p.kind)](World& w, Object& o, Object&) {
+                         o.x = o.fields.get(kStartX);
+                         o.y = o.fields.get(kStartY);
+                         o.look.alpha = 0;
+                         w.replace(o, self, true);
+                       }});
+  return k;
+}
+
+}  // namespace
+
+void register_effects(World& world) {
+  // A padlock on a selector button is drawn small, at the button's corner, so
+  // the button still shows what it selects.
+  for (const ads::Extra& e : ads::kExtras)
+    if (!e.padlock.empty() && world.has_kind(e.padlock))
+      chain(world.edit_kind(e.padlock).create, [](World&, Object& o) {
+        o.look.scale_x = o.look.scale_y = kPadlockScale;
+      });
+  for (const ParticleKind& p : kParticles) world.define(particle_kind(world, p));
+  Kind barrier = ui::element(world, kParticleBarrier, kParticleBarrier);
+  chain(barrier.create, [](World&, Object& o) { o.look.alpha = 0; });
+  world.define(std::move(barrier));
+  Kind glow = ui::element(world, kVoiceGlow, kVoiceGlow);  // fades in over 12 frames
+  glow.depth = kVoiceGlowDepth;
+  world.define(std::move(glow));
+}
+
+}  // namespace tb::play
