@@ -50,6 +50,9 @@ void place_keyboard(Room& room) {
 
 void place_rhythm_section(Room& room) {
   using namespace rhythm;
+  // The start button loads the stored theme: it stands before every look
+  // chosen by theme at creation.
+  place(room, kStartButton.kind, kSlotX, kSlotY);
   place(room, kSignal, kSlotX, kSlotY);
   place(room, kLightStrip, 650, 25);
   place(room, kTempoLight, 510, 150);
@@ -59,8 +62,6 @@ void place_rhythm_section(Room& room) {
     place(room, kTempoButtons[i].kind, kTempoLeft + kTempoStep * static_cast<double>(i), kTempoY);
   place(room, kIntro.kind, 634, 80);
   place(room, kRing, kSlotX + kRingDx, kSlotY + kRingDy);
-  // The start button loads the stored theme: it stands before every themed look.
-  place(room, kStartButton.kind, kSlotX, kSlotY);
   place(room, kParticleBarrier, 400, 0);
 }
 
