@@ -159,7 +159,6 @@ void World::run_handlers() {
 }
 
 void World::finish_frame() {
-  if (services_.renderer) services_.renderer->present(draw_list_);
   enter_pending_rooms();
   compact();
   input_.end_frame();
