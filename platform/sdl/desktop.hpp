@@ -11,7 +11,7 @@
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
-#include "platform/sdl/device.hpp"
+#include "platform/posix/device.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/renderer.hpp"
 
