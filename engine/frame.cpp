@@ -9,14 +9,19 @@ bool FrameLoop::finished() const {
 }
 
 bool FrameLoop::tick() {
-  if (over_ || finished()) return !(over_ = true);
+  over_ = over_ || finished();
+  if (over_) return false;
   Events events = platform_.pump(world_);
   if (events.closed) {
     world_.end_app();
-    return !(over_ = true);
+    over_ = true;
+    return false;
   }
   for (int due = pacer_.due(events.pressed); due > 0 && !finished(); --due) {
-    if (driver_ && !driver_->begin(world_)) return !(over_ = true);
+    if (driver_ && !driver_->begin(world_)) {
+      over_ = true;
+      return false;
+    }
     world_.run_handlers();
     if (driver_) driver_->handled(world_);
     world_.finish_frame();

@@ -45,6 +45,7 @@ struct ListPacer : tb::Pacer {
 };
 
 struct Tick : testing::Test {
+  using Kind = tb::Kind;
   Harness h;
   FakePlatform platform;
   double clock = 100;
@@ -59,7 +60,6 @@ struct Tick : testing::Test {
     h.world.define_room({"r", {{"pad", 100, 100}}});
     h.world.start("r");
   }
-  using Kind = tb::Kind;
 };
 
 TEST_F(Tick, RunsTheFramesItsPacerSaysAndPresentsEachOnce) {
