@@ -11,6 +11,11 @@
 #include "state/deployment.hpp"
 
 namespace tb::ads {
+
+// In offer.cpp: the offer's kinds, and the screens' kinds it acts on once all are registered.
+void register_offer(World& world);
+void resolve_offer_screens(World& world);
+
 namespace {
 
 constexpr int kBannerSize = 1;  // the network's size code, passed unchanged
@@ -45,9 +50,8 @@ double banner_x(World& w) {
   return w.device().display_width() / 2.0 - layer(w).banner_width() / 2.0;
 }
 
-Kind placement(std::string_view name, Handler create) {
-  Kind k;
-  k.name = std::string(name);
+Kind placement(World& world, std::string_view name, Handler create) {
+  Kind k = world.new_kind(std::string(name));
   k.visible = false;
   k.create = std::move(create);
   return k;
@@ -56,13 +60,13 @@ Kind placement(std::string_view name, Handler create) {
 }  // namespace
 
 void register_placements(World& world) {
-  world.define(placement(kInitialiser, [](World& w, Object&) { layer(w).init(deployment(w).ad_init); }));
-  world.define(placement(kInterstitialLoader, [](World& w, Object&) { layer(w).interstitial_load(); }));
-  world.define(placement(kInterstitialShower, [](World& w, Object&) {
+  world.define(placement(world, kInitialiser, [](World& w, Object&) { layer(w).init(deployment(w).ad_init); }));
+  world.define(placement(world, kInterstitialLoader, [](World& w, Object&) { layer(w).interstitial_load(); }));
+  world.define(placement(world, kInterstitialShower, [](World& w, Object&) {
     bool& shown = w.get<Shown>().interstitial;
     if (!shown) shown = layer(w).show_interstitial_if_ready();
   }));
-  Kind banner = placement(kBannerPlacer, [](World& w, Object&) {
+  Kind banner = placement(world, kBannerPlacer, [](World& w, Object&) {
     AdLayer& ads = layer(w);
     ads.banner_add(deployment(w).ad_banner, kBannerSize, banner_x(w),
                    w.device().display_height() - ads.banner_height());
@@ -70,7 +74,7 @@ void register_placements(World& world) {
   // From the first frame on it stands centred at the top, following the display.
   banner.early = [](World& w, Object&) { layer(w).banner_move(banner_x(w), 0); };
   world.define(std::move(banner));
-  world.define(placement(kRewardedInitialiser, [](World& w, Object&) {
+  world.define(placement(world, kRewardedInitialiser, [](World& w, Object&) {
     if (is_android(w.device().os_name())) layer(w).rewarded_init(deployment(w).ad_rewarded);
   }));
 }
@@ -87,6 +91,7 @@ void attach_to_screens(World& world) {
   }
   for (const Extra& e : kExtras)
     if (world.has_kind(e.locked_button)) make_locked(world, e.locked_button, e);
+  resolve_offer_screens(world);
 }
 
 void remove_banner(World& world) {
@@ -94,7 +99,6 @@ void remove_banner(World& world) {
   layer(world).banner_remove();
 }
 
-void register_offer(World& world);
 
 void register_ads(World& world) {
   register_offer(world);

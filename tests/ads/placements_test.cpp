@@ -7,6 +7,7 @@
 #include "ads/ads.hpp"
 #include "ads/layer.hpp"
 #include "ads/simulated_network.hpp"
+#include "assets/art/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/deployment.hpp"
@@ -30,6 +31,9 @@ struct Screens {
     return s;
   }
   Screens() : world(services(device, network)) {
+    std::string error;
+    if (!tb::art::read_catalogue(tb::art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), &error))
+      ADD_FAILURE() << "no built pictures: " << error;
     world.trace().set_sink([this](const std::string& l) {
       if (l.find(" ad ") != std::string::npos) ad_calls.push_back(l);
     });
