@@ -11,6 +11,11 @@
 #include "state/deployment.hpp"
 
 namespace tb::ads {
+
+// In offer.cpp: the offer's kinds, and the screens' kinds it acts on once all are registered.
+void register_offer(World& world);
+void resolve_offer_screens(World& world);
+
 namespace {
 
 constexpr int kBannerSize = 1;  // the network's size code, passed unchanged
@@ -90,6 +95,7 @@ void attach_to_screens(World& world) {
   }
   for (const Extra& e : kExtras)
     if (world.has_kind(e.locked_button)) make_locked(world, e.locked_button, e);
+  resolve_offer_screens(world);
 }
 
 void remove_banner(World& world) {
@@ -97,7 +103,6 @@ void remove_banner(World& world) {
   layer(world).banner_remove();
 }
 
-void register_offer(World& world);
 
 void register_ads(World& world) {
   register_offer(world);

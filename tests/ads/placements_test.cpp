@@ -31,11 +31,12 @@ struct Screens {
     return s;
   }
   Screens() : world(services(device, network)) {
+    std::string error;
+    if (!tb::art::read_catalogue(tb::art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), &error))
+      ADD_FAILURE() << "no built pictures: " << error;
     world.trace().set_sink([this](const std::string& l) {
       if (l.find(" ad ") != std::string::npos) ad_calls.push_back(l);
     });
-    // The pieces' pictures are checked at start.
-    tb::art::read_catalogue(tb::art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), nullptr);
     tb::ads::register_ads(world);
     for (const char* room : {"giris1", "arkaplan", "menu_oda", "menu_temalar"}) world.define_room({room, {}});
     tb::ads::attach_to_screens(world);

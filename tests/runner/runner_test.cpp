@@ -184,6 +184,37 @@ TEST(Runner, TheSameSeedAndScriptGiveTheSameTrace) {
   EXPECT_NE(a.out.str(), c.out.str());  // five picks of three notes: another seed differs
 }
 
+// The scripted desktop run: the same ScriptRun through the same tick, paced
+// by a clock that jitters and stalls, with a window that reports presses the
+// script ignores, prints what the headless runner prints.
+TEST(Runner, APacedRunThroughTheTickGivesTheHeadlessTrace) {
+  const std::string script =
+      "2 down 0 @pad\n3 up 0\n3 net off\n3 adready on\n5 down 0 @pad\n6 up 0\n6 dump\n"
+      "9 down 0 @quit\n10 up 0\n";
+  Demo headless(5);
+  ASSERT_EQ(headless.run(script, 100), 0);
+
+  Demo paced(5);
+  tb::Script s;
+  tb::ScriptError e;
+  ASSERT_TRUE(tb::parse_script(script, s, e));
+  struct Window : tb::FramePlatform {
+    int presents = 0, pumps = 0;
+    tb::Events pump(World&) override { return {++pumps % 3 == 0, false}; }
+    void present(const tb::DrawList&) override { ++presents; }
+  } window;
+  double clock = 0;
+  tb::FramePacer pacer([&clock] { return clock; });
+  tb::ScriptRun run(s, {&paced.device, &paced.ads, nullptr}, paced.out, paced.err);
+  tb::FrameLoop loop(*paced.world, window, pacer, &run, 100);
+  const double steps[] = {0.004, 0.02, 0.3, 0.001, 0.05};
+  for (int i = 0; loop.tick(); ++i) clock += steps[i % 5];
+  EXPECT_EQ(run.status(), 0);
+  EXPECT_EQ(paced.out.str(), headless.out.str());
+  EXPECT_EQ(window.presents, paced.world->frame());
+  EXPECT_EQ(paced.world->frame(), 10);
+}
+
 TEST(Runner, ADumpShowsTheFrameBeforeTheRoomChangeAskedInIt) {
   World w;
   std::ostringstream out, err;
@@ -272,6 +303,33 @@ TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
   fs::remove_all(assets);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "tinyband: unknown picture \"bolsuk\" used by kind o_ses_kontrol\n");
+}
+
+// The ad identifiers come from the deployment file beside the executable, or
+// from --config; a malformed one gives the built-in values and one line.
+TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tb_conf_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "good.conf") << "ad_banner = pub-77/banner-3\n";
+  std::ofstream(dir / "bad.conf") << "ad_banner pub-77/banner-3\n";
+  auto banner_line = [](const std::string& out) {
+    auto at = out.find("ad banner_add ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  const Outcome shipped = run_tinyband("--frames 2", "");
+  EXPECT_EQ(banner_line(shipped.out), "ad banner_add tinyband-sim/banner 1 240 430") << shipped.out;
+  const Outcome good = run_tinyband("--frames 2 --config " + (dir / "good.conf").string(), "");
+  EXPECT_EQ(banner_line(good.out), "ad banner_add pub-77/banner-3 1 240 430") << good.out;
+  const Outcome bad = run_tinyband("--frames 2 --config " + (dir / "bad.conf").string(), "");
+  EXPECT_EQ(bad.status, 0);
+  EXPECT_EQ(banner_line(bad.out), "ad banner_add tinyband-test/banner 1 240 430") << bad.out;
+  EXPECT_EQ(bad.out.rfind("tinyband: " + (dir / "bad.conf").string() +
+                              " line 1: expected key = value, using the built-in deployment settings\n",
+                          0),
+            0u)
+      << bad.out;
+  fs::remove_all(dir);
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
