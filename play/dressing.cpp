@@ -2,8 +2,6 @@
 // sections that act on them and by each kind's listed animation.
 #include "play/dressing.hpp"
 
-#include <string>
-
 #include "engine/world.hpp"
 #include "ui/listed.hpp"
 
@@ -11,12 +9,9 @@ namespace tb::play {
 
 void register_dressing(World& world) {
   for (const Dressing& d : kDressing) {
-    Kind k;
-    k.name = std::string(d.kind);
-    k.sprite = std::string(d.look);
+    Kind k = ui::element(world, d.kind, d.look);
     k.depth = d.depth;
     k.row = &d;
-    ui::attach_listed(k);
     world.define(std::move(k));
   }
 }
