@@ -194,11 +194,17 @@ Kind intro_kind(World& world) {
 
 // ---------------------------------------------------------------- start/stop slot
 
+// One of the slot's two kinds, with its id and themed looks resolved.
+Kind slot_kind(World& world, const SlotButton& b, KindId& id, ui::ThemedPictures& looks) {
+  Kind k = ui::element(world, b.kind, b.default_look);
+  id = world.kind_id(b.kind);
+  looks = world.pictures(b.looks);
+  return k;
+}
+
 Kind start_kind(World& world) {
-  Kind k = ui::element(world, kStartButton.kind, kStartButton.default_look);
   Section& s = section(world);
-  s.start = world.kind_id(kStartButton.kind);
-  s.start_looks = world.pictures(kStartButton.looks);
+  Kind k = slot_kind(world, kStartButton, s.start, s.start_looks);
   chain(k.create, [](World& w, Object& o) {
     app(w).temas = 0;
     load(w, Field::temas);
@@ -209,10 +215,8 @@ Kind start_kind(World& world) {
 }
 
 Kind stop_kind(World& world) {
-  Kind k = ui::element(world, kStopButton.kind, kStopButton.default_look);
   Section& s = section(world);
-  s.stop = world.kind_id(kStopButton.kind);
-  s.stop_looks = world.pictures(kStopButton.looks);
+  Kind k = slot_kind(world, kStopButton, s.stop, s.stop_looks);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = kStopSpeed; });
   chain(k.step, [](World& w, Object& o) { ui::keep_look(w, o, ui::themed(section(w).stop_looks, app(w).temas)); });
   chain(k.press, [](World& w, Object& o) {
