@@ -2,12 +2,10 @@
 // sections that act on them and by each kind's listed animation.
 #include "play/dressing.hpp"
 
-#include <string>
-
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
 #include "ui/listed.hpp"
-#include "ui/selector.hpp"
+#include "ui/themed.hpp"
 
 namespace tb::play {
 
@@ -21,7 +19,7 @@ void register_dressing(World& world) {
       chain(k.create, [looks = world.pictures(d.themed)](World& w, Object& o) {
         o.look.alpha = 0;
         o.look.depth -= 18;
-        ui::set_plain(w, o, ui::themed_picture(looks, app(w).temas));
+        if (Picture look = ui::themed(looks, app(w).temas)) w.set_picture(o, look);
       });
     world.define(std::move(k));
   }

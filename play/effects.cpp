@@ -27,7 +27,7 @@ Kind particle_kind(World& world, const ParticleKind& p) {
     }
     const auto pick = static_cast<std::size_t>(w.random().below(static_cast<int>(kParticlePicks.size())));
     o.fields[kSpeed] -= kParticlePicks[pick];
-    ui::set_plain(w, o, ui::themed_picture(looks, app(w).temas));
+    ui::set_plain(w, o, ui::themed(looks, app(w).temas));
   });
   chain(k.step, [](World&, Object& o) { o.y += o.fields.get(kSpeed); });
   k.collide.push_back({std::string(kParticleBarrier), [self = world.kind_id(p.kind)](World& w, Object& o, Object&) {

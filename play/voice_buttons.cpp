@@ -32,9 +32,9 @@ void choose(World& w, Object& self, const Shared& s, Picture instrument) {
   app(w).nota = me.number;
   if (me.family == Family::themed) {
     const double temas = app(w).temas;
-    const Picture idle = ui::themed_picture(s.looks.unselected, temas);
+    const Picture idle = ui::themed(s.looks.unselected, temas);
     ui::each_other(w, s.buttons, self, [&](Object& o) { ui::set_sprite(w, o, idle); });
-    ui::set_sprite(w, self, ui::themed_picture(s.looks.selected, temas));
+    ui::set_sprite(w, self, ui::themed(s.looks.selected, temas));
   } else {
     ui::each_other(w, s.buttons, self, [&](Object& o) { ui::set_plain(w, o, s.looks.plain_unselected); });
     ui::set_plain(w, self, s.looks.plain_selected);
@@ -51,7 +51,7 @@ Kind button_kind(World& world, const VoiceButton& b, const std::shared_ptr<const
     chain(k.create, [shared](World& w, Object& o) {
       const VoiceButton& me = button_of(w, o);
       if (me.lock) load(w, *me.lock);
-      ui::set_sprite(w, o, ui::themed_picture(shared->looks.unselected, app(w).temas));
+      ui::set_sprite(w, o, ui::themed(shared->looks.unselected, app(w).temas));
     });
   if (b.number == 14)
     chain(k.create, [shared](World& w, Object& o) {
@@ -76,7 +76,7 @@ Kind first_entry_kind(World& world, const std::shared_ptr<const Shared>& shared)
     Object* s1 = w.first(shared->first);
     if (s1) {
       w.create(shared->glow, s1->x, s1->y);
-      ui::set_sprite(w, *s1, ui::themed_picture(shared->looks.selected, app(w).temas));
+      ui::set_sprite(w, *s1, ui::themed(shared->looks.selected, app(w).temas));
     }
     app(w).nota = 1;
     if (s1) ui::burst(w, shared->particle, *s1);

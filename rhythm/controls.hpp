@@ -3,10 +3,9 @@
 // screen, and the three sound operations that read the rhythm table.
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 #include <string_view>
 
+#include "engine/handles.hpp"
 #include "rhythm/rhythm_table.hpp"
 #include "ui/themed.hpp"
 
@@ -74,9 +73,9 @@ inline constexpr std::string_view kScreenPlaying = "palying";
 
 // The rhythm buttons' unselected look, which the stop press restores.
 inline constexpr ui::ThemedLooks kRhythmButtonIdle{"duss", "dv2", "dv3", "dv4"};
-// Each rhythm button kind enters itself when it is registered, so the stop
-// press resets the buttons that exist.
-void add_rhythm_button(World& world, std::string_view kind);
+// Each rhythm button kind enters itself when it is registered, after the
+// controls, so the stop press resets the buttons that exist.
+void add_rhythm_button(World& world, KindId kind);
 
 // What an unlocked rhythm button's press does to the controls: the medium
 // start is armed for the next frame, the screen shows idle (white effect,

@@ -45,7 +45,7 @@ void choose(World& w, Object& self, const Shared& s) {
     ui::set_plain(w, self, s.looks.plain_selected);
     return;
   }
-  const Picture idle = ui::themed_picture(s.looks.unselected, temas);
+  const Picture idle = ui::themed(s.looks.unselected, temas);
   const bool first_three = me.number <= 3;
   ui::each_other(w, s.buttons, self, [&](Object& o) {
     const bool plain = first_three && std::find(s.plain_after_3.begin(), s.plain_after_3.end(), o.kind) !=
@@ -53,7 +53,7 @@ void choose(World& w, Object& self, const Shared& s) {
     if (plain) ui::set_sprite(w, o, s.looks.plain_unselected);
     else ui::set_sprite(w, o, idle);
   });
-  ui::set_sprite(w, self, ui::themed_picture(s.looks.selected, temas));
+  ui::set_sprite(w, self, ui::themed(s.looks.selected, temas));
   ui::burst(w, s.particle, self);
 }
 
@@ -64,7 +64,7 @@ Kind button_kind(World& world, const RhythmButton& b, const std::shared_ptr<cons
   ui::draw_with_icon(k, world.picture(b.icon));
   if (b.family == Family::themed)
     chain(k.create, [shared](World& w, Object& o) {
-      ui::set_sprite(w, o, ui::themed_picture(shared->looks.unselected, app(w).temas));
+      ui::set_sprite(w, o, ui::themed(shared->looks.unselected, app(w).temas));
     });
   // A locked press opens the unlock offer instead (the ads layer adds it).
   chain(k.press, [shared](World& w, Object& o) {
@@ -87,7 +87,7 @@ void register_rhythm_buttons(World& world) {
   shared->particle = world.kind_id(play::kRhythmParticle);
   for (const RhythmButton& b : kRhythmButtons) {
     world.define(button_kind(world, b, shared));
-    add_rhythm_button(world, b.kind);
+    add_rhythm_button(world, world.kind_id(b.kind));
   }
 }
 

@@ -1,6 +1,5 @@
 #include "ui/selector.hpp"
 
-#include "engine/number.hpp"
 #include "engine/world.hpp"
 
 namespace tb::ui {
@@ -8,12 +7,6 @@ namespace tb::ui {
 SelectorLooks SelectorLooks::resolve(World& world, const SelectorLookNames& names) {
   return {world.pictures(names.unselected), world.pictures(names.selected),
           world.picture(names.plain_unselected), world.picture(names.plain_selected)};
-}
-
-Picture themed_picture(const std::array<Picture, 4>& looks, double temas) {
-  for (std::size_t i = 0; i < looks.size(); ++i)
-    if (same(temas, static_cast<double>(i + 1))) return looks[i];
-  return {};
 }
 
 void set_sprite(World& world, Object& o, Picture picture) {

@@ -23,13 +23,11 @@ struct SelectorLookNames {
 
 // The same looks as handles.
 struct SelectorLooks {
-  std::array<Picture, 4> unselected, selected;
+  ThemedPictures unselected, selected;
   Picture plain_unselected, plain_selected;
   static SelectorLooks resolve(World& world, const SelectorLookNames& names);
 };
 
-// The picture of `temas` 1 to 4, or no picture for any other value.
-Picture themed_picture(const std::array<Picture, 4>& looks, double temas);
 // A themed look change: only the sprite changes, the animation frame and
 // speed stay; no picture leaves the look as it is.
 void set_sprite(World& world, Object& o, Picture picture);

@@ -4,9 +4,9 @@
 
 namespace tb::ui {
 
-void keep_look(World& world, Object& o, std::string_view picture) {
-  if (picture.empty()) return;
-  const Sprite* s = &world.sprites().get(picture);
+void keep_look(World& world, Object& o, Picture picture) {
+  if (!picture) return;
+  const Sprite* s = world.sprite(picture);
   if (o.look.sprite != s) o.look.sprite = s;
 }
 

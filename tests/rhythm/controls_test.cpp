@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/number.hpp"
+#include "ui/listed.hpp"
 #include "rhythm_fixture.hpp"
 
 namespace {
@@ -292,11 +293,8 @@ TEST(RhythmControls, TheStopPressClearsTheRhythmChoiceEffects) {
   s.world.sprites().add({"secili", 60, 60, 30, 30, 1, {}, {}, {}});
   for (const char* name : {"duss", "dv2", "dv3", "dv4"}) s.world.sprites().add({name, 60, 60, 30, 30, 1, {}, {}, {}});
   for (const char* r : {"r2", "r9"}) {
-    tb::Kind k;
-    k.name = r;
-    k.sprite = "secili";
-    s.world.define(std::move(k));
-    tb::rhythm::add_rhythm_button(s.world, r);
+    s.world.define(tb::ui::element(s.world, r, "secili"));
+    tb::rhythm::add_rhythm_button(s.world, s.world.kind_id(r));
   }
   s.enter();
   s.world.create("r2", 100, 60);
