@@ -61,7 +61,7 @@ void BM_BankMemory(benchmark::State& state) {
       return;
     }
     // The bank's size is what playing every sound can bring in at most.
-    state.counters["bank_MB"] = double(bank->mapped_bytes()) / 1e6;
+    state.counters["bank_MB"] = double(bank->file_bytes()) / 1e6;
     double mono = 0;
     for (std::string_view name : bank->names()) mono += bank->clip(name).channels == 1 ? 1 : 0;
     state.counters["mono_clips"] = mono;

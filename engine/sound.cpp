@@ -7,18 +7,22 @@
 
 namespace tb {
 
-void SoundSystem::attach(AudioOut* out, const SoundLengths* lengths, TraceFn trace) {
+void SoundSystem::attach(AudioOut* out, const SoundSource* sounds, TraceFn trace) {
   out_ = out;
-  lengths_ = lengths;
+  sounds_ = sounds;
   trace_ = std::move(trace);
 }
 
 std::int64_t SoundSystem::length_frames(std::string_view asset) const {
   double seconds = kStandInSeconds;
-  if (lengths_)
-    if (auto s = lengths_->seconds(asset)) seconds = *s;
+  if (sounds_)
+    if (auto s = sounds_->find(asset)) seconds = s->seconds;
   auto frames = static_cast<std::int64_t>(std::ceil(seconds * kFramesPerSecond - kTolerance));
   return frames < 1 ? 1 : frames;
+}
+
+void SoundSystem::prepare(std::span<const std::string_view> assets) const {
+  if (sounds_) sounds_->prepare(assets);
 }
 
 bool SoundSystem::play(std::string_view asset, double priority, bool loop) {

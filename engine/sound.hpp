@@ -2,13 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tb {
 
 class AudioOut;
-class SoundLengths;
+class SoundSource;
 
 // Voice allocation in frame time. Every platform runs this same logic, so a
 // test hears what a player hears; the platform only renders the voices.
@@ -20,7 +21,7 @@ class SoundSystem {
 
   using TraceFn = std::function<void(const std::string&)>;
 
-  void attach(AudioOut* out, const SoundLengths* lengths, TraceFn trace);
+  void attach(AudioOut* out, const SoundSource* sounds, TraceFn trace);
   void set_frame(std::int64_t frame) { frame_ = frame; }
 
   // Starts a sound; true when it got a voice. With every voice busy it takes
@@ -34,6 +35,9 @@ class SoundSystem {
   int voices_in_use() const;
   // Length of an asset in frames (at least 1).
   std::int64_t length_frames(std::string_view asset) const;
+  // Has the source ready these sounds' samples before they first play (a
+  // voice's notes when it is chosen, a screen's sounds when it is entered).
+  void prepare(std::span<const std::string_view> assets) const;
 
  private:
   struct Voice {
@@ -50,7 +54,7 @@ class SoundSystem {
   std::int64_t frame_ = 0;
   std::uint64_t serial_ = 0;
   AudioOut* out_ = nullptr;
-  const SoundLengths* lengths_ = nullptr;
+  const SoundSource* sounds_ = nullptr;
   TraceFn trace_;
 };
 

@@ -141,6 +141,7 @@ class World {
   void stop(std::string_view asset) { sound_.stop(asset); }
   void stop_all() { sound_.stop_all(); }
   bool playing(std::string_view asset) const { return sound_.playing(asset); }
+  void prepare_sounds(std::span<const std::string_view> assets) { sound_.prepare(assets); }
   double read_setting(std::string_view file, std::string_view section, std::string_view key,
                       double fallback);
   // Returns whether the value reached the disk; a failed save changes nothing.
