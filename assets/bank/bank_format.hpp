@@ -39,7 +39,7 @@ struct IndexEntry {
   std::uint32_t channels;     // 1 or 2
   std::uint32_t rate;         // samples per second
   std::uint32_t codec;        // which CodecHeader; unused when frames is 0
-  std::uint32_t reserved;     // zero
+  float level;                // RMS of the samples as written, in dBFS: what a decoded clip is checked against
 };
 
 static_assert(sizeof(FileHeader) == 56);
@@ -48,5 +48,7 @@ static_assert(sizeof(IndexEntry) == 48);
 
 // Rates a clip may be stored at: the playback path resamples them to 48 kHz.
 inline constexpr std::uint32_t kMinRate = 8000, kMaxRate = 96000;
+// The level of a silent clip.
+inline constexpr float kSilentLevel = -200;
 
 }  // namespace tb::bank

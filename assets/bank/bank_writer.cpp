@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,13 @@ std::vector<std::int16_t> downmix(const std::vector<std::int16_t>& lr) {
   std::vector<std::int16_t> m(lr.size() / 2);
   for (std::size_t i = 0; i < m.size(); ++i) m[i] = static_cast<std::int16_t>((lr[2 * i] + lr[2 * i + 1]) / 2);
   return m;
+}
+
+float level_db(const std::vector<std::int16_t>& s) {
+  double sum = 0;
+  for (std::int16_t v : s) sum += double(v) * double(v);
+  if (sum == 0) return kSilentLevel;
+  return static_cast<float>(10 * std::log10(sum / double(s.size()) / (32768.0 * 32768.0)));
 }
 
 // Encodes every clip, spread over the machine's cores; false when one fails.
@@ -129,6 +137,7 @@ bool write_bank(const std::string& path, std::vector<ClipData> clips) {
     index[i].rate = static_cast<std::uint32_t>(clips[i].rate);
     index[i].frames = clips[i].samples.size() / channels[i];
     index[i].codec = codec_of[i];
+    index[i].level = level_db(clips[i].samples);
     at += index[i].data_size;
   }
   header.file_size = at;

@@ -13,6 +13,7 @@ struct StoredClip {
   std::size_t frames = 0;  // at `rate`
   int channels = 1;
   std::uint32_t rate = 48000;
+  float level = 0;  // dBFS RMS as written
 };
 
 // The clip's samples at `out_rate`, interleaved as stored, exactly

@@ -9,8 +9,8 @@
 namespace tb::bank {
 namespace {
 
-constexpr int kHalfTaps = 32;          // filter reach on each side, in input samples at the lower rate
-constexpr double kPassband = 0.90;     // of the lower rate's Nyquist frequency
+constexpr int kHalfTaps = 48;          // filter reach on each side, in input samples at the lower rate
+constexpr double kPassband = 0.93;     // of the lower rate's Nyquist frequency
 constexpr double kBeta = 8.0;          // Kaiser shape: about 80 dB of stop-band rejection
 constexpr std::uint32_t kMaxPhases = 4096;
 

@@ -15,8 +15,8 @@ bool supported_rate(std::uint32_t rate);
 std::size_t resampled_frames(std::size_t frames, std::uint32_t from, std::uint32_t to);
 
 // Band-limited conversion of interleaved int16 (1 or 2 channels) from one
-// rate to another by a Kaiser-windowed sinc: flat to 90 % of the lower
-// Nyquist frequency, images and aliases 80 dB down. The output has
+// rate to another by a Kaiser-windowed sinc: from 22.05 kHz, level kept
+// within 0.1 dB up to 9.5 kHz and images at least 60 dB down. The output has
 // resampled_frames() frames; a rate kept as it is returns the input.
 std::vector<std::int16_t> resample(const std::int16_t* in, std::size_t frames, int channels, std::uint32_t from,
                                    std::uint32_t to);

@@ -73,6 +73,7 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
     entry.stored.frames = static_cast<std::size_t>(e.frames);
     entry.stored.channels = static_cast<int>(e.channels);
     entry.stored.rate = e.rate;
+    entry.stored.level = e.level;
     if (!bank->entries_.empty() && !(bank->entries_.back().name < entry.name)) return nullptr;
     bank->entries_.push_back(entry);
   }
@@ -214,6 +215,11 @@ std::optional<std::uint32_t> SoundBank::stored_rate(std::string_view asset) cons
 std::optional<int> SoundBank::stored_channels(std::string_view asset) const {
   const auto i = index_of(asset);
   return i ? std::optional<int>(entries_[*i].stored.channels) : std::nullopt;
+}
+
+std::optional<float> SoundBank::written_level(std::string_view asset) const {
+  const auto i = index_of(asset);
+  return i ? std::optional<float>(entries_[*i].stored.level) : std::nullopt;
 }
 
 std::size_t SoundBank::decoded_bytes() const {

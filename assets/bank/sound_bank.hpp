@@ -52,6 +52,8 @@ class SoundBank final : public SoundSource {
   // How a clip is stored: its rate and channel count (nothing for an unknown name).
   std::optional<std::uint32_t> stored_rate(std::string_view asset) const;
   std::optional<int> stored_channels(std::string_view asset) const;
+  // The clip's RMS in dBFS before it was encoded.
+  std::optional<float> written_level(std::string_view asset) const;
   std::vector<std::string_view> names() const;
   std::size_t size() const { return entries_.size(); }
   std::size_t file_bytes() const { return size_; }
