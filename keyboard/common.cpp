@@ -13,6 +13,13 @@ int selected_voice(World& world) {
   return 0;
 }
 
+void prepare_selected_voice(World& world, Object& keyboard) {
+  const int voice = selected_voice(world);
+  if (voice == 0 || same(keyboard.fields.get("prepared_voice"), voice)) return;
+  keyboard.fields["prepared_voice"] = voice;
+  world.prepare_sounds(voice_samples(voice));
+}
+
 void play_note(World& world, std::string_view sample) {
   if (!sample.empty()) world.play(sample, 1, false);
 }

@@ -7,6 +7,7 @@
 
 namespace tb {
 class World;
+struct Object;
 }
 
 namespace tb::keyboard {
@@ -94,6 +95,10 @@ inline constexpr std::array<std::string_view, 3> kBlackGlows{"siyah_isik_1", "si
 
 // The selected voice (`nota`), or 0 when it is none of 1..14.
 int selected_voice(World& world);
+// Has the selected voice's samples made ready ahead of its first note; runs
+// when the keyboard is created and early in every frame, so a voice change
+// is seen before the notes of the next frame.
+void prepare_selected_voice(World& world, Object& keyboard);
 // Plays a note sample the way every player does; "" plays nothing.
 void play_note(World& world, std::string_view sample);
 

@@ -29,7 +29,9 @@ Kind surface_kind() {
                        key.code);
     for (const BlackKey& key : kBlackKeys)
       w.add_key_region(o, {key.left, kBlackTop, key.left + kBlackWidth, kBlackTop + kBlackHeight}, key.code);
+    prepare_selected_voice(w, o);
   };
+  k.early = prepare_selected_voice;
   k.step = [](World& w, Object&) {
     for (const WhiteKey& key : kWhiteKeys)
       if (w.key_pressed(key.code)) w.create("o_le_kara", key.left, kWhiteImageTop);
