@@ -19,16 +19,17 @@ struct PlayScreen {
   World world;
   std::vector<std::string> trace;
 
-  static Services services(MemoryStorage& s) {
+  static Services services(MemoryStorage& s, const SoundSource* sounds) {
     Services out;
     out.storage = &s;
+    out.sounds = sounds;
     return out;
   }
 
   // `files` are settings files present before the app starts.
   explicit PlayScreen(std::vector<std::pair<std::string, std::string>> files = {},
-                      std::uint64_t seed = 1)
-      : world(services(storage), seed) {
+                      std::uint64_t seed = 1, const SoundSource* sounds = nullptr)
+      : world(services(storage, sounds), seed) {
     for (auto& [name, text] : files) storage.files[name] = text;
     std::string error;
     if (!art::read_catalogue(art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), &error))
