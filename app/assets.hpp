@@ -21,9 +21,9 @@ struct LoadedAssets {
 // Where the build put the generated assets (or the --assets override).
 std::string asset_folder(const std::string* override_dir);
 
-// Decoded samples the app keeps at most: a few voices and rhythms at once
-// (a voice's notes take 2 to 9 MB, a rhythm's loops 3 to 10 MB).
-inline constexpr std::size_t kSoundCacheBytes = 48u << 20;
+// Decoded samples the app keeps at most: several voices and rhythms at once
+// (a voice's notes take 2 to 7 MB decoded, a rhythm loop 1 to 3 MB).
+inline constexpr std::size_t kSoundCacheBytes = 32u << 20;
 
 // Opens the sound bank (lengths and samples for every platform) before the
 // world exists; `background` decodes prepared sounds on a worker thread.

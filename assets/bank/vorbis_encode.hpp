@@ -13,7 +13,7 @@ struct EncodedClip {
 };
 
 // Vorbis quality the bank is written at (libvorbis's -0.1 to 1 scale).
-inline constexpr float kVorbisQuality = 0.4f;
+inline constexpr float kVorbisQuality = 0.6f;
 
 // `samples` holds frames * channels values, interleaved. Nothing on an
 // encoder failure.
