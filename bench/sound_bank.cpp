@@ -58,11 +58,9 @@ void BM_OpenAndFindEverySound(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndFindEverySound)->Unit(benchmark::kMillisecond);
 
-// Decoding the samples of one voice (all its notes and sharps) on the
-// calling thread: what the worker does when a voice is chosen.
-void BM_DecodeOneVoice(benchmark::State& state) {
-  const int voice = static_cast<int>(state.range(0));
-  const std::vector<std::string_view> notes = tb::keyboard::voice_samples(voice);
+// Times decoding `names` (every clip when null) on the calling thread, in a
+// bank opened afresh for each iteration, so nothing is decoded already.
+void decode_afresh(benchmark::State& state, const std::vector<std::string_view>* names) {
   double bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -71,36 +69,27 @@ void BM_DecodeOneVoice(benchmark::State& state) {
       state.SkipWithError("no generated bank");
       return;
     }
+    const std::vector<std::string_view> all = names ? *names : bank->names();
     state.ResumeTiming();
-    bank->prepare(notes);
+    bank->prepare(all);
     state.PauseTiming();
     bytes = double(bank->decoded_bytes());
     bank.reset();
     state.ResumeTiming();
   }
-  state.counters["notes"] = double(notes.size());
   state.counters["decoded_MB"] = bytes / 1e6;
+}
+
+// One voice (all its notes and sharps): what the worker does when a voice is chosen.
+void BM_DecodeOneVoice(benchmark::State& state) {
+  const std::vector<std::string_view> notes = tb::keyboard::voice_samples(static_cast<int>(state.range(0)));
+  decode_afresh(state, &notes);
+  state.counters["notes"] = double(notes.size());
 }
 BENCHMARK(BM_DecodeOneVoice)->DenseRange(1, 14)->Unit(benchmark::kMillisecond);
 
 // Every clip of the bank, one after the other on one core.
-void BM_DecodeWholeBank(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto bank = tb::bank::SoundBank::open(kBank);
-    if (!bank) {
-      state.SkipWithError("no generated bank");
-      return;
-    }
-    const std::vector<std::string_view> all = bank->names();
-    state.ResumeTiming();
-    bank->prepare(all);
-    state.PauseTiming();
-    state.counters["decoded_MB"] = double(bank->decoded_bytes()) / 1e6;
-    bank.reset();
-    state.ResumeTiming();
-  }
-}
+void BM_DecodeWholeBank(benchmark::State& state) { decode_afresh(state, nullptr); }
 BENCHMARK(BM_DecodeWholeBank)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The worst wait a touch can meet: a note played in the very frame its voice

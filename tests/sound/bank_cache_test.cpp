@@ -1,6 +1,7 @@
 // The decoded clips the bank keeps: bounded in memory, never freed under a
 // sound that still plays, and there at once for a sound nobody prepared.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -26,7 +27,8 @@ const std::string& clip_name(int i) {
 class BankCache : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    path_ = ::testing::TempDir() + "tb_bank_cache_test.bank";
+    // One file per process: the test runner runs these cases side by side.
+    path_ = ::testing::TempDir() + "tb_bank_cache_test_" + std::to_string(::getpid()) + ".bank";
     std::vector<ClipData> clips;
     for (int c = 0; c < kClips; ++c) {
       std::vector<std::int16_t> lr;
