@@ -22,7 +22,7 @@ struct LoadedAssets {
 std::string asset_folder(const std::string* override_dir);
 
 // Decoded samples the app keeps at most: several voices and rhythms at once
-// (a voice's notes take 2 to 7 MB decoded, a rhythm loop 1 to 3 MB).
+// (a voice's notes take 2 to 7 MB decoded, a rhythm loop up to 3 MB).
 inline constexpr std::size_t kSoundCacheBytes = 32u << 20;
 
 // Opens the sound bank (lengths and samples for every platform) before the
