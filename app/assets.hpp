@@ -3,13 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "assets/bank/sound_bank.hpp"
 #include "engine/platform.hpp"
 
 namespace tb {
 class World;
-namespace bank {
-class SoundBank;
-}
 
 // The generated pictures and sounds the app loaded at start; owns whatever
 // the catalogue and the sound bank need to stay alive.

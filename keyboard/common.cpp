@@ -2,6 +2,7 @@
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
+#include "keyboard/voice_sounds.hpp"
 #include "state/app_state.hpp"
 
 namespace tb::keyboard {
@@ -14,14 +15,15 @@ int selected_voice(World& world) {
 }
 
 void prepare_selected_voice(World& world, Object& keyboard) {
+  static const FieldId prepared = field_id("keyboard.prepared_voice");
   const int voice = selected_voice(world);
-  if (voice == 0 || same(keyboard.fields.get("prepared_voice"), voice)) return;
-  keyboard.fields["prepared_voice"] = voice;
+  if (voice == 0 || same(keyboard.fields.get(prepared), voice)) return;
+  keyboard.fields[prepared] = voice;
   world.prepare_sounds(voice_samples(voice));
 }
 
-void play_note(World& world, std::string_view sample) {
-  if (!sample.empty()) world.play(sample, 1, false);
+void play_note(World& world, SoundId sample) {
+  if (sample) world.play(sample, 1, false);
 }
 
 }  // namespace tb::keyboard
@@ -29,9 +31,10 @@ void play_note(World& world, std::string_view sample) {
 namespace tb {
 
 void register_keyboard(World& world) {
-  keyboard::register_touch_keys(world);
+  const keyboard::Sounds sounds = keyboard::VoiceSounds::resolve(world);
+  keyboard::register_touch_keys(world, sounds);
   keyboard::register_surface(world);
-  keyboard::register_players(world);
+  keyboard::register_players(world, sounds);
   keyboard::register_play_room(world);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/handles.hpp"
 #include "keyboard/voice_table.hpp"
 
 namespace tb {
@@ -99,7 +100,7 @@ int selected_voice(World& world);
 // when the keyboard is created and early in every frame, so a voice change
 // is seen before the notes of the next frame.
 void prepare_selected_voice(World& world, Object& keyboard);
-// Plays a note sample the way every player does; "" plays nothing.
-void play_note(World& world, std::string_view sample);
+// Plays a note sample the way every player does; no handle plays nothing.
+void play_note(World& world, SoundId sample);
 
 }  // namespace tb::keyboard

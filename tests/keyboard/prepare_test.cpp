@@ -9,13 +9,12 @@ namespace {
 
 using tb::test::PlayScreen;
 
-// Notes what the world asks of its sounds, in order.
-struct Recorder : tb::SoundSource {
+// Notes, in order, which sounds the world asks to have ready and which it starts.
+struct Recorder : tb::SoundSource, tb::AudioOut {
   mutable std::vector<std::string> log;
-  std::optional<tb::FoundSound> find(std::string_view asset) const override {
-    log.push_back("find " + std::string(asset));
-    return tb::FoundSound{1.0, 0};
-  }
+  std::optional<tb::FoundSound> find(std::string_view) const override { return tb::FoundSound{1.0, 0}; }
+  void start_voice(int, std::string_view asset, bool) override { log.push_back("start " + std::string(asset)); }
+  void stop_voice(int) override {}
   tb::PcmClip samples(std::uint32_t) const override { return {}; }
   void prepare(std::span<const std::string_view> assets) const override {
     std::string line = "prepare";
@@ -32,7 +31,7 @@ std::string prepare_line(int voice) {
 
 TEST(PrepareVoice, OnEnteringAndOnEveryVoiceChangeBeforeItsFirstNote) {
   Recorder sounds;
-  PlayScreen s({}, 1, &sounds);
+  PlayScreen s({}, 1, &sounds, &sounds);
   s.enter();
   EXPECT_EQ(sounds.log, std::vector<std::string>{prepare_line(1)});
   s.frames(5);
@@ -48,7 +47,7 @@ TEST(PrepareVoice, OnEnteringAndOnEveryVoiceChangeBeforeItsFirstNote) {
     ASSERT_FALSE(sounds.log.empty()) << voice;
     EXPECT_EQ(sounds.log.front(), prepare_line(voice));
     const std::string note(tb::keyboard::natural_sample(voice, tb::keyboard::Note::do_, tb::keyboard::NotePath::key_code));
-    EXPECT_NE(std::find(sounds.log.begin(), sounds.log.end(), "find " + note), sounds.log.end()) << voice;
+    EXPECT_EQ(sounds.log.back(), "start " + note) << voice;
     EXPECT_NE(prepare_line(voice).find(" " + note), std::string::npos) << "the note is among the prepared";
   }
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "app/assets.hpp"
-#include "assets/bank/sound_bank.hpp"
 
 namespace tb {
 namespace {
