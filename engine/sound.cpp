@@ -33,8 +33,13 @@ SoundId SoundSystem::id(std::string_view asset) {
   return SoundId{id};
 }
 
-void SoundSystem::prepare(std::span<const std::string_view> assets) const {
-  if (source_) source_->prepare(assets);
+void SoundSystem::prepare(std::span<const SoundId> sounds) const {
+  if (!source_) return;
+  std::vector<std::string_view> names;
+  names.reserve(sounds.size());
+  for (SoundId s : sounds)
+    if (known(s)) names.push_back(name(s));
+  source_->prepare(names);
 }
 
 bool SoundSystem::known(SoundId sound) const {

@@ -54,7 +54,7 @@ class SoundSystem {
   std::int64_t length_frames(std::string_view asset) { return length_frames(id(asset)); }
   // Has the source ready these sounds' samples before they first play (a
   // voice's notes when it is chosen, a screen's sounds when it is entered).
-  void prepare(std::span<const std::string_view> assets) const;
+  void prepare(std::span<const SoundId> sounds) const;
 
  private:
   struct Voice {

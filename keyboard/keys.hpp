@@ -13,6 +13,8 @@ struct Object;
 
 namespace tb::keyboard {
 
+class VoiceSounds;
+
 // The keyboard surface's white keys: image at (left, kWhiteImageTop), key
 // region (left, kWhiteRegionTop, 60 x 160), reaching past the screen's bottom.
 struct WhiteKey {
@@ -99,7 +101,7 @@ int selected_voice(World& world);
 // Has the selected voice's samples made ready ahead of its first note; runs
 // when the keyboard is created and early in every frame, so a voice change
 // is seen before the notes of the next frame.
-void prepare_selected_voice(World& world, Object& keyboard);
+void prepare_selected_voice(World& world, Object& keyboard, const VoiceSounds& sounds);
 // Plays a note sample the way every player does; no handle plays nothing.
 void play_note(World& world, SoundId sample);
 
