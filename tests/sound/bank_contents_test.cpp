@@ -6,7 +6,7 @@
 #include <string>
 
 #include "animals/sound_table.hpp"
-#include "assets/sound/other_sounds.hpp"
+#include "assets/sound/playable.hpp"
 #include "keyboard/voice_table.hpp"
 #include "rhythm/rhythm_table.hpp"
 #include "tests/sound/bank_fixture.hpp"
@@ -16,16 +16,8 @@ namespace {
 
 using testing::generated_bank;
 
-std::vector<std::string_view> every_playable_name() {
-  std::vector<std::string_view> names = keyboard::all_samples();
-  for (auto n : rhythm::all_rhythm_sounds()) names.push_back(n);
-  for (auto n : animals::all_animal_sounds()) names.push_back(n);
-  for (const OwnedSound& s : kOtherSounds) names.push_back(s.asset);
-  return names;
-}
-
 TEST(BankContents, EveryNameTheTablesCanPlayIsInTheBank) {
-  const std::vector<std::string_view> names = every_playable_name();
+  const std::vector<std::string_view> names = playable_sounds();
   // Empty tables would make this test prove nothing.
   ASSERT_FALSE(keyboard::all_samples().empty());
   ASSERT_FALSE(rhythm::all_rhythm_sounds().empty());
