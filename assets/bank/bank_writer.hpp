@@ -8,6 +8,7 @@ namespace tb::bank {
 struct ClipData {
   std::string name;
   std::vector<std::int16_t> samples;  // stereo interleaved
+  int rate = 48000;                   // samples a second
 };
 
 // 1 when the two channels of `lr` (stereo interleaved) are the same within

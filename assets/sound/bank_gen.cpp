@@ -53,16 +53,13 @@ class JobList {
   std::vector<Job> jobs_;
 };
 
-Sound tag_loudness(Sound s) {
-  normalise(s, 0.1, 0.89);
-  return s;
-}
+Sound tag_loudness(Sound s) { return finished(std::move(s), Category::effect, false); }
 
 void add_notes(JobList& list) {
   for (const NoteAsset& n : note_assets()) {
     const int program = voice_program(n.voice)->program;
     const int midi = n.midi;
-    list.add(n.name, kNoteSeconds, [=](FluidRenderer& r) { return instrument_note(r, program, midi); });
+    list.add(n.name, kMaxNoteSeconds, [=](FluidRenderer& r) { return instrument_note(r, program, midi); });
   }
 }
 
@@ -133,11 +130,11 @@ void add_speech(JobList& list) {
   for (int i = 0; i < animals::kGuessClips; ++i) {
     const SpokenText text = spoken_texts()[static_cast<std::size_t>(i)];
     list.add(animals::guess_clip(i), 1.5, [text](FluidRenderer&) {
-      Sound s = speak(text.voice, text.text);
-      trim_silence(s, 0.003f, kRate / 25);
-      fade_in(s, kRate / 200);
-      fade_out(s, kRate / 50);
-      return tag_loudness(s);
+      Sound s = speak(text.voice, text.spoken());
+      trim_silence(s, 0.003f, static_cast<std::size_t>(s.rate / 25));
+      fade_in(s, static_cast<std::size_t>(s.rate / 200));
+      fade_out(s, static_cast<std::size_t>(s.rate / 50));
+      return finished(std::move(s), Category::speech, false);
     });
   }
 }
@@ -171,7 +168,9 @@ int run(const std::string& out_path, const std::string& soundfont) {
       if (!renderer->ok()) throw std::runtime_error("cannot load soundfont " + soundfont);
       for (std::size_t i; (i = next++) < jobs.size();) {
         clips[i].name = jobs[i].name;
-        clips[i].samples = to_int16(jobs[i].make(*renderer));
+        const Sound s = jobs[i].make(*renderer);
+        clips[i].samples = to_int16(s);
+        clips[i].rate = s.rate;
       }
     } catch (const std::exception& e) {
       const std::lock_guard lock(error_lock);
