@@ -26,68 +26,6 @@ std::vector<float> to_mono(const std::vector<float>& lr) {
   return out;
 }
 
-namespace {
-
-double correlation(const std::vector<float>& x, std::size_t from, std::size_t len, std::size_t lag) {
-  double xy = 0, xx = 0, yy = 0;
-  for (std::size_t i = from; i + lag < from + len; ++i) {
-    const double a = x[i], b = x[i + lag];
-    xy += a * b;
-    xx += a * a;
-    yy += b * b;
-  }
-  return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0;
-}
-
-}  // namespace
-
-namespace {
-
-// One short window: the autocorrelation peak near a lag of several periods,
-// which turns a one-sample lag step into a fine pitch step.
-double window_frequency(const std::vector<float>& x, std::size_t from, std::size_t len, double expected_hz,
-                        int rate) {
-  const double period = rate / expected_hz;
-  const double periods = std::max(1.0, std::floor(std::min(600.0, len / 3.0) / period));
-  const double centre = period * periods;
-  const double spread = 0.04;  // about two thirds of a semitone
-  const auto lo = static_cast<std::size_t>(std::floor(centre * (1 - spread)));
-  const auto hi = static_cast<std::size_t>(std::ceil(centre * (1 + spread)));
-  if (lo < 2 || hi + 1 >= len) return 0;
-  std::vector<double> r(hi - lo + 3);
-  for (std::size_t lag = lo - 1; lag <= hi + 1; ++lag) r[lag - (lo - 1)] = correlation(x, from, len, lag);
-  std::size_t best = 1;
-  for (std::size_t k = 1; k + 1 < r.size(); ++k)
-    if (r[k] > r[best]) best = k;
-  if (best == 1 || best + 2 == r.size() || r[best] < 0.3) return 0;
-  if (!(r[best] >= r[best - 1] && r[best] >= r[best + 1])) return 0;
-  const double denom = r[best - 1] - 2 * r[best] + r[best + 1];
-  const double shift = denom != 0 ? 0.5 * (r[best - 1] - r[best + 1]) / denom : 0.0;
-  const double lag = double(lo - 1 + best) + shift;
-  return rate * periods / lag;
-}
-
-}  // namespace
-
-double measure_frequency(const std::vector<float>& x, std::size_t from, std::size_t len, double expected_hz,
-                         int rate) {
-  if (from >= x.size() || expected_hz <= 0) return 0;
-  len = std::min(len, x.size() - from);
-  // Many short windows averaged in cents: vibrato swings around the pitch.
-  const auto window = static_cast<std::size_t>(rate / 20);
-  int windows = 0, valid = 0;
-  double cents = 0;
-  for (std::size_t at = from; at + window <= from + len; at += window / 2) {
-    ++windows;
-    const double hz = window_frequency(x, at, window, expected_hz, rate);
-    if (hz <= 0) continue;
-    ++valid;
-    cents += cents_between(hz, expected_hz);
-  }
-  if (windows == 0 || valid * 2 < windows) return 0;
-  return expected_hz * std::pow(2.0, cents / valid / 1200.0);
-}
-
 double clip_rms(const PcmClip& clip, std::size_t from, std::size_t len) {
   const std::size_t end = std::min(clip.frames, len == SIZE_MAX ? clip.frames : from + len);
   if (from >= end) return 0;

@@ -16,13 +16,6 @@ double cents_between(double hz, double reference_hz);
 std::vector<float> to_mono(const PcmClip& clip);
 std::vector<float> to_mono(const std::vector<float>& lr);
 
-// Fundamental frequency near `expected_hz` (within about two thirds of a
-// semitone either way), measured by autocorrelation over several periods in
-// short windows of x[from, from + len), averaged. 0 when most windows show no
-// periodicity within that range.
-double measure_frequency(const std::vector<float>& x, std::size_t from, std::size_t len, double expected_hz,
-                         int rate = 48000);
-
 // Loudness over both channels of a 16-bit clip, full scale 1; a mono clip
 // measures as the stereo clip with that channel on both sides.
 double clip_rms(const PcmClip& clip, std::size_t from = 0, std::size_t len = SIZE_MAX);

@@ -49,9 +49,10 @@ std::vector<std::complex<double>> demodulated_blocks(const std::vector<float>& x
   const std::size_t end = std::min(x.size(), static_cast<std::size_t>((from + len) * rate));
   std::vector<std::complex<double>> out;
   const double w = 2 * std::numbers::pi * hz / rate;
+  const std::complex<double> turn = std::polar(1.0, -w);
   for (std::size_t at = start; at + block <= end; at += block) {
-    std::complex<double> sum = 0;
-    for (std::size_t i = at; i < at + block; ++i) sum += double(x[i]) * std::polar(1.0, -w * double(i));
+    std::complex<double> sum = 0, phasor = std::polar(1.0, -w * double(at));
+    for (std::size_t i = at; i < at + block; ++i, phasor *= turn) sum += double(x[i]) * phasor;
     out.push_back(sum / double(block));
   }
   return out;
@@ -64,8 +65,8 @@ double partial_strength(const std::vector<float>& x, int rate, double hz) {
 }
 
 // Cuts a one-shot where its level (in 10 ms windows) has fallen `floor_db`
-// under its loudest window, with a short fade; the whole render where it
-// rings on, with a longer one.
+// under its loudest window, with a short fade; the whole render, with a
+// longer one, where it rings on.
 void cut_after_decay(Sound& s, double floor_db, std::size_t fade) {
   const auto window = static_cast<std::size_t>(s.rate / 100);
   std::vector<double> level;
@@ -76,7 +77,7 @@ void cut_after_decay(Sound& s, double floor_db, std::size_t fade) {
   for (std::size_t i = 0; i < level.size(); ++i)
     if (level[i] > floor) last = i;
   if (last + 1 >= level.size()) {
-    cut(s, s.frames(), static_cast<std::size_t>(0.3 * s.rate));
+    cut(s, s.frames(), static_cast<std::size_t>(0.1 * s.rate));
     return;
   }
   cut(s, std::min(s.frames(), (last + 1) * window + fade), fade);
@@ -113,30 +114,37 @@ double partial_frequency(const std::vector<float>& x, int rate, double hz, doubl
   return hz + std::arg(turn) / (2 * std::numbers::pi * block_seconds);
 }
 
-Sound stored_form(Sound s, bool loop, double fundamental_hz) {
-  auto survives = [&](const Sound& x) {
-    if (mono_sum_change(x) < kMonoLimitDb) return false;
+int mono_side(const Sound& s, double fundamental_hz) {
+  const auto span = std::min(s.frames(), static_cast<std::size_t>(1.1 * s.rate));
+  auto sums_well = [&](const Sound& x) {
+    Sound head = x;
+    head.resize(span);
+    if (mono_sum_change(head) < kMonoLimitDb) return false;
     if (fundamental_hz <= 0) return true;
-    const std::vector<float> l = channel(x, 0), r = channel(x, 1), m = to_mono(x.lr);
-    const double sides = 0.5 * (partial_strength(l, x.rate, fundamental_hz) + partial_strength(r, x.rate, fundamental_hz));
-    return sides <= 0 || 10 * std::log10(std::max(partial_strength(m, x.rate, fundamental_hz), 1e-30) / sides) >=
-                             kMonoLimitDb;
+    const double sides = 0.5 * (partial_strength(channel(head, 0), head.rate, fundamental_hz) +
+                                partial_strength(channel(head, 1), head.rate, fundamental_hz));
+    const double sum = partial_strength(to_mono(head.lr), head.rate, fundamental_hz);
+    return sides <= 0 || 10 * std::log10(std::max(sum, 1e-30) / sides) >= kMonoLimitDb;
   };
-  if (!survives(s)) {
-    // The mix that keeps the most: one side, or both where they agree.
-    int best = 0;
-    double most = -1;
-    for (int side : {0, -1, 1}) {
-      Sound m = s;
-      make_mono(m, side);
-      const double keep = fundamental_hz > 0 ? partial_strength(channel(m, 0), m.rate, fundamental_hz) : rms(m);
-      if (keep > most * 1.0001) {
-        most = keep;
-        best = side;
-      }
+  if (sums_well(s)) return kStereo;
+  // The mix that keeps the most: one side, or both where they agree.
+  int best = 0;
+  double most = -1;
+  for (int side : {0, -1, 1}) {
+    Sound m = s;
+    m.resize(span);
+    make_mono(m, side);
+    const double keep = fundamental_hz > 0 ? partial_strength(channel(m, 0), m.rate, fundamental_hz) : rms(m);
+    if (keep > most * 1.0001) {
+      most = keep;
+      best = side;
     }
-    make_mono(s, best);
   }
+  return best;
+}
+
+Sound stored_form(Sound s, bool loop, int side) {
+  if (side != kStereo) make_mono(s, side);
   high_pass(s, 20, loop);
   return s;
 }
@@ -149,27 +157,35 @@ Sound leveled(Sound s, Category c, bool loop) {
 }
 
 Sound finished(Sound s, Category c, bool loop, double fundamental_hz) {
-  return leveled(stored_form(std::move(s), loop, fundamental_hz), c, loop);
+  const int side = mono_side(s, fundamental_hz);
+  return leveled(stored_form(std::move(s), loop, side), c, loop);
 }
 
 Sound instrument_note(FluidRenderer& r, int program, int midi) {
   const double expected = midi_hz(midi);
-  const std::int64_t length = at_seconds(kMaxNoteSeconds);
   double correction = 0;  // in cents
-  Sound note;
+  auto render = [&](double seconds) {
+    return r.render({{0, MidiEvent::program, 0, program},
+                     {0, MidiEvent::tune, 0, midi, static_cast<int>(std::lround(correction * 100))},
+                     {0, MidiEvent::note_on, 0, midi, 100},
+                     {at_seconds(kNoteHold), MidiEvent::note_off, 0, midi}},
+                    at_seconds(seconds));
+  };
+  // Tuning looks at the first second only, which a longer render of the
+  // same events repeats sample for sample.
+  int side = kStereo;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    std::vector<MidiEvent> ev{{0, MidiEvent::program, 0, program},
-                              {0, MidiEvent::tune, 0, midi, static_cast<int>(std::lround(correction * 100))},
-                              {0, MidiEvent::note_on, 0, midi, 100},
-                              {at_seconds(kNoteHold), MidiEvent::note_off, 0, midi}};
-    note = stored_form(r.render(ev, length), false, expected);
+    Sound head = render(1.1);
+    side = mono_side(head, expected);
+    head = stored_form(std::move(head), false, side);
     // Tuned as a tuner hears the stored clip: on its fundamental, from one speaker.
-    const double hz = partial_frequency(to_mono(note.lr), note.rate, expected, 0.15, 0.8);
+    const double hz = partial_frequency(to_mono(head.lr), head.rate, expected, 0.15, 0.8);
     if (hz <= 0) break;  // nothing steady to measure; leave the preset as it is
     const double off = cents_between(hz, expected);
     if (std::fabs(off) < 0.5) break;
     correction -= off;
   }
+  Sound note = stored_form(render(kMaxNoteSeconds), false, side);
   cut_after_decay(note, -60, kRate / 20);
   return leveled(std::move(note), Category::note, false);
 }

@@ -24,9 +24,12 @@ double loudness_target(Category c);  // LUFS
 // where it does not start at silence (a loop keeps its seam instead), and
 // its category's loudness under the peak ceiling.
 Sound finished(Sound s, Category c, bool loop, double fundamental_hz = 0);
-// The first steps of finished(): mono where needed and the high pass; and
-// the last ones: the soft start and the level.
-Sound stored_form(Sound s, bool loop, double fundamental_hz = 0);
+// The steps of finished(): which mix to store (kStereo, or make_mono's side
+// for one channel), judged on the first 1.1 s; that mix with the high pass;
+// the soft start and the level.
+inline constexpr int kStereo = 2;
+int mono_side(const Sound& s, double fundamental_hz = 0);
+Sound stored_form(Sound s, bool loop, int side);
 Sound leveled(Sound s, Category c, bool loop);
 // Frequency of the partial near `hz`, from how fast its phase turns: `x`
 // demodulated at hz in blocks of whole periods, over [from, from + len) s.

@@ -100,15 +100,6 @@ double peak(const Sound& s) {
   return p;
 }
 
-double normalise(Sound& s, double target_rms, double max_peak, std::size_t from, std::size_t frames) {
-  const double r = rms(s, from, frames);
-  const double p = peak(s);
-  if (r <= 0 || p <= 0) return 1.0;
-  const double gain = std::min(target_rms / r, max_peak / p);
-  apply_gain(s, gain);
-  return gain;
-}
-
 std::vector<std::int16_t> to_int16(const Sound& s) {
   std::vector<std::int16_t> out(s.lr.size());
   for (std::size_t i = 0; i < s.lr.size(); ++i) {

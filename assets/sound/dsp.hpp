@@ -42,10 +42,6 @@ void trim_silence(Sound& s, float threshold, std::size_t margin);
 
 double rms(const Sound& s, std::size_t from = 0, std::size_t frames = SIZE_MAX);
 double peak(const Sound& s);
-// Scales to the target RMS (over the given span) but never past `max_peak`;
-// returns the gain used.
-double normalise(Sound& s, double target_rms, double max_peak, std::size_t from = 0,
-                 std::size_t frames = SIZE_MAX);
 std::vector<std::int16_t> to_int16(const Sound& s);
 
 // K-weighted loudness after ITU-R BS.1770 in LUFS, both channels counted.
