@@ -40,11 +40,15 @@ std::vector<float> channel(const Sound& s, int c) {
   return out;
 }
 
+// Whole periods of hz that last at least 20 ms.
+std::size_t block_frames(int rate, double hz) {
+  return static_cast<std::size_t>(std::lround(rate / hz * std::ceil(0.02 * hz)));
+}
+
 // Sums of x demodulated at hz over consecutive blocks of whole periods.
 std::vector<std::complex<double>> demodulated_blocks(const std::vector<float>& x, int rate, double hz,
                                                      double from, double len) {
-  const double period = rate / hz;
-  const auto block = static_cast<std::size_t>(std::lround(period * std::ceil(0.02 * rate / period)));
+  const std::size_t block = block_frames(rate, hz);
   const auto start = static_cast<std::size_t>(from * rate);
   const std::size_t end = std::min(x.size(), static_cast<std::size_t>((from + len) * rate));
   std::vector<std::complex<double>> out;
@@ -110,29 +114,25 @@ double partial_frequency(const std::vector<float>& x, int rate, double hz, doubl
   }
   // Phases that wander at random (no partial there) barely add up.
   if (power <= 0 || std::abs(turn) < 0.5 * power) return 0;
-  const double block_seconds = double(std::lround(rate / hz * std::ceil(0.02 * hz))) / rate;
+  const double block_seconds = double(block_frames(rate, hz)) / rate;
   return hz + std::arg(turn) / (2 * std::numbers::pi * block_seconds);
 }
 
 int mono_side(const Sound& s, double fundamental_hz) {
-  const auto span = std::min(s.frames(), static_cast<std::size_t>(1.1 * s.rate));
-  auto sums_well = [&](const Sound& x) {
-    Sound head = x;
-    head.resize(span);
-    if (mono_sum_change(head) < kMonoLimitDb) return false;
+  auto sums_well = [&] {
+    if (mono_sum_change(s) < kMonoLimitDb) return false;
     if (fundamental_hz <= 0) return true;
-    const double sides = 0.5 * (partial_strength(channel(head, 0), head.rate, fundamental_hz) +
-                                partial_strength(channel(head, 1), head.rate, fundamental_hz));
-    const double sum = partial_strength(to_mono(head.lr), head.rate, fundamental_hz);
+    const double sides = 0.5 * (partial_strength(channel(s, 0), s.rate, fundamental_hz) +
+                                partial_strength(channel(s, 1), s.rate, fundamental_hz));
+    const double sum = partial_strength(to_mono(s.lr), s.rate, fundamental_hz);
     return sides <= 0 || 10 * std::log10(std::max(sum, 1e-30) / sides) >= kMonoLimitDb;
   };
-  if (sums_well(s)) return kStereo;
+  if (sums_well()) return kStereo;
   // The mix that keeps the most: one side, or both where they agree.
   int best = 0;
   double most = -1;
   for (int side : {0, -1, 1}) {
     Sound m = s;
-    m.resize(span);
     make_mono(m, side);
     const double keep = fundamental_hz > 0 ? partial_strength(channel(m, 0), m.rate, fundamental_hz) : rms(m);
     if (keep > most * 1.0001) {

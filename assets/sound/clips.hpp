@@ -25,8 +25,8 @@ double loudness_target(Category c);  // LUFS
 // its category's loudness under the peak ceiling.
 Sound finished(Sound s, Category c, bool loop, double fundamental_hz = 0);
 // The steps of finished(): which mix to store (kStereo, or make_mono's side
-// for one channel), judged on the first 1.1 s; that mix with the high pass;
-// the soft start and the level.
+// for one channel; a note's fundamental is judged over its first second);
+// that mix with the high pass; the soft start and the level.
 inline constexpr int kStereo = 2;
 int mono_side(const Sound& s, double fundamental_hz = 0);
 Sound stored_form(Sound s, bool loop, int side);
