@@ -167,8 +167,11 @@ double loudness(const Sound& s, Loudness kind) {
   auto mean_above = [&](double gate) {
     double total = 0;
     std::size_t n = 0;
-    for (double b : blocks)
-      if (to_lufs(b) > gate) total += b, ++n;
+    for (double b : blocks) {
+      if (to_lufs(b) <= gate) continue;
+      total += b;
+      ++n;
+    }
     return n ? total / double(n) : 0.0;
   };
   return to_lufs(mean_above(std::max(-70.0, to_lufs(mean_above(-70.0)) - 10.0)));
