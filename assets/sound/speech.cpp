@@ -53,10 +53,15 @@ Sound decode_wav(const std::string& b) {
   throw std::runtime_error("WAV file without data");
 }
 
-std::vector<std::string> espeak_command(std::string_view voice) {
-  // A bright voice with a wide pitch range (a flat one sounds like a machine),
-  // unhurried, with short gaps between words so a child can follow.
-  return {"espeak-ng", "-v", std::string(voice) + "+Annie", "-s", "130", "-p", "58", "-g", "2"};
+std::vector<std::string> espeak_command(std::string_view voice, std::string_view input,
+                                        const std::vector<std::string>& output) {
+  // A bright voice with a wide pitch range, widened again (a flat one sounds
+  // like a machine; speech to a child moves more), unhurried, with short gaps
+  // between words so a child can follow.
+  std::vector<std::string> args{"espeak-ng", "-v", std::string(voice) + "+Annie", "-s", "130", "-p", "58", "-g", "2", "-m"};
+  args.insert(args.end(), output.begin(), output.end());
+  args.push_back("<speak><prosody range=\"high\">" + std::string(input) + "</prosody></speak>");
+  return args;
 }
 
 std::string run_program(const std::vector<std::string>& args) {
@@ -97,10 +102,7 @@ std::string run_program(const std::vector<std::string>& args) {
 }
 
 Sound speak(std::string_view voice, std::string_view input) {
-  std::vector<std::string> args = espeak_command(voice);
-  args.push_back("--stdout");
-  args.emplace_back(input);
-  return decode_wav(run_program(args));
+  return decode_wav(run_program(espeak_command(voice, input, {"--stdout"})));
 }
 
 }  // namespace tb::sound

@@ -7,9 +7,11 @@
 
 namespace tb::sound {
 
-// The espeak-ng program and the options every prompt is spoken with, before
-// the output options and the input.
-std::vector<std::string> espeak_command(std::string_view voice);
+// The espeak-ng command line that speaks `input` (text, with [[phonemes]]
+// where given; no markup characters) in a voice with the options every
+// prompt is spoken with, and the given output options.
+std::vector<std::string> espeak_command(std::string_view voice, std::string_view input,
+                                        const std::vector<std::string>& output);
 // Runs a program directly (no shell) and returns what it writes to standard
 // output; throws when it cannot start or does not exit 0.
 std::string run_program(const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 // phonemes it speaks, with ' before each word's stressed vowel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ namespace {
 std::vector<int> stressed_syllables(const std::string& phonemes) {
   static const std::string kVowels = "aeiouyAEIOUVWY@0&3";
   std::vector<int> out;
-  std::istringstream words(phonemes);
+  std::string spaced = phonemes;
+  std::replace(spaced.begin(), spaced.end(), '_', ' ');  // a pause, not a word
+  std::istringstream words(spaced);
   for (std::string w; words >> w;) {
     int syllable = 0, stressed = 0;
     bool in_vowel = false;
@@ -33,15 +36,13 @@ std::vector<int> stressed_syllables(const std::string& phonemes) {
 }
 
 std::vector<int> spoken_stress(const SpokenText& t) {
-  std::vector<std::string> args = espeak_command(t.voice);
-  args.insert(args.end(), {"-q", "-x", std::string(t.spoken())});
-  return stressed_syllables(run_program(args));
+  return stressed_syllables(run_program(espeak_command(t.voice, t.spoken(), {"-q", "-x"})));
 }
 
 TEST(SpeechStress, TheCountOfSyllablesFollowsEspeaksVowels) {
   EXPECT_EQ(stressed_syllables("h@r'eI"), (std::vector<int>{2}));
   EXPECT_EQ(stressed_syllables("h'o@reI"), (std::vector<int>{1}));
-  EXPECT_EQ(stressed_syllables("kWpej'I buL'UR musUn\n"), (std::vector<int>{3, 2, 0}));
+  EXPECT_EQ(stressed_syllables("kWpej'I_ buL'UR_ musUn_\n_\n"), (std::vector<int>{3, 2, 0}));
   EXPECT_EQ(stressed_syllables("w,e@r- Iz D@ S'i:p"), (std::vector<int>{0, 0, 0, 1}));
 }
 
