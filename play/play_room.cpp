@@ -106,13 +106,14 @@ void register_play_room(World& world) {
   // loader `saveleri_ac` before the locked buttons; the start button, the
   // first reader of the stored theme, before every look chosen by theme at
   // creation; `s1` and `s14` before `ilk_acilis_ses_sec`, which acts on `s1`
-  // and, coming last, decides the voice and the one glow of every entry.
+  // and, coming after `s14`, decides the voice and the one glow of every
+  // entry; that voice before the keyboard, which readies its notes at creation.
   place(room, ads::kFlagLoader, 0, 0);
-  place_keyboard(room);
   place_rhythm_section(room);
   place_rhythm_buttons(room);
   place_voice_buttons(room);
   place(room, kFirstEntry, 0, 0);
+  place_keyboard(room);
   world.define_room(std::move(room));
 }
 
