@@ -14,7 +14,7 @@ class World;
 
 namespace tb::play {
 
-enum class Family { themed, plain };
+using Family = ui::SelectorFamily;
 
 struct VoiceButton {
   std::string_view kind;

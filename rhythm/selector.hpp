@@ -13,7 +13,7 @@ class World;
 
 namespace tb::rhythm {
 
-enum class Family { themed, plain };
+using Family = ui::SelectorFamily;
 
 struct RhythmButton {
   std::string_view kind;

@@ -14,6 +14,9 @@ namespace tb::ui {
 // particles and the rhythm ring.
 inline constexpr double kSelectorDepth = 7;
 
+// Themed buttons take their looks by `temas`; plain ones the theme-1 looks.
+enum class SelectorFamily { themed, plain };
+
 // The names of a family's looks: themed ones follow `temas`, plain ones are
 // the theme-1 pictures whatever the theme.
 struct SelectorLookNames {

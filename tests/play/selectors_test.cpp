@@ -2,12 +2,12 @@
 // locked buttons of both selector families with the unlock offer they open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
-#include <set>
 
 #include "engine/number.hpp"
 #include "play/voice_buttons.hpp"
-#include "tests/rhythm/rhythm_fixture.hpp"
+#include "tests/rhythm/selector_fixture.hpp"
 
 namespace {
 
@@ -17,22 +17,10 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 
 std::string voice(int n) { return "s" + std::to_string(n); }
 
-std::vector<std::string> looks(RhythmScreen& s) {
-  std::vector<std::string> out;
-  for (int n = 1; n <= 14; ++n) out.push_back(s.picture(voice(n).c_str()));
-  return out;
-}
+std::vector<std::string> looks(RhythmScreen& s) { return tb::test::family_looks(s, "s", 14); }
 
 std::vector<std::string> all_but(const std::string& rest, std::map<int, std::string> except) {
-  std::vector<std::string> out(14, rest);
-  for (auto& [n, look] : except) out[static_cast<std::size_t>(n - 1)] = look;
-  return out;
-}
-
-std::set<std::uint64_t> ids(RhythmScreen& s, const char* kind) {
-  std::set<std::uint64_t> out;
-  s.world.each(kind, [&](tb::Object& o) { out.insert(o.id); });
-  return out;
+  return tb::test::all_but(14, rest, std::move(except));
 }
 
 // The play screen one frame after entering it, with a stored theme.
@@ -108,16 +96,16 @@ TEST(VoiceButtons, NotesStartedAfterAPressUseTheNewVoice) {
 TEST(VoiceButtons, ThirteenAndFourteenLeaveTheBurstWhereTheOthersReplaceIt) {
   Entered s(1);
   s.tap("s12");
-  const auto after_12 = ids(s, "mavi_top1");
+  const auto after_12 = tb::test::ids(s, "mavi_top1");
   ASSERT_EQ(after_12.size(), 15u);
   s.tap("s13");
-  EXPECT_EQ(ids(s, "mavi_top1"), after_12) << "s13 keeps the burst round s12";
+  EXPECT_EQ(tb::test::ids(s, "mavi_top1"), after_12) << "s13 keeps the burst round s12";
   EXPECT_EQ(s.picture("s12"), "duss");
   EXPECT_EQ(s.picture("ekran"), "ele_saz");
   EXPECT_EQ(s.world.count("sayi_isik"), 1);
   EXPECT_DOUBLE_EQ(s.one("sayi_isik").x, s.one("s13").x);
   s.tap("s10");
-  const auto after_10 = ids(s, "mavi_top1");
+  const auto after_10 = tb::test::ids(s, "mavi_top1");
   EXPECT_EQ(after_10.size(), 15u);
   for (auto id : after_10) EXPECT_FALSE(after_12.count(id));
 }
@@ -196,9 +184,9 @@ TEST(LockedSelectors, TwoLockedPressesGiveOneAcceptButtonTheSecondsAt65FramesAft
       ASSERT_LE(accepts, 1);
     }
     EXPECT_EQ(accepts, 1);
-    const LockedCase& want = *std::find_if(std::begin(kLocked), std::end(kLocked), [&](const LockedCase& c) {
-      return std::string(c.button) == second;
-    });
+    const std::string latest = second;
+    const LockedCase& want = *std::find_if(std::begin(kLocked), std::end(kLocked),
+                                           [&latest](const LockedCase& c) { return c.button == latest; });
     EXPECT_EQ(which, want.accept);
     EXPECT_EQ(s.world.count("o_kus_bantli"), 1);
   }

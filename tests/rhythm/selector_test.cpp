@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 
 #include "engine/number.hpp"
 #include "rhythm/selector.hpp"
-#include "rhythm_fixture.hpp"
+#include "selector_fixture.hpp"
 
 namespace {
 
@@ -16,18 +15,10 @@ using tb::test::RhythmScreen;
 
 std::string rhythm(int n) { return "r" + std::to_string(n); }
 
-// The look of every rhythm button, r1 first.
-std::vector<std::string> looks(RhythmScreen& s) {
-  std::vector<std::string> out;
-  for (int n = 1; n <= 15; ++n) out.push_back(s.picture(rhythm(n).c_str()));
-  return out;
-}
+std::vector<std::string> looks(RhythmScreen& s) { return tb::test::family_looks(s, "r", 15); }
 
-// Buttons 1 to 15 showing `rest`, except those listed.
 std::vector<std::string> all_but(const std::string& rest, std::map<int, std::string> except) {
-  std::vector<std::string> out(15, rest);
-  for (auto& [n, look] : except) out[static_cast<std::size_t>(n - 1)] = look;
-  return out;
+  return tb::test::all_but(15, rest, std::move(except));
 }
 
 struct LookCase {
@@ -138,27 +129,21 @@ TEST(RhythmButtons, ThemedButtonsShowTheRingAtTheirSpeedAndPlainOnesLeaveIt) {
   EXPECT_DOUBLE_EQ(s.one("o_rit_tanit").look.alpha, 0);
 }
 
-std::set<std::uint64_t> ids(RhythmScreen& s, const char* kind) {
-  std::set<std::uint64_t> out;
-  s.world.each(kind, [&](tb::Object& o) { out.insert(o.id); });
-  return out;
-}
-
 TEST(RhythmButtons, ASecondPressOfTheSameButtonReplacesTheBurstAndTheGlow) {
   RhythmScreen s = RhythmScreen::with_theme(1);
   s.enter();
   s.frames();
   s.tap("r2");
-  const auto first = ids(s, "mavi_top");
-  const auto voice_particles = ids(s, "mavi_top1");
+  const auto first = tb::test::ids(s, "mavi_top");
+  const auto voice_particles = tb::test::ids(s, "mavi_top1");
   ASSERT_EQ(first.size(), 15u);
   s.frames(20);
   s.forget();
   s.tap("r2");
-  const auto second = ids(s, "mavi_top");
+  const auto second = tb::test::ids(s, "mavi_top");
   ASSERT_EQ(second.size(), 15u);
   for (auto id : second) EXPECT_FALSE(first.count(id)) << "an older particle stayed";
-  EXPECT_EQ(ids(s, "mavi_top1"), voice_particles) << "the voice particles are not the rhythm's";
+  EXPECT_EQ(tb::test::ids(s, "mavi_top1"), voice_particles) << "the voice particles are not the rhythm's";
   EXPECT_EQ(s.world.count("ritim_isik"), 1);
   const tb::Object& r2 = s.one("r2");
   EXPECT_DOUBLE_EQ(s.one("ritim_isik").x, r2.x);
