@@ -251,6 +251,14 @@ void rest_for_choice(World& world) {
   world.stop_all();
 }
 
+void prepare_rhythm(World& world) {
+  if (const RowSounds* row = row_sounds(world, app(world).ritim)) {
+    const std::array<SoundId, kTempos + 2> sounds{row->loop[0], row->loop[1], row->loop[2], row->intro,
+                                                  row->after_intro};
+    world.prepare_sounds(sounds);
+  }
+}
+
 void register_controls(World& world) {
   Section& s = section(world);
   resolve_sounds(world, s);
