@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "play/dressing.hpp"
 #include "state/app_state.hpp"
@@ -51,6 +52,18 @@ void resolve_sounds(World& world, Section& s) {
     s.rows.push_back({{named(world, row.slow), named(world, row.medium), named(world, row.fast)},
                       named(world, row.intro),
                       named(world, row.after_intro)});
+}
+
+// The chosen rhythm's sounds are made ready when the choice changes, so the
+// first loop a control starts sounds at once.
+void prepare_chosen_rhythm(World& world, Object& o) {
+  static const FieldId prepared = field_id("rhythm.prepared");
+  const RhythmRow* row = rhythm_row(app(world).ritim);
+  if (!row || same(o.fields.get(prepared), row->number)) return;
+  o.fields[prepared] = row->number;
+  const RowSounds& r = *row_sounds(world, row->number);
+  const std::array<SoundId, 5> sounds{r.loop[0], r.loop[1], r.loop[2], r.intro, r.after_intro};
+  world.prepare_sounds(sounds);
 }
 
 void play_loop(World& world, SoundId sound, bool loop = true) {
@@ -171,6 +184,7 @@ Kind intro_kind(World& world) {
     o.look.image_speed = kIntro.idle_speed;
     app(w).ritim = 0;
   });
+  chain(k.early, prepare_chosen_rhythm);
   chain(k.press, [](World& w, Object& o) {
     const Section& s = section(w);
     w.stop_all();
@@ -249,14 +263,6 @@ void rest_for_choice(World& world) {
   world.each(s.stop, [&](Object& o) { world.replace(o, s.start, false); });
   cancel_intro(world);
   world.stop_all();
-}
-
-void prepare_rhythm(World& world) {
-  if (const RowSounds* row = row_sounds(world, app(world).ritim)) {
-    const std::array<SoundId, kTempos + 2> sounds{row->loop[0], row->loop[1], row->loop[2], row->intro,
-                                                  row->after_intro};
-    world.prepare_sounds(sounds);
-  }
 }
 
 void register_controls(World& world) {

@@ -82,9 +82,6 @@ void add_rhythm_button(World& world, KindId kind);
 // start button in the slot without its creation action), the tempo looks go
 // back to normal and every sound stops, a pending intro end with them.
 void rest_for_choice(World& world);
-// Asks for every sound the controls can start for `ritim`, ahead of the
-// press that starts one.
-void prepare_rhythm(World& world);
 
 // Tints of the signal effect: playing and idle.
 inline constexpr std::uint32_t kPlayingTint = 0xFF0000, kIdleTint = 0xFFFFFF;

@@ -39,7 +39,6 @@ void choose(World& w, Object& self, const Shared& s) {
   ui::move_glow(w, s.glow, self);
   rest_for_choice(w);
   app(w).ritim = me.number;
-  prepare_rhythm(w);
   const double temas = app(w).temas;
   if (!themed) {
     ui::each_other(w, s.buttons, self, [&](Object& o) { ui::set_plain(w, o, s.looks.plain_unselected); });

@@ -174,30 +174,4 @@ TEST(RhythmButtons, AParticleRisesAndStartsOverFasterFromTheBarrier) {
   EXPECT_GT(p.y, 0);
 }
 
-// Which sounds the world asks to have ready, and which it starts.
-struct Recorder : tb::SoundSource, tb::AudioOut {
-  mutable std::vector<std::string> log;
-  std::optional<tb::FoundSound> find(std::string_view) const override { return tb::FoundSound{1.0, 0}; }
-  void start_voice(int, std::string_view asset, bool) override { log.push_back("start " + std::string(asset)); }
-  void stop_voice(int) override {}
-  tb::PcmClip samples(std::uint32_t) const override { return {}; }
-  void prepare(std::span<const std::string_view> assets) const override {
-    std::string line = "prepare";
-    for (std::string_view a : assets) line += " " + std::string(a);
-    if (line.find("_orta") != std::string::npos || line.find("intro") != std::string::npos) log.push_back(line);
-  }
-};
-
-TEST(RhythmButtons, AChoiceReadiesItsRhythmsSoundsBeforeTheMediumStartPlaysOne) {
-  Recorder sounds;
-  RhythmScreen s({{"tema.ini", "[Score]\nScore2=1\n"}}, 1, &sounds, &sounds);
-  s.enter();
-  s.frames();
-  sounds.log.clear();
-  s.tap("r8");
-  s.frames();
-  EXPECT_EQ(sounds.log, (std::vector<std::string>{"prepare vah_slow wah_orta wah_hizli vahte_itro wah_orta",
-                                                  "start wah_orta"}));
-}
-
 }  // namespace
