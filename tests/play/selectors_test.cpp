@@ -120,6 +120,37 @@ TEST(VoiceButtons, AVoicePressNeitherStopsNorStartsASound) {
   EXPECT_TRUE(s.world.playing("davul_orta"));
 }
 
+// A child's finger needs 44 by 44 at 800 x 480; the banner strip covers what
+// stands under it, and the keyboard starts below the buttons.
+TEST(SelectorLayout, EveryButtonIsBigEnoughOnScreenClearOfTheBannerTheKeysAndTheOthers) {
+  Entered s(1);
+  const double banner_w = s.world.ad_service().banner_width(), banner_h = s.world.ad_service().banner_height();
+  const tb::Rect banner{400 - banner_w / 2, 0, 400 + banner_w / 2, banner_h};
+  const tb::Rect keys = s.world.hit_area(s.one("tus_yatagi"));
+  std::vector<std::pair<std::string, tb::Rect>> buttons;
+  for (int n = 1; n <= 15; ++n) buttons.push_back({"r" + std::to_string(n), {}});
+  for (int n = 1; n <= 14; ++n) buttons.push_back({voice(n), {}});
+  for (auto& [kind, area] : buttons) {
+    SCOPED_TRACE(kind);
+    area = s.world.hit_area(s.one(kind.c_str()));
+    EXPECT_GE(area.r - area.l, 44);
+    EXPECT_GE(area.b - area.t, 44);
+    EXPECT_TRUE(area.l >= 0 && area.t >= 0 && area.r <= 800 && area.b <= 480);
+    EXPECT_FALSE(area.overlaps(banner));
+    EXPECT_LE(area.b, keys.t);
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    for (std::size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(buttons[i].second.overlaps(buttons[j].second)) << buttons[i].first << " " << buttons[j].first;
+  // Nor do they share a touch with the screen's other controls.
+  for (const auto& o : s.world.objects()) {
+    const tb::Kind& k = s.world.kind_of(*o);
+    const bool selector = std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) { return b.first == k.name; });
+    if (o->removed || selector || !k.press) continue;
+    for (const auto& [kind, area] : buttons) EXPECT_FALSE(area.overlaps(s.world.hit_area(*o))) << kind << " " << k.name;
+  }
+}
+
 // ---- locked buttons and the offer
 
 struct LockedCase {
