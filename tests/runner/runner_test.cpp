@@ -334,6 +334,7 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
             0u)
       << bad.out;
   fs::remove_all(dir);
+  fs::remove(save / "gecx.ini");
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
