@@ -313,15 +313,19 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
   fs::create_directories(dir);
   std::ofstream(dir / "good.conf") << "ad_banner = pub-77/banner-3\n";
   std::ofstream(dir / "bad.conf") << "ad_banner pub-77/banner-3\n";
+  // A later start, so the play screen and its banner come after the splash.
+  const fs::path save = fs::temp_directory_path() / ("tb_runner_" + std::to_string(::getpid())) / "save";
+  fs::create_directories(save);
+  std::ofstream(save / "gecx.ini") << "[Score]\nScore2=1\n";
   auto banner_line = [](const std::string& out) {
     auto at = out.find("ad banner_add ");
     return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
   };
-  const Outcome shipped = run_tinyband("--frames 2", "");
+  const Outcome shipped = run_tinyband("--frames 310", "");
   EXPECT_EQ(banner_line(shipped.out), "ad banner_add tinyband-sim/banner 1 240 430") << shipped.out;
-  const Outcome good = run_tinyband("--frames 2 --config " + (dir / "good.conf").string(), "");
+  const Outcome good = run_tinyband("--frames 310 --config " + (dir / "good.conf").string(), "");
   EXPECT_EQ(banner_line(good.out), "ad banner_add pub-77/banner-3 1 240 430") << good.out;
-  const Outcome bad = run_tinyband("--frames 2 --config " + (dir / "bad.conf").string(), "");
+  const Outcome bad = run_tinyband("--frames 310 --config " + (dir / "bad.conf").string(), "");
   EXPECT_EQ(bad.status, 0);
   EXPECT_EQ(banner_line(bad.out), "ad banner_add tinyband-test/banner 1 240 430") << bad.out;
   EXPECT_EQ(bad.out.rfind("tinyband: " + (dir / "bad.conf").string() +
@@ -330,6 +334,7 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
             0u)
       << bad.out;
   fs::remove_all(dir);
+  fs::remove(save / "gecx.ini");
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
