@@ -62,7 +62,7 @@ void place_rhythm_section(Room& room) {
     place(room, kTempoButtons[i].kind, kTempoLeft + kTempoStep * static_cast<double>(i), kTempoY);
   place(room, kIntro.kind, 634, 80);
   place(room, kRing, kSlotX + kRingDx, kSlotY + kRingDy);
-  place(room, kParticleBarrier, 400, 0);
+  place(room, kParticleBarrier, 400, 0);  // above the top edge, the width of the screen
 }
 
 // The padlock of an extra on its button, when the button starts locked.

@@ -256,9 +256,10 @@ def voice_hint(art):
 
 
 def barrier(art):
-    """The invisible line at the top of the screen that sends particles back."""
-    body = '<rect x="0" y="0" width="800" height="6" fill="#FFFFFF" opacity="0.5"/>'
-    return art.Picture("mavi_top_carpici", 800, 6, "center", [art.svg(800, 6, body)])
+    """The invisible band above the screen that sends particles back: tall, so
+    that a particle risen fast cannot pass it in one frame."""
+    body = '<rect x="0" y="0" width="800" height="240" fill="#FFFFFF" opacity="0.5"/>'
+    return art.Picture("mavi_top_carpici", 800, 240, "bottom", [art.svg(800, 240, body)])
 
 
 def pictures(art):
