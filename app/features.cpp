@@ -1,5 +1,6 @@
 #include "app/features.hpp"
 
+#include "ads/ads.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "play/dressing.hpp"
@@ -10,6 +11,7 @@ namespace tb {
 void register_features(World& world) {
   // Each room of the house registers its kinds and rooms here, loaders first.
 
+  tb::ads::register_ads(world);
   register_keyboard(world);
   rhythm::register_controls(world);
   play::register_dressing(world);
@@ -25,6 +27,9 @@ void register_features(World& world) {
     world.define(std::move(stand_in));
     world.define_room({kStartRoom, {{"dil_secim_gecici", 0, 0}}});
   }
+
+  // Last: the ad placements join the rooms registered above.
+  tb::ads::attach_to_screens(world);
 }
 
 }  // namespace tb
