@@ -37,7 +37,7 @@ void place_keyboard(Room& room) {
 void place_rhythm_section(Room& room) {
   using namespace rhythm;
   place(room, kSignal, kSlotX, kSlotY);
-  place(room, kLightStrip, kTempoLeft + kTempoStep, 60);
+  place(room, kLightStrip, kTempoLeft + kTempoStep, 63);  // under the banner
   place(room, kTempoLight, 508, 140);
   place(room, kRhythmHint.kind, 420, 128);
   place(room, kScreen.kind, kSlotX, 64);
