@@ -122,7 +122,7 @@ TEST(VoiceButtons, AVoicePressNeitherStopsNorStartsASound) {
 
 // A child's finger needs 44 by 44 at 800 x 480; the banner strip covers what
 // stands under it, and the keyboard starts below the buttons.
-TEST(SelectorLayout, EveryButtonIsBigEnoughOnScreenClearOfTheBannerTheKeysAndTheOthers) {
+TEST(SelectorLayout, ButtonsAreBigEnoughOnScreenClearOfTheKeysAndEachOtherAndNothingIsUnderTheBanner) {
   Entered s(1);
   const double banner_w = s.world.ad_service().banner_width(), banner_h = s.world.ad_service().banner_height();
   const tb::Rect banner{400 - banner_w / 2, 0, 400 + banner_w / 2, banner_h};
@@ -142,7 +142,12 @@ TEST(SelectorLayout, EveryButtonIsBigEnoughOnScreenClearOfTheBannerTheKeysAndThe
   for (std::size_t i = 0; i < buttons.size(); ++i)
     for (std::size_t j = i + 1; j < buttons.size(); ++j)
       EXPECT_FALSE(buttons[i].second.overlaps(buttons[j].second)) << buttons[i].first << " " << buttons[j].first;
-  // Nor do they share a touch with the screen's other controls.
+  // Nothing the screen shows at entry stands under the banner strip.
+  for (const auto& o : s.world.objects()) {
+    if (o->removed || o->look.alpha <= 0 || !s.world.kind_of(*o).visible) continue;
+    EXPECT_FALSE(s.world.hit_area(*o).overlaps(banner)) << s.world.kind_of(*o).name;
+  }
+  // Nor do the buttons share a touch with the screen's other controls.
   for (const auto& o : s.world.objects()) {
     const tb::Kind& k = s.world.kind_of(*o);
     const bool selector = std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) { return b.first == k.name; });
