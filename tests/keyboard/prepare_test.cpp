@@ -18,14 +18,14 @@ struct Recorder : tb::SoundSource, tb::AudioOut {
   tb::PcmClip samples(std::uint32_t) const override { return {}; }
   void prepare(std::span<const std::string_view> assets) const override {
     std::string line = "prepare";
-    for (std::string_view a : assets) line += " " + std::string(a);
+    for (std::string_view a : assets) line.append(" ").append(a);
     log.push_back(line);
   }
 };
 
 std::string prepare_line(int voice) {
   std::string line = "prepare";
-  for (std::string_view a : tb::keyboard::voice_samples(voice)) line += " " + std::string(a);
+  for (std::string_view a : tb::keyboard::voice_samples(voice)) line.append(" ").append(a);
   return line;
 }
 
