@@ -6,7 +6,7 @@
 
 #include "engine/world.hpp"
 #include "platform/sdl/keys.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 
 namespace tb {
 

@@ -12,7 +12,7 @@
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
 #include "platform/posix/device.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace tb {

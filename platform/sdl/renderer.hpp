@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/sprite.hpp"
+#include "platform/common/letterbox.hpp"
 
 namespace tb {
 
@@ -19,10 +20,6 @@ struct DrawList;
 // space pixel). Only one density is held at a time.
 class SdlRenderer {
  public:
-  // Up to 1.5 device pixels per space pixel the 1x pictures stay close to
-  // their size and the four times lighter atlases keep memory down.
-  static constexpr double kHighDensityAbove = 1.5;
-
   SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
@@ -48,7 +45,7 @@ class SdlRenderer {
   // room only holds the pages it shows.
   const Atlas* page(int index, bool high);
   void release(std::vector<Atlas>& pages);
-  void draw(const DrawItem& item, double scale, double left, double top, bool high);
+  void draw(const DrawItem& item, const Letterbox& box, bool high);
   bool save_png(int w, int h);
 
   SDL_Renderer* renderer_;

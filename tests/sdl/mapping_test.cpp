@@ -5,9 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/common/web_address.hpp"
 #include "platform/posix/device.hpp"
 #include "platform/sdl/keys.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 
 namespace {
 
