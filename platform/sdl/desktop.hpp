@@ -13,6 +13,7 @@
 #include "engine/standins.hpp"
 #include "platform/posix/device.hpp"
 #include "platform/common/letterbox.hpp"
+#include "platform/common/pointer_slots.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace tb {
@@ -86,8 +87,7 @@ class DesktopPlatform : public FramePlatform {
   bool pressed_ = false;
   bool quit_ = false;
   bool mouse_down_ = false;
-  // Pointer 0 is the mouse; each finger takes the first free one after it.
-  std::array<std::optional<SDL_FingerID>, 10> fingers_{};
+  PointerSlots fingers_;
 };
 
 }  // namespace tb

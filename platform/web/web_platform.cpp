@@ -1,0 +1,187 @@
+#include "platform/web/web_platform.hpp"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/draw_list.hpp"
+#include "engine/world.hpp"
+#include "platform/common/picture_quad.hpp"
+#include "platform/common/web_address.hpp"
+
+// The page's side, in web_glue.js.
+extern "C" {
+char* tb_storage_read(const char* name);
+int tb_storage_write(const char* name, const char* content);
+int tb_online();
+void tb_open_url(const char* address);
+void tb_gl_atlas(int high, int index, const char* path);
+void tb_gl_begin(int width, int height, unsigned background, double left, double top, double w,
+                 double h);
+void tb_gl_draw(int high, int atlas, const float* vertices, int count);
+int tb_audio_wanted();
+void tb_audio_push(const float* samples, int frames, int started);
+}
+
+namespace tb {
+
+std::optional<std::string> WebStorage::read(std::string_view name) {
+  char* value = tb_storage_read(std::string(name).c_str());
+  if (!value) return std::nullopt;
+  std::string out(value);
+  std::free(value);
+  return out;
+}
+
+bool WebStorage::write_atomic(std::string_view name, std::string_view content) {
+  return tb_storage_write(std::string(name).c_str(), std::string(content).c_str()) != 0;
+}
+
+bool WebDevice::network_connected() const { return tb_online() != 0; }
+
+void WebDevice::open_url(std::string_view address) {
+  if (openable_url(address)) tb_open_url(std::string(address).c_str());
+}
+
+WebPlatform::WebPlatform() { vertices_.reserve(6 * 8 * 256); }
+
+Services WebPlatform::services() {
+  Services s;
+  s.storage = &storage;
+  s.audio = &mixer;
+  s.device = &device;
+  s.ads = &ads;
+  return s;
+}
+
+void WebPlatform::attach(World& world) {
+  catalogue_ = &world.sprites();
+  for (int high = 0; high < 2; ++high) {
+    const auto& files = high ? catalogue_->atlases_2x : catalogue_->atlases_1x;
+    for (std::size_t i = 0; i < files.size(); ++i)
+      tb_gl_atlas(high, static_cast<int>(i), files[i].c_str());
+  }
+}
+
+void WebPlatform::pointer(PointerOp op, bool mouse, std::int64_t id, double x, double y) {
+  if (!feed_input) return;
+  Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);
+  if (op == PointerOp::down) {
+    auto p = box.inside(x, y);
+    if (!p) return;  // a touch on the bars reaches nothing
+    std::optional<int> slot;
+    if (mouse && !mouse_down_) slot = 0;
+    else if (!mouse) slot = fingers_.press(id);
+    if (!slot) return;
+    mouse_down_ = mouse_down_ || mouse;
+    events_.push_back({Event::Type::down, *slot, p->x, p->y});
+    pressed_ = true;
+    return;
+  }
+  std::optional<int> slot = mouse ? (mouse_down_ ? std::optional<int>(0) : std::nullopt) : fingers_.find(id);
+  if (!slot) return;
+  if (op == PointerOp::move) {
+    SpacePoint p = box.to_space(x, y);
+    events_.push_back({Event::Type::move, *slot, p.x, p.y});
+    return;
+  }
+  events_.push_back({Event::Type::up, *slot, 0, 0});
+  if (mouse) mouse_down_ = false;
+  else fingers_.release(*slot);
+}
+
+void WebPlatform::key(int code, bool down) {
+  if (!feed_input || code == 0) return;
+  if (down) {
+    if (!keys_down_.insert(code).second) return;
+    events_.push_back({Event::Type::key_down, code});
+    pressed_ = true;
+  } else if (keys_down_.erase(code)) {
+    events_.push_back({Event::Type::key_up, code});
+  }
+}
+
+void WebPlatform::release_everything() {
+  for (int p = 0; p < Input::kPointers; ++p)
+    if (p == 0 ? mouse_down_ : fingers_.held(p)) {
+      events_.push_back({Event::Type::up, p});
+      fingers_.release(p);
+    }
+  mouse_down_ = false;
+  for (int code : keys_down_) events_.push_back({Event::Type::key_up, code});
+  keys_down_.clear();
+}
+
+void WebPlatform::set_hidden(bool hidden) {
+  // The page's glue suspends and resumes the audio context around this.
+  if (hidden) release_everything();
+}
+
+void WebPlatform::resize(int width, int height, int device_width, int device_height) {
+  canvas_w_ = std::max(1, width);
+  canvas_h_ = std::max(1, height);
+  device.width = std::max(1, device_width);
+  device.height = std::max(1, device_height);
+}
+
+Events WebPlatform::pump(World& world) {
+  Input& in = world.input();
+  for (const Event& e : events_) {
+    switch (e.type) {
+      case Event::Type::down: in.pointer_down(e.pointer, e.x, e.y); break;
+      case Event::Type::move: in.pointer_move(e.pointer, e.x, e.y); break;
+      case Event::Type::up: in.pointer_up(e.pointer); break;
+      case Event::Type::key_down: in.key_down(e.pointer); break;
+      case Event::Type::key_up: in.key_up(e.pointer); break;
+    }
+  }
+  events_.clear();
+  Events out{pressed_, false};
+  pressed_ = false;
+  return out;
+}
+
+void WebPlatform::present(const DrawList& list) {
+  Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);
+  tb_gl_begin(canvas_w_, canvas_h_, list.background, box.left, box.top,
+              kSpaceWidth * box.scale, kSpaceHeight * box.scale);
+  const bool high = use_high_density(box, catalogue_);
+  // Consecutive pictures on one atlas page go to the GPU in one call.
+  int batch_atlas = -1;
+  bool batch_high = false;
+  auto flush = [&] {
+    if (!vertices_.empty())
+      tb_gl_draw(batch_high, batch_atlas, vertices_.data(), static_cast<int>(vertices_.size() / 8));
+    vertices_.clear();
+  };
+  static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
+  for (const DrawItem& item : list.items) {
+    if (!item.sprite || item.sprite->width <= 0 || item.sprite->height <= 0) continue;
+    std::optional<PictureQuad> q = picture_quad(item, box, high);
+    if (!q) continue;  // not rendered by the build: left out, as on the desktop
+    const bool item_high = high && !item.sprite->cells_2x.empty();
+    if (q->atlas != batch_atlas || item_high != batch_high) {
+      flush();
+      batch_atlas = q->atlas;
+      batch_high = item_high;
+    }
+    for (std::size_t i : kTriangles) {
+      const QuadCorner& c = q->corners[i];
+      vertices_.insert(vertices_.end(), {c.x, c.y, c.u, c.v, q->rgba[0] / 255.0f,
+                                         q->rgba[1] / 255.0f, q->rgba[2] / 255.0f,
+                                         q->rgba[3] / 255.0f});
+    }
+  }
+  flush();
+}
+
+void WebPlatform::mix() {
+  for (int wanted = tb_audio_wanted(); wanted > 0; wanted -= kMixChunk) {
+    const int sounding = mixer.sounding();
+    mixer.render(mix_buffer_.data(), kMixChunk);
+    tb_audio_push(mix_buffer_.data(), kMixChunk, mixer.sounding() > sounding);
+  }
+}
+
+}  // namespace tb
