@@ -73,6 +73,12 @@ async function until(page, what, test) {
 
 const plays = (lines) => lines.filter((l) => / play /.test(l));
 const { server, url } = await startServer();
+process.on('exit', () => server.kill());
+// However the browser hangs, the test ends in bounded time with a message.
+setTimeout(() => {
+  console.log('web test: FAIL, did not finish in 180 s');
+  process.exit(1);
+}, 180000).unref();
 let browser;
 try {
   browser = await chromium.launch({ executablePath: findChromium(), headless: true, timeout: step });
