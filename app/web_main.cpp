@@ -98,16 +98,18 @@ int main(int argc, char** argv) {
   a.opt = *opt;
   if (!tb::load_script(a.opt, a.script)) return 2;
   std::string folder = tb::asset_folder(a.opt.assets ? &*a.opt.assets : nullptr);
-  a.assets = tb::load_sounds(folder);
-  if (!a.assets.lengths) std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
-  a.platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(a.assets.lengths));
+  // Sounds asked for ahead of their play are decoded on a worker, as on the desktop.
+  a.assets = tb::load_sounds(folder, true);
+  if (!a.assets.sounds) std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
+  a.platform.mixer.set_sounds(a.assets.sounds);
+  if (a.assets.sounds) a.assets.sounds->set_users(&a.platform.mixer);
 
   // Under a script the device facts are the script's, as in the headless runner.
   tb::apply_device_options(a.opt, a.scripted);
   a.platform.ads.ready = a.opt.ad_ready;
   bool driven = a.opt.script.has_value();
   tb::Services services = a.platform.services();
-  services.lengths = a.assets.lengths;
+  services.sounds = a.assets.sounds;
   if (driven) services.device = &a.scripted;
 
   a.world = std::make_unique<tb::World>(services, a.opt.seed);

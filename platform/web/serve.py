@@ -20,6 +20,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # A rebuilt page is never mixed with a stale cached one.
         self.send_header("Cache-Control", "no-cache")
+        # Cross-origin isolation: the page's threads share memory.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
