@@ -125,7 +125,20 @@ mergeInto(LibraryManager.library, {
     var a = TB.audio;
     if (!a || !a.node || TB.hidden || a.context.state !== 'running') return 0;
     var now = Math.round(a.context.currentTime * a.context.sampleRate);
-    if (a.written < now + 128) a.written = now + 128;
+    if (a.written < now + 128) {
+      // The device ran dry (the page's thread was busy): keep more ahead, so a
+      // slow device trades a little latency for no more gaps.
+      if (a.written > 0) {
+        ++a.underruns;
+        a.lead = Math.min(a.lead + 128, 2048);
+      }
+      a.written = now + 128;
+      a.steady = performance.now();
+    } else if (a.lead > a.least && performance.now() - a.steady > 2000) {
+      // Two seconds without a gap (a start's hiccups are over): a step back.
+      a.lead -= 128;
+      a.steady = performance.now();
+    }
     return Math.max(0, now + a.lead - a.written);
   },
   tb_audio_push__deps: ['$TB'],
@@ -182,7 +195,7 @@ mergeInto(LibraryManager.library, {
       if (!Context) return;
       var context;
       try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) { return; }
-      var a = TB.audio = { context: context, node: null, written: 0, lead: lead };
+      var a = TB.audio = { context: context, node: null, written: 0, lead: lead, least: lead, underruns: 0, steady: 0 };
       var code =
         'class Out extends AudioWorkletProcessor {' +
         ' constructor() { super(); this.q = []; this.port.onmessage = (e) => this.q.push(e.data); }' +

@@ -44,8 +44,6 @@ void WebDevice::open_url(std::string_view address) {
   if (openable_url(address)) tb_open_url(std::string(address).c_str());
 }
 
-WebPlatform::WebPlatform() { vertices_.reserve(6 * 8 * 256); }
-
 Services WebPlatform::services() {
   Services s;
   s.storage = &storage;
@@ -144,36 +142,38 @@ Events WebPlatform::pump(World& world) {
 
 void WebPlatform::present(const DrawList& list) {
   Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);
-  tb_gl_begin(canvas_w_, canvas_h_, list.background, box.left, box.top,
-              kSpaceWidth * box.scale, kSpaceHeight * box.scale);
   const bool high = use_high_density(box, catalogue_);
-  // Consecutive pictures on one atlas page go to the GPU in one call.
-  int batch_atlas = -1;
-  bool batch_high = false;
-  auto flush = [&] {
-    if (!vertices_.empty())
-      tb_gl_draw(batch_high, batch_atlas, vertices_.data(), static_cast<int>(vertices_.size() / 8));
-    vertices_.clear();
-  };
+  Frame frame;
+  frame.width = canvas_w_;
+  frame.height = canvas_h_;
+  frame.background = list.background;
+  frame.vertices.reserve(last_.vertices.size());
   static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
   for (const DrawItem& item : list.items) {
     if (!item.sprite || item.sprite->width <= 0 || item.sprite->height <= 0) continue;
     std::optional<PictureQuad> q = picture_quad(item, box, high);
     if (!q) continue;  // not rendered by the build: left out, as on the desktop
     const bool item_high = high && !item.sprite->cells_2x.empty();
-    if (q->atlas != batch_atlas || item_high != batch_high) {
-      flush();
-      batch_atlas = q->atlas;
-      batch_high = item_high;
-    }
+    // Consecutive pictures on one atlas page go to the GPU in one call.
+    if (frame.batches.empty() || frame.batches.back().atlas != q->atlas ||
+        frame.batches.back().high != item_high)
+      frame.batches.push_back({q->atlas, item_high, frame.vertices.size(), 0});
     for (std::size_t i : kTriangles) {
       const QuadCorner& c = q->corners[i];
-      vertices_.insert(vertices_.end(), {c.x, c.y, c.u, c.v, q->rgba[0] / 255.0f,
-                                         q->rgba[1] / 255.0f, q->rgba[2] / 255.0f,
-                                         q->rgba[3] / 255.0f});
+      frame.vertices.insert(frame.vertices.end(), {c.x, c.y, c.u, c.v, q->rgba[0] / 255.0f,
+                                                   q->rgba[1] / 255.0f, q->rgba[2] / 255.0f,
+                                                   q->rgba[3] / 255.0f});
     }
+    frame.batches.back().count += 6;
   }
-  flush();
+  // A frame that looks like the last one is not drawn again: the canvas keeps
+  // showing it, and the page fills no pixels for nothing.
+  if (frame == last_) return;
+  tb_gl_begin(frame.width, frame.height, frame.background, box.left, box.top,
+              kSpaceWidth * box.scale, kSpaceHeight * box.scale);
+  for (const Batch& b : frame.batches)
+    tb_gl_draw(b.high, b.atlas, frame.vertices.data() + b.first * 8, static_cast<int>(b.count));
+  last_ = std::move(frame);
 }
 
 void WebPlatform::mix() {

@@ -44,12 +44,12 @@ class WebDevice : public Device {
 // calls in with the events as they arrive; each tick pumps them into the world.
 class WebPlatform : public FramePlatform {
  public:
-  // How far ahead of the audio device the mixer keeps samples queued: a
-  // little more than the 4 ms between top-ups and the page's timer jitter.
-  static constexpr int kAudioLeadFrames = 640;
+  // How far ahead of the audio device the mixer keeps samples queued at
+  // least: two of the page's 4 ms top-ups. The glue adds to it when the
+  // device runs dry and comes back down after two seconds without a gap.
+  static constexpr int kAudioLeadFrames = 384;
   static constexpr int kMixChunk = 128;
 
-  WebPlatform();
   Services services();
   void attach(World& world);
 
@@ -88,7 +88,22 @@ class WebPlatform : public FramePlatform {
   bool mouse_down_ = false;
   PointerSlots fingers_;
   bool pressed_ = false;
-  std::vector<float> vertices_;
+  // One presented frame: the canvas, and its pictures as runs of triangles
+  // (x, y, u, v, r, g, b, a a corner) on one atlas page each.
+  struct Batch {
+    int atlas = -1;
+    bool high = false;
+    std::size_t first = 0, count = 0;  // corners
+    bool operator==(const Batch&) const = default;
+  };
+  struct Frame {
+    int width = 0, height = 0;
+    std::uint32_t background = 0;
+    std::vector<Batch> batches;
+    std::vector<float> vertices;
+    bool operator==(const Frame&) const = default;
+  };
+  Frame last_;
   std::vector<float> mix_buffer_ = std::vector<float>(2 * kMixChunk);
 };
 

@@ -148,14 +148,16 @@ try {
     const t = window.tinyband, ms = t.frameMs.slice().sort((x, y) => x - y);
     return { median: ms[ms.length >> 1], p95: ms[Math.floor(ms.length * 0.95)], n: ms.length,
              touch: t.touchToSound.map((x) => x.app), input: t.touchToSound.map((x) => x.input), base: t.baseLatency, output: t.outputLatency,
-             state: t.audio && t.audio.context.state };
+             state: t.audio && t.audio.context.state, lead: t.audio && t.audio.lead,
+             underruns: t.audio && t.audio.underruns };
   });
   console.log(`  downloaded before the first screen: ${(bytes / 1e6).toFixed(2)} MB`);
   console.log(`  play screen frame: median ${figures.median?.toFixed(3)} ms, 95th ${figures.p95?.toFixed(3)} ms over ${figures.n} frames`);
   const list = (xs) => xs.map((x) => x.toFixed(1)).join(', ');
   console.log(`  touch handled to its note's first sample played (the first makes the audio context): ` +
               `${list(figures.touch)} ms; the browser's delivery of the touch before that: ${list(figures.input)} ms`);
-  console.log(`  audio context: baseLatency ${figures.base} s, outputLatency ${figures.output} s, ${figures.state}`);
+  console.log(`  audio context: baseLatency ${figures.base} s, outputLatency ${figures.output} s, ${figures.state};` +
+              ` ${figures.lead} frames queued ahead after ${figures.underruns} underruns`);
   check(figures.touch.length > 1, 'the first touch sounds, and so do the next (their samples reached the audio worklet)');
 
   // ---- the canvas follows a rotation to portrait
