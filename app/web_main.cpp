@@ -18,7 +18,7 @@
 #include "platform/web/web_platform.hpp"
 
 extern "C" {
-void tb_page_start(int audio_lead_frames);
+void tb_page_start(const float* ring, int ring_frames, const void* slots);
 void tb_page_over(int status);
 }
 
@@ -48,7 +48,6 @@ bool tick() {
     tb_page_over(app->run->status());
     return false;
   }
-  app->platform.mix();
   return true;
 }
 
@@ -59,9 +58,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int tb_web_frame() { return tick() ? 1 : 0; }
 // A touch or key went down: its frame runs now rather than at the next animation frame.
 EMSCRIPTEN_KEEPALIVE void tb_web_press() { tick(); }
-EMSCRIPTEN_KEEPALIVE void tb_web_mix() {
-  if (app) app->platform.mix();
-}
 EMSCRIPTEN_KEEPALIVE void tb_web_pointer(int op, int mouse, int id, double x, double y) {
   if (app) app->platform.pointer(static_cast<tb::WebPlatform::PointerOp>(op), mouse != 0, id, x, y);
 }
@@ -124,6 +120,7 @@ int main(int argc, char** argv) {
   a.platform.feed_input = !driven;
   a.loop = std::make_unique<tb::FrameLoop>(*a.world, a.platform, a.pacer, driven ? a.run.get() : nullptr,
                                            driven || a.opt.frames ? frames : tb::FrameLoop::kNoLastFrame);
-  tb_page_start(tb::WebPlatform::kAudioLeadFrames);
+  a.platform.audio.start();
+  tb_page_start(a.platform.audio.ring(), tb::WebAudio::kRingFrames, a.platform.audio.slots());
   return 0;
 }

@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library, {
     over: undefined,
     frameMs: [],
     touchToSound: [],
-    pendingTouch: null,
+    touchDelivery: [],
   },
 
   tb_storage_read__deps: ['$TB'],
@@ -118,51 +118,11 @@ mergeInto(LibraryManager.library, {
     gl.drawArrays(gl.TRIANGLES, 0, count);
   },
 
-  // Sound: the mixer's samples go to an AudioWorklet that plays each chunk at
-  // the audio frame it was written for; a chunk that comes too late is skipped.
-  tb_audio_wanted__deps: ['$TB'],
-  tb_audio_wanted: function () {
-    var a = TB.audio;
-    if (!a || !a.node || TB.hidden || a.context.state !== 'running') return 0;
-    var now = Math.round(a.context.currentTime * a.context.sampleRate);
-    if (a.written < now + 128) {
-      // The device ran dry (the page's thread was busy): keep more ahead, so a
-      // slow device trades a little latency for no more gaps.
-      if (a.written > 0) {
-        ++a.underruns;
-        a.lead = Math.min(a.lead + 128, 2048);
-      }
-      a.written = now + 128;
-      a.steady = performance.now();
-    } else if (a.lead > a.least && performance.now() - a.steady > 2000) {
-      // Two seconds without a gap (a start's hiccups are over): a step back.
-      a.lead -= 128;
-      a.steady = performance.now();
-    }
-    return Math.max(0, now + a.lead - a.written);
-  },
-  tb_audio_push__deps: ['$TB'],
-  tb_audio_push: function (samples, frames, started) {
-    var a = TB.audio;
-    var data = HEAPF32.slice(samples >> 2, (samples >> 2) + frames * 2);
-    if (started && TB.pendingTouch !== null) {
-      // From the page's handling of the touch to the audio device playing the
-      // chunk the note starts in (the app's share), and the browser's own
-      // delivery of the touch before that.
-      var queued = (a.written - a.context.currentTime * a.context.sampleRate) / a.context.sampleRate * 1000;
-      TB.touchToSound.push({ app: performance.now() - TB.pendingTouch.handled + queued,
-                             input: TB.pendingTouch.handled - TB.pendingTouch.event });
-      TB.pendingTouch = null;
-    }
-    a.node.port.postMessage({ at: a.written, data: data }, [data.buffer]);
-    a.written += frames;
-  },
-
   tb_page_over__deps: ['$TB'],
   tb_page_over: function (status) { TB.over = status; },
 
   tb_page_start__deps: ['$TB'],
-  tb_page_start: function (lead) {
+  tb_page_start: function (ring, ringFrames, slots) {
     var canvas = Module.canvas;
     window.tinyband = TB;
     var resize = function () {
@@ -195,38 +155,71 @@ mergeInto(LibraryManager.library, {
       if (!Context) return;
       var context;
       try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) { return; }
-      var a = TB.audio = { context: context, node: null, written: 0, lead: lead, least: lead, underruns: 0, steady: 0 };
+      var a = TB.audio = { context: context, node: null };
+      // The worklet plays from the ring the mixer's thread writes (WebAudio,
+      // web_platform.hpp): slots 0 played, 1 written, 2 times found dry.
       var code =
         'class Out extends AudioWorkletProcessor {' +
-        ' constructor() { super(); this.q = []; this.port.onmessage = (e) => this.q.push(e.data); }' +
+        ' constructor(options) { super(); const o = options.processorOptions;' +
+        '  this.ring = new Float32Array(o.memory, o.ring, o.frames * 2);' +
+        '  this.slots = new Uint32Array(o.memory, o.slots, 3); this.frames = o.frames; }' +
         ' process(inputs, outputs) {' +
-        '  const l = outputs[0][0], r = outputs[0][1] || l, n = l.length, start = currentFrame;' +
-        '  while (this.q.length && this.q[0].at + this.q[0].data.length / 2 <= start) this.q.shift();' +
-        '  for (const c of this.q) {' +
-        '   if (c.at >= start + n) break;' +
-        '   const to = Math.min(start + n, c.at + c.data.length / 2);' +
-        '   for (let f = Math.max(start, c.at); f < to; ++f) { const i = (f - c.at) * 2; l[f - start] = c.data[i]; r[f - start] = c.data[i + 1]; }' +
-        '  }' +
+        '  const l = outputs[0][0], r = outputs[0][1] || l, n = l.length;' +
+        '  const read = Atomics.load(this.slots, 0), have = (Atomics.load(this.slots, 1) - read) >>> 0;' +
+        '  const m = Math.min(n, have);' +
+        '  for (let i = 0; i < m; ++i) { const at = ((read + i) % this.frames) * 2; l[i] = this.ring[at]; r[i] = this.ring[at + 1]; }' +
+        '  if (m < n) Atomics.add(this.slots, 2, 1);' +
+        '  Atomics.store(this.slots, 0, (read + m) >>> 0);' +
         '  return true; } }' +
         'registerProcessor("tinyband-out", Out);';
       var url = URL.createObjectURL(new Blob([code], { type: 'application/javascript' }));
       context.audioWorklet.addModule(url).then(function () {
-        a.node = new AudioWorkletNode(context, 'tinyband-out', { numberOfInputs: 0, outputChannelCount: [2] });
+        a.node = new AudioWorkletNode(context, 'tinyband-out', {
+          numberOfInputs: 0, outputChannelCount: [2],
+          processorOptions: { memory: HEAPF32.buffer, ring: ring, frames: ringFrames, slots: slots },
+        });
         a.node.connect(context.destination);
         TB.baseLatency = context.baseLatency || 0;
+        // The device takes its buffer (baseLatency) at once: keep that and a
+        // quantum ahead at least.
+        Atomics.store(HEAPU32, (slots >> 2) + 5, Math.ceil(TB.baseLatency * 48000 / 128) * 128 + 128);
         TB.outputLatency = context.outputLatency || 0;
-        _tb_web_mix();
       });
     };
-
-    var soon = new MessageChannel();
-    var tickPending = false;
-    // Every pointer event of one touch arrives before this runs, so a chord
-    // lands in one frame; the press still runs its frame at once.
-    soon.port1.onmessage = function () { tickPending = false; _tb_web_press(); };
-    var press = function () {
-      if (!tickPending) { tickPending = true; soon.port2.postMessage(0); }
+    // Touch to sound in the audio device's own time: from the frame it had
+    // played when the page handled the touch to the frame the touch's note
+    // starts at (slots 3 and 4: where the latest sound started, how many have).
+    var slot = function (i) { return Atomics.load(HEAPU32, (slots >> 2) + i); };
+    TB.slots = slot;
+    var watch = null;
+    var touched = function () {
+      if (watch !== null || !TB.audio || !TB.audio.node) return;
+      var played = slot(0), starts = slot(4), since = performance.now();
+      watch = setInterval(function () {
+        if (slot(4) !== starts) TB.touchToSound.push(((slot(3) - played) | 0) / 48);
+        if (slot(4) !== starts || performance.now() - since > 2000) {
+          clearInterval(watch);
+          watch = null;
+        }
+      }, 1);
     };
+
+    // A press runs its frame at once, but only after every pointer event of
+    // its touch so that a chord lands in one frame: at the touchstart that
+    // follows them, or else (a mouse, a pen, no touch events) in a task queued
+    // behind them.
+    var soon = new MessageChannel();
+    var pressPending = false;
+    var pressNow = function () {
+      if (!pressPending) return;
+      pressPending = false;
+      _tb_web_press();
+    };
+    soon.port1.onmessage = pressNow;
+    var press = function () {
+      if (!pressPending) { pressPending = true; soon.port2.postMessage(0); }
+    };
+    canvas.addEventListener('touchstart', pressNow, { passive: false });
     var point = function (op, e) {
       var rect = canvas.getBoundingClientRect();
       var x = (e.clientX - rect.left) * canvas.width / Math.max(1, rect.width);
@@ -238,7 +231,8 @@ mergeInto(LibraryManager.library, {
       if (e.pointerType === 'mouse' && e.button !== 0) return;
       startAudio();
       try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
-      if (TB.pendingTouch === null) TB.pendingTouch = { event: e.timeStamp, handled: performance.now() };
+      TB.touchDelivery.push(performance.now() - e.timeStamp);
+      touched();
       point(0, e);
       press();
     });
@@ -292,7 +286,5 @@ mergeInto(LibraryManager.library, {
       if (going) window.requestAnimationFrame(frame);
     };
     window.requestAnimationFrame(frame);
-    // Top the sound up between animation frames too, so little needs queueing.
-    setInterval(function () { if (TB.over === undefined) _tb_web_mix(); }, 4);
   },
 });

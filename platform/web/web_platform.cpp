@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,8 +22,6 @@ void tb_gl_atlas(int high, int index, const char* path);
 void tb_gl_begin(int width, int height, unsigned background, double left, double top, double w,
                  double h);
 void tb_gl_draw(int high, int atlas, const float* vertices, int count);
-int tb_audio_wanted();
-void tb_audio_push(const float* samples, int frames, int started);
 }
 
 namespace tb {
@@ -176,11 +176,48 @@ void WebPlatform::present(const DrawList& list) {
   last_ = std::move(frame);
 }
 
-void WebPlatform::mix() {
-  for (int wanted = tb_audio_wanted(); wanted > 0; wanted -= kMixChunk) {
-    const int sounding = mixer.sounding();
-    mixer.render(mix_buffer_.data(), kMixChunk);
-    tb_audio_push(mix_buffer_.data(), kMixChunk, mixer.sounding() > sounding);
+WebAudio::~WebAudio() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void WebAudio::start() {
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+}
+
+void WebAudio::run() {
+  using Clock = std::chrono::steady_clock;
+  std::uint32_t dry_seen = 0;
+  Clock::time_point steady = Clock::now();
+  while (!stop_) {
+    // The lead follows the gaps the worklet met.
+    std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
+    const std::uint32_t least =
+        std::clamp(slots_[kDeviceLead].load(std::memory_order_relaxed), kLeastLead, kMostLead);
+    std::uint32_t lead = std::max(lead_.load(std::memory_order_relaxed), least);
+    if (dry != dry_seen) {
+      dry_seen = dry;
+      lead = std::min(lead + kChunk, kMostLead);
+      steady = Clock::now();
+    } else if (lead > least && Clock::now() - steady > std::chrono::milliseconds(500)) {
+      lead -= kChunk;
+      steady = Clock::now();
+    }
+    lead_.store(lead, std::memory_order_relaxed);
+
+    const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
+    const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+    if (write - read + kChunk > lead) {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      continue;
+    }
+    const int sounding = mixer_.sounding();
+    mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
+    if (mixer_.sounding() > sounding) {
+      slots_[kStartedAt].store(write, std::memory_order_relaxed);
+      slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
+    }
+    slots_[kWrite].store(write + kChunk, std::memory_order_release);
   }
 }
 

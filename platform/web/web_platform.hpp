@@ -1,9 +1,11 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/frame.hpp"
@@ -40,16 +42,46 @@ class WebDevice : public Device {
   int width = 800, height = 480;  // the canvas on the screen, in device pixels
 };
 
+// The shared mixer on a thread of its own, writing a little ahead into a ring
+// in the program's shared memory that the page's AudioWorklet plays from: the
+// page's own thread being busy never starves the sound.
+class WebAudio {
+ public:
+  static constexpr std::uint32_t kRingFrames = 8192;
+  static constexpr std::uint32_t kChunk = 128;  // the worklet's render quantum
+  // How far ahead the mixer keeps samples at least; more after the device ran
+  // dry, back down a step every half second without a gap.
+  static constexpr std::uint32_t kLeastLead = 256, kMostLead = 2048;
+
+  explicit WebAudio(Mixer& mixer) : mixer_(mixer) {}
+  ~WebAudio();
+  WebAudio(const WebAudio&) = delete;
+  WebAudio& operator=(const WebAudio&) = delete;
+  void start();
+
+  // Shared with the worklet: frames it has played, frames written, times it
+  // found the ring dry; for the page's touch-to-sound figure, the write
+  // position of the latest chunk a sound started in and how many did; and the
+  // least lead the page asks for (the device's own buffer pulls that much at once).
+  enum Slot { kRead, kWrite, kDry, kStartedAt, kStarts, kDeviceLead, kSlots };
+  const float* ring() const { return ring_.data(); }
+  const std::atomic<std::uint32_t>* slots() const { return slots_; }
+  std::uint32_t lead() const { return lead_.load(std::memory_order_relaxed); }
+
+ private:
+  void run();
+  Mixer& mixer_;
+  std::vector<float> ring_ = std::vector<float>(2 * kRingFrames);
+  std::atomic<std::uint32_t> slots_[kSlots] = {};
+  std::atomic<std::uint32_t> lead_{kLeastLead};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
 // The page's canvas, input, sound and storage. The page's glue (web_glue.js)
 // calls in with the events as they arrive; each tick pumps them into the world.
 class WebPlatform : public FramePlatform {
  public:
-  // How far ahead of the audio device the mixer keeps samples queued at
-  // least: two of the page's 4 ms top-ups. The glue adds to it when the
-  // device runs dry and comes back down after two seconds without a gap.
-  static constexpr int kAudioLeadFrames = 384;
-  static constexpr int kMixChunk = 128;
-
   Services services();
   void attach(World& world);
 
@@ -64,11 +96,10 @@ class WebPlatform : public FramePlatform {
   void set_hidden(bool hidden);
   // The canvas's drawing size and the screen's size of it, in device pixels.
   void resize(int width, int height, int device_width, int device_height);
-  // Mixes what the audio device will want soon and hands it to the page.
-  void mix();
 
   bool feed_input = true;
   Mixer mixer;
+  WebAudio audio{mixer};
   OfflineAds ads;
   WebStorage storage;
   WebDevice device;
@@ -104,7 +135,6 @@ class WebPlatform : public FramePlatform {
     bool operator==(const Frame&) const = default;
   };
   Frame last_;
-  std::vector<float> mix_buffer_ = std::vector<float>(2 * kMixChunk);
 };
 
 }  // namespace tb

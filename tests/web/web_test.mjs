@@ -96,6 +96,13 @@ try {
   const key = at(40, 450);
   await first.touchscreen.tap(key.x, key.y);
   check(await until(first, 'a note', () => plays(first.lines).length > before), 'a tapped key plays its note');
+  // The audio context is made in that first touch, and its note is heard: the
+  // worklet plays past the frame the note started at.
+  const heard = await first.waitForFunction(() => {
+    const t = window.tinyband;
+    return t.audio && t.audio.node && t.slots(4) > 0 && ((t.slots(0) - t.slots(3)) | 0) > 0;
+  }, null, { timeout: step, polling: 20 }).then(() => true, () => false);
+  check(heard, 'the first touch makes the audio context and its note is heard');
 
   // Two fingers on two keys in one touch: two notes in one frame.
   const cdp = await context.newCDPSession(first);
@@ -147,18 +154,17 @@ try {
   const figures = await first.evaluate(() => {
     const t = window.tinyband, ms = t.frameMs.slice().sort((x, y) => x - y);
     return { median: ms[ms.length >> 1], p95: ms[Math.floor(ms.length * 0.95)], n: ms.length,
-             touch: t.touchToSound.map((x) => x.app), input: t.touchToSound.map((x) => x.input), base: t.baseLatency, output: t.outputLatency,
-             state: t.audio && t.audio.context.state, lead: t.audio && t.audio.lead,
-             underruns: t.audio && t.audio.underruns };
+             touch: t.touchToSound, input: t.touchDelivery, base: t.baseLatency, output: t.outputLatency,
+             state: t.audio && t.audio.context.state, dry: t.slots(2) };
   });
   console.log(`  downloaded before the first screen: ${(bytes / 1e6).toFixed(2)} MB`);
   console.log(`  play screen frame: median ${figures.median?.toFixed(3)} ms, 95th ${figures.p95?.toFixed(3)} ms over ${figures.n} frames`);
   const list = (xs) => xs.map((x) => x.toFixed(1)).join(', ');
-  console.log(`  touch handled to its note's first sample played (the first makes the audio context): ` +
+  console.log(`  touch to its note's first sample, in the audio device's frames from the page handling the touch: ` +
               `${list(figures.touch)} ms; the browser's delivery of the touch before that: ${list(figures.input)} ms`);
   console.log(`  audio context: baseLatency ${figures.base} s, outputLatency ${figures.output} s, ${figures.state};` +
-              ` ${figures.lead} frames queued ahead after ${figures.underruns} underruns`);
-  check(figures.touch.length > 1, 'the first touch sounds, and so do the next (their samples reached the audio worklet)');
+              ` the worklet found the ring dry ${figures.dry} times`);
+  check(figures.touch.length > 1, 'taps after the first sound (their samples reached the audio worklet)');
 
   // ---- the canvas follows a rotation to portrait
   await first.setViewportSize({ width: 390, height: 844 });
