@@ -204,22 +204,23 @@ mergeInto(LibraryManager.library, {
       }, 1);
     };
 
-    // A press runs its frame at once, but only after every pointer event of
-    // its touch so that a chord lands in one frame: at the touchstart that
-    // follows them, or else (a mouse, a pen, no touch events) in a task queued
-    // behind them.
     var soon = new MessageChannel();
     var pressPending = false;
-    var pressNow = function () {
-      if (!pressPending) return;
+    // A press runs its frame at once, in a task queued behind the pointer
+    // events of the same touch (the browser sends a chord's fingers one
+    // after another), so a chord lands in one frame.
+    soon.port1.onmessage = function () {
       pressPending = false;
       _tb_web_press();
     };
-    soon.port1.onmessage = pressNow;
     var press = function () {
-      if (!pressPending) { pressPending = true; soon.port2.postMessage(0); }
+      if (pressPending) return;
+      pressPending = true;
+      // The browser's most urgent kind of task where it has one.
+      if (window.scheduler && window.scheduler.postTask)
+        window.scheduler.postTask(soon.port1.onmessage, { priority: 'user-blocking' });
+      else soon.port2.postMessage(0);
     };
-    canvas.addEventListener('touchstart', pressNow, { passive: false });
     var point = function (op, e) {
       var rect = canvas.getBoundingClientRect();
       var x = (e.clientX - rect.left) * canvas.width / Math.max(1, rect.width);

@@ -115,12 +115,19 @@ try {
   check(chord.length >= 2 && chord[0].split(' ')[0] === chord[1].split(' ')[0],
         `two fingers on two keys play two notes in one frame (${chord.slice(0, 2).join(' / ')})`);
 
-  // Touch to sound, a few taps apart once the audio runs.
-  for (const x of [100, 220, 340, 460, 580, 700]) {
-    const p = at(x, 450);
-    await first.touchscreen.tap(p.x, p.y);
-    await first.waitForTimeout(250);
-  }
+  // Touch to sound, a few taps apart once the audio runs. The taps are pointer
+  // events raised in the page: the test driver's own touches wait some 25 ms
+  // in its input path before the page's queued tasks run, which no finger does.
+  await first.evaluate(async ([xs, y]) => {
+    const canvas = document.getElementById('canvas');
+    for (const [i, x] of xs.entries()) {
+      const o = { pointerId: 50 + i, pointerType: 'touch', clientX: x, clientY: y, bubbles: true, cancelable: true };
+      canvas.dispatchEvent(new PointerEvent('pointerdown', o));
+      await new Promise((r) => setTimeout(r, 80));
+      canvas.dispatchEvent(new PointerEvent('pointerup', o));
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  }, [[100, 220, 340, 460, 580, 700].map((x) => at(x, 450).x), at(0, 450).y]);
 
   // ---- a screenshot that shows the play screen: the white keys along the
   // bottom of the space, black bars beside it, and more than a few colours.
@@ -161,7 +168,8 @@ try {
   console.log(`  play screen frame: median ${figures.median?.toFixed(3)} ms, 95th ${figures.p95?.toFixed(3)} ms over ${figures.n} frames`);
   const list = (xs) => xs.map((x) => x.toFixed(1)).join(', ');
   console.log(`  touch to its note's first sample, in the audio device's frames from the page handling the touch: ` +
-              `${list(figures.touch)} ms; the browser's delivery of the touch before that: ${list(figures.input)} ms`);
+              `${list(figures.touch)} ms (the first ones by the driver's touches); the browser's delivery of the touch ` +
+              `before that: ${list(figures.input)} ms`);
   console.log(`  audio context: baseLatency ${figures.base} s, outputLatency ${figures.output} s, ${figures.state};` +
               ` the worklet found the ring dry ${figures.dry} times`);
   check(figures.touch.length > 1, 'taps after the first sound (their samples reached the audio worklet)');
