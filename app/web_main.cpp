@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE int tb_web_frame() { return tick() ? 1 : 0; }
 // A touch or key went down: its frame runs now rather than at the next animation frame.
 EMSCRIPTEN_KEEPALIVE void tb_web_press() { tick(); }
 EMSCRIPTEN_KEEPALIVE void tb_web_pointer(int op, int mouse, int id, double x, double y) {
-  if (app) app->platform.pointer(static_cast<tb::WebPlatform::PointerOp>(op), mouse != 0, id, x, y);
+  if (app) app->platform.pointer(static_cast<tb::PageInput::PointerOp>(op), mouse != 0, id, x, y);
 }
 EMSCRIPTEN_KEEPALIVE int tb_web_key(const char* code, const char* key, int down) {
   int vk = tb::web_virtual_key(code, key);

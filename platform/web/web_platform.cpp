@@ -62,58 +62,17 @@ void WebPlatform::attach(World& world) {
   }
 }
 
-void WebPlatform::pointer(PointerOp op, bool mouse, std::int64_t id, double x, double y) {
-  if (!feed_input) return;
-  Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);
-  if (op == PointerOp::down) {
-    auto p = box.inside(x, y);
-    if (!p) return;  // a touch on the bars reaches nothing
-    std::optional<int> slot;
-    if (mouse && !mouse_down_) slot = 0;
-    else if (!mouse) slot = fingers_.press(id);
-    if (!slot) return;
-    mouse_down_ = mouse_down_ || mouse;
-    events_.push_back({Event::Type::down, *slot, p->x, p->y});
-    pressed_ = true;
-    return;
-  }
-  std::optional<int> slot = mouse ? (mouse_down_ ? std::optional<int>(0) : std::nullopt) : fingers_.find(id);
-  if (!slot) return;
-  if (op == PointerOp::move) {
-    SpacePoint p = box.to_space(x, y);
-    events_.push_back({Event::Type::move, *slot, p.x, p.y});
-    return;
-  }
-  events_.push_back({Event::Type::up, *slot, 0, 0});
-  if (mouse) mouse_down_ = false;
-  else fingers_.release(*slot);
+void WebPlatform::pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y) {
+  if (feed_input) input_.pointer(op, mouse, id, x, y, Letterbox::fit(canvas_w_, canvas_h_));
 }
 
 void WebPlatform::key(int code, bool down) {
-  if (!feed_input || code == 0) return;
-  if (down) {
-    if (!keys_down_.insert(code).second) return;
-    events_.push_back({Event::Type::key_down, code});
-    pressed_ = true;
-  } else if (keys_down_.erase(code)) {
-    events_.push_back({Event::Type::key_up, code});
-  }
-}
-
-void WebPlatform::release_everything() {
-  for (int p = 0; p < Input::kPointers; ++p)
-    if (p == 0 ? mouse_down_ : fingers_.held(p)) {
-      events_.push_back({Event::Type::up, p});
-      fingers_.release(p);
-    }
-  mouse_down_ = false;
-  for (int code : keys_down_) events_.push_back({Event::Type::key_up, code});
-  keys_down_.clear();
+  if (feed_input) input_.key(code, down);
 }
 
 void WebPlatform::set_hidden(bool hidden) {
   // The page's glue suspends and resumes the audio context around this.
-  if (hidden) release_everything();
+  if (hidden) input_.release_everything();
 }
 
 void WebPlatform::resize(int width, int height, int device_width, int device_height) {
@@ -123,22 +82,7 @@ void WebPlatform::resize(int width, int height, int device_width, int device_hei
   device.height = std::max(1, device_height);
 }
 
-Events WebPlatform::pump(World& world) {
-  Input& in = world.input();
-  for (const Event& e : events_) {
-    switch (e.type) {
-      case Event::Type::down: in.pointer_down(e.pointer, e.x, e.y); break;
-      case Event::Type::move: in.pointer_move(e.pointer, e.x, e.y); break;
-      case Event::Type::up: in.pointer_up(e.pointer); break;
-      case Event::Type::key_down: in.key_down(e.pointer); break;
-      case Event::Type::key_up: in.key_up(e.pointer); break;
-    }
-  }
-  events_.clear();
-  Events out{pressed_, false};
-  pressed_ = false;
-  return out;
-}
+Events WebPlatform::pump(World& world) { return {input_.pump(world.input()), false}; }
 
 void WebPlatform::present(const DrawList& list) {
   Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);

@@ -2,7 +2,6 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,7 +12,7 @@
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
 #include "platform/common/letterbox.hpp"
-#include "platform/common/pointer_slots.hpp"
+#include "platform/common/page_input.hpp"
 
 namespace tb {
 
@@ -89,8 +88,7 @@ class WebPlatform : public FramePlatform {
   void present(const DrawList& list) override;
 
   // ---- from the page
-  enum class PointerOp { down, move, up, cancel };
-  void pointer(PointerOp op, bool mouse, std::int64_t id, double x, double y);
+  void pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y);
   void key(int code, bool down);
   // The page was hidden (tab switched, phone locked) or shown again.
   void set_hidden(bool hidden);
@@ -105,20 +103,9 @@ class WebPlatform : public FramePlatform {
   WebDevice device;
 
  private:
-  struct Event {
-    enum class Type { down, move, up, key_down, key_up } type;
-    int pointer = 0;
-    double x = 0, y = 0;
-  };
-  void release_everything();
-
   const SpriteCatalogue* catalogue_ = nullptr;
   int canvas_w_ = 800, canvas_h_ = 480;
-  std::vector<Event> events_;
-  std::set<int> keys_down_;
-  bool mouse_down_ = false;
-  PointerSlots fingers_;
-  bool pressed_ = false;
+  PageInput input_;
   // One presented frame: the canvas, and its pictures as runs of triangles
   // (x, y, u, v, r, g, b, a a corner) on one atlas page each.
   struct Batch {
