@@ -24,7 +24,7 @@ int run_headless(const tb::Options& opt) {
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
   platform.sounds = assets.sounds;
   apply_device_options(opt, platform.device);
-  platform.ads.ready = opt.ad_ready;
+  platform.ads.set_fill(opt.ad_ready);
   platform.mixer.set_sounds(assets.sounds);
   if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   if (opt.record && !platform.record_to(*opt.record)) {
@@ -34,7 +34,7 @@ int run_headless(const tb::Options& opt) {
 
   tb::World world(platform.services(), opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  if (!build_app(world, folder)) return 1;
+  if (!build_app(world, opt, folder)) return 1;
   world.start(tb::kStartRoom);
   std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
   int status = tb::run_script(world, script, frames,
@@ -71,7 +71,7 @@ int run_desktop(const tb::Options& opt) {
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
   apply_device_options(opt, scripted);
-  platform.ads.ready = opt.ad_ready;
+  platform.ads.set_fill(opt.ad_ready);
   bool driven = opt.script || opt.screenshot;
   tb::Services services = platform.services();
   services.storage = &storage;
@@ -80,7 +80,7 @@ int run_desktop(const tb::Options& opt) {
 
   tb::World world(services, opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  if (!build_app(world, folder)) return 1;
+  if (!build_app(world, opt, folder)) return 1;
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
   world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/assets.hpp"
+#include "app/deployment_file.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
@@ -37,7 +38,7 @@ void apply_device_options(const Options& opt, FixedDevice& device) {
   device.online = opt.net;
 }
 
-bool build_app(World& world, const std::string& folder) {
+bool build_app(World& world, const Options& opt, const std::string& folder) {
   std::string error;
   if (!load_pictures(world, folder, &error)) {
     std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
@@ -49,6 +50,7 @@ bool build_app(World& world, const std::string& folder) {
     std::cerr << "tinyband: " << problems.front() << '\n';
     return false;
   }
+  deployment(world) = read_deployment(opt.config, std::cerr);
   return true;
 }
 

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
   a.world = std::make_unique<tb::World>(services, a.opt.seed);
   if (trace) a.world->trace().set_sink([](const std::string& line) { std::cout << line << std::endl; });
-  if (!tb::build_app(*a.world, folder)) return 1;
+  if (!tb::build_app(*a.world, a.opt, folder)) return 1;
   a.platform.attach(*a.world);
   a.world->start(tb::kStartRoom);
 

@@ -66,6 +66,19 @@ void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
   SDL_RenderGeometry(renderer_, atlas->texture, v, 4, kQuad, 6);
 }
 
+void SdlRenderer::draw_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
+  DrawItem item;
+  item.sprite = &sprite;
+  item.frame = frame;
+  item.x = sprite.origin_x;  // so the picture's top left lands on (x, y)
+  item.y = sprite.origin_y;
+  Letterbox at;
+  at.scale = scale;
+  at.left = x;
+  at.top = y;
+  draw(item, at, use_high_density(at, catalogue_));
+}
+
 bool SdlRenderer::save_png(int w, int h) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
@@ -100,6 +113,7 @@ void SdlRenderer::present(const DrawList& list) {
     if (item.sprite && item.sprite->width > 0 && item.sprite->height > 0)
       draw(item, box, high);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (overlay) overlay(w, h);
   ++presented_;
   if (presented_ == capture_frame_ && !capture_path_.empty()) captured_ = save_png(w, h);
   SDL_RenderPresent(renderer_);
