@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
 
   // Under a script the device facts are the script's, as in the headless runner.
   tb::apply_device_options(a.opt, a.scripted);
-  a.platform.ads.ready = a.opt.ad_ready;
+  a.platform.ads.set_fill(a.opt.ad_ready);
   bool driven = a.opt.script.has_value();
   tb::Services services = a.platform.services();
   services.sounds = a.assets.sounds;

@@ -43,4 +43,16 @@ std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& b
   return q;
 }
 
+PlacedPicture placed_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
+  PlacedPicture p;
+  p.item.sprite = &sprite;
+  p.item.frame = frame;
+  p.item.x = sprite.origin_x;  // so the picture's top left lands on (x, y)
+  p.item.y = sprite.origin_y;
+  p.at.scale = scale;
+  p.at.left = x;
+  p.at.top = y;
+  return p;
+}
+
 }  // namespace tb

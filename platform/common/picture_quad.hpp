@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/draw_list.hpp"
 #include "engine/sprite.hpp"
 #include "platform/common/letterbox.hpp"
 
 namespace tb {
 
-struct DrawItem;
 
 // Above 1.5 device pixels per space pixel the 2x pictures are drawn: shrinking
 // them stays sharp where stretching the 1x ones blurs, and up to there the 1x
@@ -33,5 +33,14 @@ struct PictureQuad {
 // Where the item lands in an output fitted by `box`; nothing when the build
 // rendered no such frame at that density (the picture is then left out).
 std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& box, bool high);
+
+// A picture drawn over the output rather than in the space (an
+// advertisement): its top left at (x, y) output pixels, `scale` output pixels
+// a picture pixel, as a draw item and the fit it is drawn with.
+struct PlacedPicture {
+  DrawItem item;
+  Letterbox at;
+};
+PlacedPicture placed_picture(const Sprite& sprite, int frame, double x, double y, double scale);
 
 }  // namespace tb

@@ -87,7 +87,7 @@ bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
     return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
-  renderer_->overlay = [this](int w, int h) { ad_placeholder.draw(sdl_renderer_, *renderer_, w, h); };
+  renderer_->overlay = [this](int w, int h) { renderer_->draw_over(ad_placeholder.scene(w, h), w, h); };
   ads.set_clock(&FramePacer::monotonic);
   device_ = std::make_unique<DesktopDevice>([this](int& w, int& h) {
     SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);

@@ -15,7 +15,7 @@
 #include "platform/posix/device.hpp"
 #include "platform/common/letterbox.hpp"
 #include "platform/common/pointer_slots.hpp"
-#include "platform/sdl/ad_placeholder.hpp"
+#include "platform/common/ad_placeholder.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace tb {

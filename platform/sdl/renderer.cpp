@@ -67,16 +67,19 @@ void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
 }
 
 void SdlRenderer::draw_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
-  DrawItem item;
-  item.sprite = &sprite;
-  item.frame = frame;
-  item.x = sprite.origin_x;  // so the picture's top left lands on (x, y)
-  item.y = sprite.origin_y;
-  Letterbox at;
-  at.scale = scale;
-  at.left = x;
-  at.top = y;
-  draw(item, at, use_high_density(at, catalogue_));
+  PlacedPicture p = placed_picture(sprite, frame, x, y, scale);
+  draw(p.item, p.at, use_high_density(p.at, catalogue_));
+}
+
+void SdlRenderer::draw_over(const AdPlaceholder::Scene& scene, int w, int h) {
+  if (scene.dim) {
+    const auto* c = AdPlaceholder::kDim;
+    SDL_Rect all{0, 0, w, h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], c[3]);
+    SDL_RenderFillRect(renderer_, &all);
+  }
+  for (const AdPlaceholder::Piece& p : scene.pieces) draw_picture(*p.sprite, p.frame, p.x, p.y, p.scale);
 }
 
 bool SdlRenderer::save_png(int w, int h) {

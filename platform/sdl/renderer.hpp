@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sprite.hpp"
+#include "platform/common/ad_placeholder.hpp"
 #include "platform/common/letterbox.hpp"
 
 namespace tb {
@@ -40,6 +41,8 @@ class SdlRenderer {
   // Draws one frame of a picture with its top left at (x, y) device pixels,
   // `scale` device pixels per picture pixel.
   void draw_picture(const Sprite& sprite, int frame, double x, double y, double scale);
+  // Draws the ad placeholder's pieces over an output of w x h device pixels.
+  void draw_over(const AdPlaceholder::Scene& scene, int w, int h);
 
  private:
   struct Atlas {

@@ -93,6 +93,29 @@ mergeInto(LibraryManager.library, {
     gl.clear(gl.COLOR_BUFFER_BIT);
   },
 
+  // From here on the ad placeholder: over the whole canvas, the card's dark
+  // backdrop first when it shows.
+  tb_gl_over__deps: ['$TB'],
+  tb_gl_over: function (dim, r, g, b, a) {
+    var g0 = TB.gl;
+    if (!g0) return;
+    var gl = g0.gl;
+    gl.disable(gl.SCISSOR_TEST);
+    if (!dim) return;
+    if (!g0.white) {
+      g0.white = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, g0.white);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
+    }
+    var w = Module.canvas.width, h = Module.canvas.height, c = [r / 255, g / 255, b / 255, a / 255];
+    var corner = function (x, y) { return [x, y, 0, 0].concat(c); };
+    var quad = [].concat(corner(0, 0), corner(w, 0), corner(w, h), corner(0, 0), corner(w, h), corner(0, h));
+    gl.bindTexture(gl.TEXTURE_2D, g0.white);
+    gl.uniform2f(g0.tex, 1, 1);
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array(quad), gl.STREAM_DRAW);
+    gl.drawArrays(gl.TRIANGLES, 0, 6);
+  },
+
   tb_gl_draw__deps: ['$TB'],
   tb_gl_draw: function (high, atlas, vertices, count) {
     var g = TB.gl;

@@ -22,6 +22,7 @@ void tb_gl_atlas(int high, int index, const char* path);
 void tb_gl_begin(int width, int height, unsigned background, double left, double top, double w,
                  double h);
 void tb_gl_draw(int high, int atlas, const float* vertices, int count);
+void tb_gl_over(int dim, int r, int g, int b, int a);
 }
 
 namespace tb {
@@ -44,6 +45,8 @@ void WebDevice::open_url(std::string_view address) {
   if (openable_url(address)) tb_open_url(std::string(address).c_str());
 }
 
+WebPlatform::WebPlatform() { ads.set_clock(&FramePacer::monotonic); }
+
 Services WebPlatform::services() {
   Services s;
   s.storage = &storage;
@@ -55,6 +58,7 @@ Services WebPlatform::services() {
 
 void WebPlatform::attach(World& world) {
   catalogue_ = &world.sprites();
+  ad_placeholder.set_catalogue(catalogue_);
   for (int high = 0; high < 2; ++high) {
     const auto& files = high ? catalogue_->atlases_2x : catalogue_->atlases_1x;
     for (std::size_t i = 0; i < files.size(); ++i)
@@ -63,6 +67,9 @@ void WebPlatform::attach(World& world) {
 }
 
 void WebPlatform::pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y) {
+  // An advertisement on the page takes a new press first, as on the desktop.
+  const double k = canvas_per_device();
+  if (op == PageInput::PointerOp::down && ad_placeholder.press(x / k, y / k)) return;
   if (feed_input) input_.pointer(op, mouse, id, x, y, Letterbox::fit(canvas_w_, canvas_h_));
 }
 
@@ -92,31 +99,54 @@ void WebPlatform::present(const DrawList& list) {
   frame.height = canvas_h_;
   frame.background = list.background;
   frame.vertices.reserve(last_.vertices.size());
-  static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
-  for (const DrawItem& item : list.items) {
-    if (!item.sprite || item.sprite->width <= 0 || item.sprite->height <= 0) continue;
-    std::optional<PictureQuad> q = picture_quad(item, box, high);
-    if (!q) continue;  // not rendered by the build: left out, as on the desktop
-    const bool item_high = high && !item.sprite->cells_2x.empty();
+  auto add = [&frame](const PictureQuad& q, bool item_high, bool over) {
+    static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
     // Consecutive pictures on one atlas page go to the GPU in one call.
-    if (frame.batches.empty() || frame.batches.back().atlas != q->atlas ||
-        frame.batches.back().high != item_high)
-      frame.batches.push_back({q->atlas, item_high, frame.vertices.size(), 0});
+    if (frame.batches.empty() || frame.batches.back().atlas != q.atlas ||
+        frame.batches.back().high != item_high || frame.batches.back().over != over)
+      frame.batches.push_back({q.atlas, item_high, over, frame.vertices.size() / 8, 0});
     for (std::size_t i : kTriangles) {
-      const QuadCorner& c = q->corners[i];
-      frame.vertices.insert(frame.vertices.end(), {c.x, c.y, c.u, c.v, q->rgba[0] / 255.0f,
-                                                   q->rgba[1] / 255.0f, q->rgba[2] / 255.0f,
-                                                   q->rgba[3] / 255.0f});
+      const QuadCorner& c = q.corners[i];
+      frame.vertices.insert(frame.vertices.end(), {c.x, c.y, c.u, c.v, q.rgba[0] / 255.0f,
+                                                   q.rgba[1] / 255.0f, q.rgba[2] / 255.0f,
+                                                   q.rgba[3] / 255.0f});
     }
     frame.batches.back().count += 6;
+  };
+  for (const DrawItem& item : list.items) {
+    if (!item.sprite || item.sprite->width <= 0 || item.sprite->height <= 0) continue;
+    // A picture the build did not render is left out, as on the desktop.
+    if (auto q = picture_quad(item, box, high)) add(*q, high && !item.sprite->cells_2x.empty(), false);
+  }
+  // The ad placeholder, over the whole canvas as over the desktop's window,
+  // laid out in the device pixels the app places the banner in.
+  AdPlaceholder::Scene ad = ad_placeholder.scene(device.width, device.height);
+  const double k = canvas_per_device();
+  frame.dim = ad.dim;
+  for (const AdPlaceholder::Piece& piece : ad.pieces) {
+    PlacedPicture p = placed_picture(*piece.sprite, piece.frame, piece.x * k, piece.y * k, piece.scale * k);
+    const bool piece_high = use_high_density(p.at, catalogue_);
+    if (auto q = picture_quad(p.item, p.at, piece_high))
+      add(*q, piece_high && !piece.sprite->cells_2x.empty(), true);
   }
   // A frame that looks like the last one is not drawn again: the canvas keeps
   // showing it, and the page fills no pixels for nothing.
   if (frame == last_) return;
   tb_gl_begin(frame.width, frame.height, frame.background, box.left, box.top,
               kSpaceWidth * box.scale, kSpaceHeight * box.scale);
-  for (const Batch& b : frame.batches)
+  bool over = false;
+  for (const Batch& b : frame.batches) {
+    if (b.over && !over) {
+      over = true;
+      const auto* c = AdPlaceholder::kDim;
+      tb_gl_over(frame.dim, c[0], c[1], c[2], c[3]);
+    }
     tb_gl_draw(b.high, b.atlas, frame.vertices.data() + b.first * 8, static_cast<int>(b.count));
+  }
+  if (!over && frame.dim) {
+    const auto* c = AdPlaceholder::kDim;
+    tb_gl_over(1, c[0], c[1], c[2], c[3]);
+  }
   last_ = std::move(frame);
 }
 

@@ -11,6 +11,8 @@
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
+#include "ads/simulated_network.hpp"
+#include "platform/common/ad_placeholder.hpp"
 #include "platform/common/letterbox.hpp"
 #include "platform/common/page_input.hpp"
 
@@ -81,6 +83,7 @@ class WebAudio {
 // calls in with the events as they arrive; each tick pumps them into the world.
 class WebPlatform : public FramePlatform {
  public:
+  WebPlatform();
   Services services();
   void attach(World& world);
 
@@ -98,11 +101,15 @@ class WebPlatform : public FramePlatform {
   bool feed_input = true;
   Mixer mixer;
   WebAudio audio{mixer};
-  OfflineAds ads;
+  ads::SimulatedNetwork ads;
+  AdPlaceholder ad_placeholder{ads};
   WebStorage storage;
   WebDevice device;
 
  private:
+  // The canvas may be drawn at fewer pixels than the screen shows it with.
+  double canvas_per_device() const { return static_cast<double>(canvas_w_) / device.width; }
+
   const SpriteCatalogue* catalogue_ = nullptr;
   int canvas_w_ = 800, canvas_h_ = 480;
   PageInput input_;
@@ -111,12 +118,14 @@ class WebPlatform : public FramePlatform {
   struct Batch {
     int atlas = -1;
     bool high = false;
+    bool over = false;                 // the ad placeholder's, over the whole canvas
     std::size_t first = 0, count = 0;  // corners
     bool operator==(const Batch&) const = default;
   };
   struct Frame {
     int width = 0, height = 0;
     std::uint32_t background = 0;
+    bool dim = false;  // an ad card darkens the canvas under its pieces
     std::vector<Batch> batches;
     std::vector<float> vertices;
     bool operator==(const Frame&) const = default;
