@@ -61,6 +61,7 @@ int run_headless(const tb::Options& opt) {
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
+  platform.storage.remove_stale_temporaries();
   platform.lengths = assets.lengths;
   apply_device_options(opt, platform.device);
   platform.ads.ready = opt.ad_ready;
@@ -107,6 +108,7 @@ int run_desktop(const tb::Options& opt) {
   if (sound_check) platform.mixer.set_clips(&check);
   else platform.mixer.set_clips(bank);
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
+  storage.remove_stale_temporaries();
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
   apply_device_options(opt, scripted);

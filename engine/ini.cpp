@@ -1,5 +1,6 @@
 #include "engine/ini.hpp"
 
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -97,14 +98,27 @@ std::optional<double> parse_real(std::string_view text) {
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  // strtod flags the tiny subnormal numbers as a range error, yet reads them exactly.
+  bool range = errno == ERANGE && std::fpclassify(v) != FP_SUBNORMAL;
+  if (end != s.c_str() + s.size() || range || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-std::string format_real(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "\"%.6f\"", value);
-  return buf;
+std::optional<std::string> format_real(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  // Six decimals as such files have always held, unless that form loses
+  // something; then the shortest form that reads back as the same number.
+  char buf[400];
+  int n = std::snprintf(buf, sizeof buf, "%.6f", value);
+  if (n <= 0 || n >= 64 || parse_real(std::string_view(buf, static_cast<std::size_t>(n))) != value) {
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return std::nullopt;
+    n = static_cast<int>(end - buf);
+  }
+  std::string out = "\"";
+  out.append(buf, static_cast<std::size_t>(n));
+  out += '"';
+  return out;
 }
 
 }  // namespace tb

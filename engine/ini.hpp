@@ -28,7 +28,9 @@ class IniDoc {
 // A real number as settings files hold it: plain or in double quotes, with
 // spaces around; anything else is not a number.
 std::optional<double> parse_real(std::string_view text);
-// The form a save writes: "1.000000", quoted.
-std::string format_real(double value);
+// The form a save writes, quoted: "1.000000", or the shortest exact form when
+// six decimals would lose digits ("1e+300"). Every value written reads back as
+// itself through parse_real; NaN and infinities have no form (nothing).
+std::optional<std::string> format_real(double value);
 
 }  // namespace tb

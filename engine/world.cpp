@@ -500,11 +500,14 @@ double World::read_setting(std::string_view file, std::string_view section, std:
 
 bool World::write_setting(std::string_view file, std::string_view section, std::string_view key,
                           double value) {
-  trace_.emit("save " + std::string(file) + ' ' + format_number(value));
+  // The file holds only what the app owns: whatever else a file (or whatever
+  // it links to) held is not carried into the save folder.
+  auto text = format_real(value);
   IniDoc doc;
-  if (auto text = services_.storage->read(file)) doc = IniDoc::parse(*text);
-  doc.set(section, key, format_real(value));
-  return services_.storage->write_atomic(file, doc.text());
+  if (text) doc.set(section, key, std::move(*text));
+  bool saved = text && services_.storage->write_atomic(file, doc.text());
+  trace_.emit("save " + std::string(file) + ' ' + format_number(value) + (saved ? "" : " failed"));
+  return saved;
 }
 
 void World::open_url(std::string_view address) {

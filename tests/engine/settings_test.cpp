@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/ini.hpp"
+#include "engine/number.hpp"
 #include "engine/standins.hpp"
 #include "platform/posix/file_storage.hpp"
 #include "tests/engine/fixture.hpp"
@@ -103,6 +105,41 @@ TEST(SettingsWrite, RoundTripsOnDiskAndTracesTheSave) {
   EXPECT_EQ(dir.entries(), 1u);  // no temporary file left behind
 }
 
+// Values of every magnitude read back exactly; values that have no written
+// form are never written, and the trace says the save failed.
+TEST(SettingsWrite, EveryWrittenValueReadsBackAsItself) {
+  TempDir dir;
+  FileStorage storage(dir.path.string());
+  tb::Services s;
+  s.storage = &storage;
+  tb::test::Harness h(s);
+  const double values[] = {0.1,     1.0 / 3,  -0.0,    1e-7,   5e-324,  2.2250738585072014e-308,
+                           9.87e15, 1e54,     -3e100,  1e300,  1.7976931348623157e308};
+  for (double v : values) {
+    ASSERT_TRUE(h.world.write_setting("tema.ini", "Score", "Score2", v)) << v;
+    EXPECT_EQ(h.world.read_setting("tema.ini", "Score", "Score2", -99), v) << dir.read("tema.ini");
+    EXPECT_EQ(h.trace.back().find("failed"), std::string::npos) << h.trace.back();
+  }
+  const std::string kept = dir.read("tema.ini");
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    EXPECT_FALSE(h.world.write_setting("tema.ini", "Score", "Score2", v));
+    EXPECT_EQ(h.trace.back(), "0 save tema.ini " + tb::format_number(v) + " failed");
+  }
+  EXPECT_EQ(dir.read("tema.ini"), kept);
+  EXPECT_EQ(dir.entries(), 1u);
+}
+
+TEST(SettingsWrite, ASaveWritesOnlyTheAppsOwnKey) {
+  TempDir dir;
+  dir.write("duz.ini", "[Score]\nScore2=0\nOther=secret\n[Extra]\nk=v\n");
+  FileStorage storage(dir.path.string());
+  tb::Services s;
+  s.storage = &storage;
+  tb::World w(s);
+  ASSERT_TRUE(w.write_setting("duz.ini", "Score", "Score2", 1));
+  EXPECT_EQ(dir.read("duz.ini"), "[Score]\nScore2=\"1.000000\"\n");
+}
+
 class AtomicSave : public ::testing::TestWithParam<FileStorage::Step> {};
 
 FileStorage::Step g_failing;
@@ -156,7 +193,7 @@ TEST(SettingsWrite, FileNamesCannotLeaveTheFolder) {
 
 TEST(SettingsWrite, KeepsOtherContentOfTheFile) {
   tb::IniDoc doc = tb::IniDoc::parse("[Score]\nScore2=1\n[Extra]\nk=v\n");
-  doc.set("Score", "Score2", tb::format_real(2));
+  doc.set("Score", "Score2", *tb::format_real(2));
   EXPECT_EQ(doc.text(), "[Score]\nScore2=\"2.000000\"\n[Extra]\nk=v\n");
 }
 
