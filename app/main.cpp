@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/assets.hpp"
 #include "app/features.hpp"
@@ -20,19 +18,10 @@ namespace {
 // Reads and parses the --script file; false (message printed) when it fails.
 bool load_script(const tb::Options& opt, tb::Script& script) {
   if (!opt.script) return true;
-  std::ifstream in(*opt.script, std::ios::binary);
-  if (!in) {
-    std::cerr << "error 0: cannot read " << *opt.script << '\n';
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
   tb::ScriptError error;
-  if (!tb::parse_script(ss.str(), script, error)) {
-    std::cerr << "error " << error.line << ": " << error.message << '\n';
-    return false;
-  }
-  return true;
+  if (tb::read_script(*opt.script, script, error)) return true;
+  std::cerr << "error " << error.line << ": " << error.message << '\n';
+  return false;
 }
 
 // The device facts a script run starts with, from the command line.

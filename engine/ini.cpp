@@ -1,10 +1,12 @@
 #include "engine/ini.hpp"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/text.hpp"
 
 namespace tb {
 namespace {
@@ -32,12 +34,10 @@ bool equal_nocase(std::string_view a, std::string_view b) {
 
 IniDoc IniDoc::parse(std::string_view text) {
   IniDoc doc;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text = without_bom(text);
   Section* current = nullptr;
-  while (!text.empty()) {
-    auto nl = text.find('\n');
-    std::string_view line = trim(text.substr(0, nl));
-    text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+  for (std::string_view raw; next_line(text, raw);) {
+    std::string_view line = trim(raw);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
       auto close = line.find(']');

@@ -8,7 +8,7 @@
 namespace tb {
 
 // A forgiving INI document: [section] headers and key=value lines. Reading
-// never fails: a UTF-8 byte-order mark, CRLF line ends, surrounding spaces,
+// never fails: a UTF-8 byte-order mark, CRLF or CR line ends, surrounding spaces,
 // comments (; or #) and junk lines are all accepted or skipped.
 class IniDoc {
  public:
