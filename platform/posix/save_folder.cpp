@@ -26,7 +26,7 @@ std::string home_folder() {
 
 }  // namespace
 
-std::string save_folder(const std::optional<std::string>& override_dir) {
+std::string save_folder_path(const std::optional<std::string>& override_dir) {
   std::filesystem::path dir;
   if (override_dir && !override_dir->empty()) {
     dir = *override_dir;
@@ -34,12 +34,15 @@ std::string save_folder(const std::optional<std::string>& override_dir) {
     dir = std::filesystem::path(xdg) / "tinyband";
   } else if (std::string home = home_folder(); !home.empty()) {
     dir = std::filesystem::path(home) / ".local" / "share" / "tinyband";
-  } else {
-    return {};
   }
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
   return dir.string();
+}
+
+std::string save_folder(const std::optional<std::string>& override_dir) {
+  std::string dir = save_folder_path(override_dir);
+  std::error_code ec;
+  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+  return dir;
 }
 
 }  // namespace tb

@@ -10,5 +10,7 @@ namespace tb {
 // the path even when it could not be created (saves then fail quietly), and ""
 // when no home is known at all: the app then remembers nothing between runs.
 std::string save_folder(const std::optional<std::string>& override_dir);
+// The same path, without creating anything.
+std::string save_folder_path(const std::optional<std::string>& override_dir);
 
 }  // namespace tb

@@ -1,9 +1,13 @@
 // Settings files: forgiving reads, atomic saves that never tear or lose the
 // old value.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +15,7 @@
 #include "engine/number.hpp"
 #include "engine/standins.hpp"
 #include "platform/posix/file_storage.hpp"
+#include "platform/posix/save_folder.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace {
@@ -138,6 +143,65 @@ TEST(SettingsWrite, ASaveWritesOnlyTheAppsOwnKey) {
   tb::World w(s);
   ASSERT_TRUE(w.write_setting("duz.ini", "Score", "Score2", 1));
   EXPECT_EQ(dir.read("duz.ini"), "[Score]\nScore2=\"1.000000\"\n");
+}
+
+// A crash between creating a temporary and renaming it leaves the temporary;
+// the next start removes those of runs no longer alive, and nothing else.
+TEST(SettingsStart, RemovesOnlyTheStaleTemporariesOfSaves) {
+  TempDir dir;
+  pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead);
+  const std::string removed[] = {"duz.ini.tmp" + d + ".0123456789abcdef", "gum.ini.tmp" + d,
+                                 "tema.ini.tmp" + std::to_string(::getpid()) + ".fedcba9876543210"};
+  const std::string kept[] = {"duz.ini",  "duz.ini.tmp1.0123456789abcdef",  // pid 1 is alive
+                              "notes.txt", "duz.ini.tmpabc", "duz.ini.tmp" + d + ".xyz",
+                              ".tmp" + d, "duz.ini.tmp" + d + ".0123456789ABCDEF"};
+  for (const auto& n : removed) dir.write(n, "x");
+  for (const auto& n : kept) dir.write(n, "x");
+  fs::create_directory(dir.path / ("dils.ini.tmp" + d));  // a folder is never ours
+  fs::create_symlink("/etc/passwd", dir.path / ("balloon.ini.tmp" + d));
+  FileStorage storage(dir.path.string());
+  EXPECT_EQ(storage.remove_stale_temporaries(), 4);
+  for (const auto& n : removed) EXPECT_FALSE(fs::exists(dir.path / n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir.path / n)) << n;
+  EXPECT_TRUE(fs::is_directory(dir.path / ("dils.ini.tmp" + d)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / ("balloon.ini.tmp" + d))));
+  EXPECT_TRUE(fs::exists("/etc/passwd"));
+}
+
+TEST(SettingsStart, TheSaveFolderWithoutHomeOrXdgIsTheUsersHomeFromThePasswordDatabase) {
+  struct Env {
+    const char* name;
+    std::optional<std::string> old;
+    explicit Env(const char* n) : name(n) {
+      if (const char* v = std::getenv(n)) old = v;
+    }
+    ~Env() {
+      if (old) ::setenv(name, old->c_str(), 1);
+      else ::unsetenv(name);
+    }
+  } home("HOME"), xdg("XDG_DATA_HOME");
+  ::setenv("XDG_DATA_HOME", "/data", 1);
+  ::setenv("HOME", "/home/child", 1);
+  EXPECT_EQ(tb::save_folder_path(std::nullopt), "/data/tinyband");
+  EXPECT_EQ(tb::save_folder_path(std::string("/given")), "/given");
+  ::setenv("XDG_DATA_HOME", "relative", 1);  // only an absolute path counts
+  EXPECT_EQ(tb::save_folder_path(std::nullopt), "/home/child/.local/share/tinyband");
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  const passwd* me = ::getpwuid(::getuid());
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(tb::save_folder_path(std::nullopt), std::string(me->pw_dir) + "/.local/share/tinyband");
+  EXPECT_NE(tb::save_folder_path(std::nullopt).front(), '.');  // never the current folder
+}
+
+TEST(SettingsStart, WithoutAFolderNothingReadsAndEverySaveFails) {
+  FileStorage storage("");
+  EXPECT_FALSE(storage.read("duz.ini"));
+  EXPECT_FALSE(storage.write_atomic("duz.ini", "x"));
+  EXPECT_FALSE(fs::exists("/duz.ini"));
 }
 
 class AtomicSave : public ::testing::TestWithParam<FileStorage::Step> {};
