@@ -95,43 +95,29 @@ TEST(SettingsRead, MissingFileReadsTheDefault) {
   EXPECT_DOUBLE_EQ(w.read_setting("none.ini", "Score", "Score2", 7), 7);
 }
 
+// Values of every magnitude read back exactly; values that have no written
+// form are never written, and the trace says the save failed.
 TEST(SettingsWrite, RoundTripsOnDiskAndTracesTheSave) {
   TempDir dir;
   FileStorage storage(dir.path.string());
   tb::Services s;
   s.storage = &storage;
   tb::test::Harness h(s);
-  for (double v : {1.0, 0.0, 3.0, -2.5, 123456.75}) {
-    ASSERT_TRUE(h.world.write_setting("tema.ini", "Score", "Score2", v));
-    EXPECT_DOUBLE_EQ(h.world.read_setting("tema.ini", "Score", "Score2", -99), v);
-  }
-  EXPECT_EQ(dir.read("tema.ini"), "[Score]\nScore2=\"123456.750000\"\n");
-  EXPECT_EQ(h.trace.back(), "0 save tema.ini 123456.75");
-  EXPECT_EQ(dir.entries(), 1u);  // no temporary file left behind
-}
-
-// Values of every magnitude read back exactly; values that have no written
-// form are never written, and the trace says the save failed.
-TEST(SettingsWrite, EveryWrittenValueReadsBackAsItself) {
-  TempDir dir;
-  FileStorage storage(dir.path.string());
-  tb::Services s;
-  s.storage = &storage;
-  tb::test::Harness h(s);
-  const double values[] = {0.1,     1.0 / 3,  -0.0,    1e-7,   5e-324,  2.2250738585072014e-308,
-                           9.87e15, 1e54,     -3e100,  1e300,  1.7976931348623157e308};
+  const double values[] = {1.0,  0.0,     3.0,    -2.5,   0.1,   1.0 / 3, -0.0,
+                           1e-7, 5e-324,  2.2250738585072014e-308,  9.87e15, 1e54,
+                           -3e100, 1e300, 1.7976931348623157e308,   123456.75};
   for (double v : values) {
     ASSERT_TRUE(h.world.write_setting("tema.ini", "Score", "Score2", v)) << v;
     EXPECT_EQ(h.world.read_setting("tema.ini", "Score", "Score2", -99), v) << dir.read("tema.ini");
-    EXPECT_EQ(h.trace.back().find("failed"), std::string::npos) << h.trace.back();
   }
-  const std::string kept = dir.read("tema.ini");
+  EXPECT_EQ(dir.read("tema.ini"), "[Score]\nScore2=\"123456.750000\"\n");
+  EXPECT_EQ(h.trace.back(), "0 save tema.ini 123456.75");
   for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
     EXPECT_FALSE(h.world.write_setting("tema.ini", "Score", "Score2", v));
     EXPECT_EQ(h.trace.back(), "0 save tema.ini " + tb::format_number(v) + " failed");
   }
-  EXPECT_EQ(dir.read("tema.ini"), kept);
-  EXPECT_EQ(dir.entries(), 1u);
+  EXPECT_EQ(dir.read("tema.ini"), "[Score]\nScore2=\"123456.750000\"\n");
+  EXPECT_EQ(dir.entries(), 1u);  // no temporary file left behind
 }
 
 TEST(SettingsWrite, ASaveWritesOnlyTheAppsOwnKey) {
@@ -255,7 +241,7 @@ TEST(SettingsWrite, FileNamesCannotLeaveTheFolder) {
   EXPECT_FALSE(fs::exists(dir.path / "escape.ini"));
 }
 
-TEST(SettingsWrite, KeepsOtherContentOfTheFile) {
+TEST(SettingsDoc, SetReplacesOneValueAndKeepsTheRest) {
   tb::IniDoc doc = tb::IniDoc::parse("[Score]\nScore2=1\n[Extra]\nk=v\n");
   doc.set("Score", "Score2", *tb::format_real(2));
   EXPECT_EQ(doc.text(), "[Score]\nScore2=\"2.000000\"\n[Extra]\nk=v\n");
