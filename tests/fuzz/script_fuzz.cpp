@@ -1,6 +1,5 @@
 // The script parser: a parsed script is well formed and reads back the same
 // from its own text; an error names a real line and prints safely.
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -39,9 +38,24 @@ bool same(const ScriptCommand& a, const ScriptCommand& b) {
          (a.kind >= 0 || a.op == ScriptCommand::Op::up || (a.x == b.x && a.y == b.y));
 }
 
-std::string without_backslashes(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), '\\'), s.end());
-  return s;
+// Checked byte by byte, apart from the escaping code: no control character,
+// no C1 control, no byte outside a well-formed UTF-8 sequence.
+bool safe_to_print(std::string_view m) {
+  for (std::size_t i = 0; i < m.size();) {
+    auto c = static_cast<unsigned char>(m[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > m.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(m[i + k]) & 0xC0) != 0x80) return false;
+    if (c == 0xC2 && static_cast<unsigned char>(m[i + 1]) < 0xA0) return false;
+    i += n;
+  }
+  return true;
 }
 
 }  // namespace
@@ -58,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TB_FUZZ_CHECK(error.line >= 1 && static_cast<std::size_t>(error.line) <= lines, "error line in range");
     TB_FUZZ_CHECK(!error.message.empty(), "error has a message");
     TB_FUZZ_CHECK(script.commands.empty(), "a failed parse keeps no commands");
-    // Escaping it again changes nothing but backslashes: no raw control or invalid byte.
-    TB_FUZZ_CHECK(without_backslashes(tb::escaped(error.message)) == without_backslashes(error.message),
-                  "error message is escaped");
+    TB_FUZZ_CHECK(safe_to_print(error.message), "error message is escaped");
     return 0;
   }
   TB_FUZZ_CHECK(script.commands.size() <= lines, "at most one command a line");
