@@ -59,7 +59,7 @@ struct Away : testing::Test {
 TEST_F(Away, NothingStaysHeldNothingSoundsAndAllGoesOnOnReturn) {
   h->world.input().key_down(37);
   h->world.input().pointer_down(0, 400, 240);
-  h->world.play("loop", 1, true);
+  h->world.play(h->world.sound_id("loop"), 1, true);
   for (int i = 0; i < 10; ++i) frame();
   ASSERT_EQ(count("key"), 10u);
   ASSERT_EQ(count("hold"), 10u);

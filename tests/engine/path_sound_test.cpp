@@ -27,7 +27,7 @@ TEST_P(Paths, FollowAtSpeedFromTheirStart) {
   // An L: 0,0 -> 100,0 -> 100,50 (150 pixels long).
   h.world.paths().add({"ell", {{0, 0}, {100, 0}, {100, 50}}});
   h.kind("walker").create = [c](World& w, Object& o) {
-    w.start_path(o, "ell", 20, c.end, c.relative);
+    w.start_path(o, w.path("ell"), 20, c.end, c.relative);
   };
   h.world.define_room({"r", {{"walker", 300, 200}}});
   h.world.start("r");
@@ -51,7 +51,7 @@ TEST(PathsEnd, WithinTheToleranceOfTheEnd) {
   Harness h;
   h.world.paths().add({"unit", {{0, 0}, {1, 0}}});
   h.kind("walker").create = [](World& w, Object& o) {
-    w.start_path(o, "unit", 0.1, PathEnd::stop, false);
+    w.start_path(o, w.path("unit"), 0.1, PathEnd::stop, false);
   };
   h.world.define_room({"r", {{"walker", 0, 0}}});
   h.world.start("r");
@@ -78,9 +78,9 @@ TEST(Sounds, PlayForTheirLengthInFrameTime) {
   Harness h(s);
   h.world.define_room({"r", {}});
   h.world.start("r");
-  h.world.play("short", 1, false);    // 6 frames
-  h.world.play("missing", 1, false);  // stand-in: 60 frames
-  h.world.play("loop", 1, true);
+  h.world.sound().play("short", 1, false);    // 6 frames
+  h.world.sound().play("missing", 1, false);  // stand-in: 60 frames
+  h.world.sound().play("loop", 1, true);
   h.frames(5);
   EXPECT_TRUE(h.world.playing("short"));
   h.frames(1);
@@ -95,15 +95,18 @@ TEST(Sounds, StopEndsEveryInstanceAndIsTracedOnlyWhenItEndedOne) {
   Harness h;
   h.world.define_room({"r", {}});
   h.world.start("r");
-  h.world.play("note", 1, false);
-  h.world.play("note", 1, false);
-  h.world.stop("note");
-  h.world.stop("note");
+  h.world.sound().play("note", 1, false);
+  h.world.sound().play("note", 1, false);
+  h.world.sound().stop("note");
+  h.world.sound().stop("note");
   h.world.stop_all();
   EXPECT_FALSE(h.world.playing("note"));
   EXPECT_EQ(h.trace, (std::vector<std::string>{"0 room r", "0 play note 1 0", "0 play note 1 0",
                                                "0 stop note", "0 stopall"}));
 }
+
+// Built by appending: GCC 12's -O3 sees a false overlap in "n" + to_string(i).
+std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
 
 TEST(Sounds, AFullMixerStealsTheLowestPriorityVoice) {
   Harness h;
@@ -111,7 +114,7 @@ TEST(Sounds, AFullMixerStealsTheLowestPriorityVoice) {
   h.world.start("r");
   auto& snd = h.world.sound();
   for (int i = 0; i < tb::SoundSystem::kVoices; ++i)
-    EXPECT_TRUE(snd.play("n" + std::to_string(i), i == 5 ? 1 : 2, true));
+    EXPECT_TRUE(snd.play(numbered("n", i), i == 5 ? 1 : 2, true));
   EXPECT_FALSE(snd.play("quiet", 0, false));  // lower than everything: not played
   EXPECT_FALSE(snd.playing("quiet"));
   EXPECT_TRUE(snd.play("loud", 1, false));    // takes the one voice of priority 1
@@ -119,13 +122,13 @@ TEST(Sounds, AFullMixerStealsTheLowestPriorityVoice) {
   EXPECT_TRUE(snd.playing("loud"));
   EXPECT_EQ(snd.voices_in_use(), tb::SoundSystem::kVoices);
   snd.stop_all();
-  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play("m" + std::to_string(i), 2, true);
+  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play(numbered("m", i), 2, true);
   EXPECT_TRUE(snd.play("equal", 2, false));  // equal priority: the oldest of them goes
   EXPECT_FALSE(snd.playing("m0"));
   EXPECT_TRUE(snd.playing("m1"));
   // Priorities within the tolerance are equal: 0.1 + 0.2 takes a voice of 0.3.
   snd.stop_all();
-  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play("p" + std::to_string(i), 0.1 + 0.2, true);
+  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play(numbered("p", i), 0.1 + 0.2, true);
   EXPECT_TRUE(snd.play("same", 0.3, false));
   EXPECT_FALSE(snd.playing("p0"));
   EXPECT_FALSE(snd.play("lower", 0.29, false));

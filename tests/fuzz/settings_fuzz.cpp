@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ini.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
+#include "state/ini.hpp"
+#include "state/settings.hpp"
 #include "tests/fuzz/fuzz_check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tb::Services services;
   services.storage = &storage;
   tb::World world(services);
-  const double read = world.read_setting("duz.ini", "Score", "Score2", -7);
+  const double read = tb::read_setting(world, "duz.ini", "Score", "Score2", -7);
   TB_FUZZ_CHECK(std::isfinite(read), "a read value is finite");
   if (auto v = doc.get("Score", "Score2"); !v || !tb::parse_real(*v)) TB_FUZZ_CHECK(read == -7, "no value: the default");
-  TB_FUZZ_CHECK(world.write_setting("duz.ini", "Score", "Score2", read), "a read value saves");
-  TB_FUZZ_CHECK(world.read_setting("duz.ini", "Score", "Score2", -8) == read, "and reads back as itself");
+  TB_FUZZ_CHECK(tb::write_setting(world, "duz.ini", "Score", "Score2", read), "a read value saves");
+  TB_FUZZ_CHECK(tb::read_setting(world, "duz.ini", "Score", "Score2", -8) == read, "and reads back as itself");
   TB_FUZZ_CHECK(storage.files["duz.ini"] == "[Score]\nScore2=" + *tb::format_real(read) + "\n",
                 "the file holds only the app's key");
 
@@ -43,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (written) {
       auto back = tb::parse_real(*written);
       TB_FUZZ_CHECK(back && *back == v && std::signbit(*back) == std::signbit(v), "every written value reads back");
-      TB_FUZZ_CHECK(world.write_setting("tema.ini", "Score", "Score2", v), "a finite value saves");
-      TB_FUZZ_CHECK(world.read_setting("tema.ini", "Score", "Score2", -9) == v, "and reads back");
+      TB_FUZZ_CHECK(tb::write_setting(world, "tema.ini", "Score", "Score2", v), "a finite value saves");
+      TB_FUZZ_CHECK(tb::read_setting(world, "tema.ini", "Score", "Score2", -9) == v, "and reads back");
     } else {
-      TB_FUZZ_CHECK(!world.write_setting("tema.ini", "Score", "Score2", v), "a value without a form is not saved");
+      TB_FUZZ_CHECK(!tb::write_setting(world, "tema.ini", "Score", "Score2", v), "a value without a form is not saved");
     }
   }
   return 0;

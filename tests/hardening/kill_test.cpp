@@ -10,11 +10,11 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/ini.hpp"
 #include "engine/random.hpp"
 #include "engine/world.hpp"
 #include "platform/posix/file_storage.hpp"
 #include "state/app_state.hpp"
+#include "state/ini.hpp"
 #include "tests/hardening/hostile_folder.hpp"
 
 namespace {

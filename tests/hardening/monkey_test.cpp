@@ -53,8 +53,10 @@ MonkeyRun run_monkey(std::uint64_t seed) {
   MonkeyRun run;
   tb::HeadlessPlatform platform("");
   tb::MemoryStorage storage;
-  platform.lengths = sounds().lengths;
-  platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(sounds().lengths));
+  // The bank, and the sound check's own beep as the desktop app serves it.
+  tb::SoundCheckClips clips(dynamic_cast<const tb::ClipSource*>(sounds().lengths), sounds().lengths);
+  platform.lengths = &clips;
+  platform.mixer.set_clips(&clips);
   tb::Services services = platform.services();
   services.storage = &storage;
   tb::World world(services, seed);

@@ -161,7 +161,7 @@ struct Demo {
     pad.name = "pad";
     pad.sprite = "pad";
     pad.press = [](World& w, Object&) {
-      w.play(w.random().pick({"do", "re", "mi"}), 1, false);
+      w.sound().play(w.random().pick({"do", "re", "mi"}), 1, false);
       if (w.device().network_connected()) w.open_url("https://example.org/");
       if (w.ads().interstitial_status() == "Ready") w.ads().interstitial_show();
     };
@@ -233,6 +233,37 @@ TEST(Runner, TheSameSeedAndScriptGiveTheSameTrace) {
   c.run(script, 20);
   EXPECT_EQ(a.out.str(), b.out.str());
   EXPECT_NE(a.out.str(), c.out.str());  // five picks of three notes: another seed differs
+}
+
+// The scripted desktop run: the same ScriptRun through the same tick, paced
+// by a clock that jitters and stalls, with a window that reports presses the
+// script ignores, prints what the headless runner prints.
+TEST(Runner, APacedRunThroughTheTickGivesTheHeadlessTrace) {
+  const std::string script =
+      "2 down 0 @pad\n3 up 0\n3 net off\n3 adready on\n5 down 0 @pad\n6 up 0\n6 dump\n"
+      "9 down 0 @quit\n10 up 0\n";
+  Demo headless(5);
+  ASSERT_EQ(headless.run(script, 100), 0);
+
+  Demo paced(5);
+  tb::Script s;
+  tb::ScriptError e;
+  ASSERT_TRUE(tb::parse_script(script, s, e));
+  struct Window : tb::FramePlatform {
+    int presents = 0, pumps = 0;
+    tb::Events pump(World&) override { return {++pumps % 3 == 0, false}; }
+    void present(const tb::DrawList&) override { ++presents; }
+  } window;
+  double clock = 0;
+  tb::FramePacer pacer([&clock] { return clock; });
+  tb::ScriptRun run(s, {&paced.device, &paced.ads, nullptr}, paced.out, paced.err);
+  tb::FrameLoop loop(*paced.world, window, pacer, &run, 100);
+  const double steps[] = {0.004, 0.02, 0.3, 0.001, 0.05};
+  for (int i = 0; loop.tick(); ++i) clock += steps[i % 5];
+  EXPECT_EQ(run.status(), 0);
+  EXPECT_EQ(paced.out.str(), headless.out.str());
+  EXPECT_EQ(window.presents, paced.world->frame());
+  EXPECT_EQ(paced.world->frame(), 10);
 }
 
 TEST(Runner, ADumpShowsTheFrameBeforeTheRoomChangeAskedInIt) {
@@ -314,6 +345,28 @@ TEST(Executable, RefusesFramesBeyondTheBound) {
   Outcome r = run_tinyband("--frames 1000000000000", "");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "tinyband: --frames takes a whole number from 0 to 100000000\n");
+}
+
+// A picture the tables name but the pictures lack stops the app before its
+// first frame with one line naming it and the kind that uses it.
+TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::temp_directory_path() / ("tb_names_" + std::to_string(::getpid()));
+  fs::create_directories(assets);
+  fs::copy(fs::path(TB_TEST_ASSET_OUT) / "art", assets / "art", fs::copy_options::recursive);
+  // The catalogue without the keyboard surface's flash: its sprite line and the cell lines after it.
+  std::ifstream in(fs::path(TB_TEST_ASSET_OUT) / "art" / "catalogue.txt");
+  std::ofstream out(assets / "art" / "catalogue.txt", std::ios::trunc);
+  bool dropping = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("sprite ", 0) == 0) dropping = line.rfind("sprite bolsuk ", 0) == 0;
+    if (!dropping) out << line << '\n';
+  }
+  out.close();
+  Outcome r = run_tinyband("--assets " + assets.string(), "1 dump\n");
+  fs::remove_all(assets);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "tinyband: unknown picture \"bolsuk\" used by kind o_ses_kontrol\n");
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {

@@ -11,11 +11,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/ini.hpp"
 #include "engine/number.hpp"
 #include "engine/standins.hpp"
 #include "platform/posix/file_storage.hpp"
 #include "platform/posix/save_folder.hpp"
+#include "state/ini.hpp"
+#include "state/settings.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace {
@@ -81,7 +82,7 @@ TEST(SettingsRead, AcceptsWhatSuchFilesHoldAndDefaultsTheRest) {
     tb::Services s;
     s.storage = &storage;
     tb::World w(s);
-    EXPECT_DOUBLE_EQ(w.read_setting("f.ini", "Score", "Score2", 0), c.expected) << c.text;
+    EXPECT_DOUBLE_EQ(tb::read_setting(w, "f.ini", "Score", "Score2", 0), c.expected) << c.text;
   }
 }
 
@@ -91,8 +92,8 @@ TEST(SettingsRead, MissingFileReadsTheDefault) {
   tb::Services s;
   s.storage = &storage;
   tb::World w(s);
-  EXPECT_DOUBLE_EQ(w.read_setting("none.ini", "Score", "Score2", 0), 0);
-  EXPECT_DOUBLE_EQ(w.read_setting("none.ini", "Score", "Score2", 7), 7);
+  EXPECT_DOUBLE_EQ(tb::read_setting(w, "none.ini", "Score", "Score2", 0), 0);
+  EXPECT_DOUBLE_EQ(tb::read_setting(w, "none.ini", "Score", "Score2", 7), 7);
 }
 
 // Values of every magnitude read back exactly; values that have no written
@@ -107,13 +108,13 @@ TEST(SettingsWrite, RoundTripsOnDiskAndTracesTheSave) {
                            1e-7, 5e-324,  2.2250738585072014e-308,  9.87e15, 1e54,
                            -3e100, 1e300, 1.7976931348623157e308,   123456.75};
   for (double v : values) {
-    ASSERT_TRUE(h.world.write_setting("tema.ini", "Score", "Score2", v)) << v;
-    EXPECT_EQ(h.world.read_setting("tema.ini", "Score", "Score2", -99), v) << dir.read("tema.ini");
+    ASSERT_TRUE(tb::write_setting(h.world, "tema.ini", "Score", "Score2", v)) << v;
+    EXPECT_EQ(tb::read_setting(h.world, "tema.ini", "Score", "Score2", -99), v) << dir.read("tema.ini");
   }
   EXPECT_EQ(dir.read("tema.ini"), "[Score]\nScore2=\"123456.750000\"\n");
   EXPECT_EQ(h.trace.back(), "0 save tema.ini 123456.75");
   for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
-    EXPECT_FALSE(h.world.write_setting("tema.ini", "Score", "Score2", v));
+    EXPECT_FALSE(tb::write_setting(h.world, "tema.ini", "Score", "Score2", v));
     EXPECT_EQ(h.trace.back(), "0 save tema.ini " + tb::format_number(v) + " failed");
   }
   EXPECT_EQ(dir.read("tema.ini"), "[Score]\nScore2=\"123456.750000\"\n");
@@ -127,7 +128,7 @@ TEST(SettingsWrite, ASaveWritesOnlyTheAppsOwnKey) {
   tb::Services s;
   s.storage = &storage;
   tb::World w(s);
-  ASSERT_TRUE(w.write_setting("duz.ini", "Score", "Score2", 1));
+  ASSERT_TRUE(tb::write_setting(w, "duz.ini", "Score", "Score2", 1));
   EXPECT_EQ(dir.read("duz.ini"), "[Score]\nScore2=\"1.000000\"\n");
 }
 
@@ -228,8 +229,8 @@ TEST(SettingsWrite, AnUnwritableFolderFailsQuietly) {
   tb::Services s;
   s.storage = &storage;
   tb::World w(s);
-  EXPECT_FALSE(w.write_setting("dils.ini", "Score", "Score2", 1));
-  EXPECT_DOUBLE_EQ(w.read_setting("dils.ini", "Score", "Score2", 0), 0);
+  EXPECT_FALSE(tb::write_setting(w, "dils.ini", "Score", "Score2", 1));
+  EXPECT_DOUBLE_EQ(tb::read_setting(w, "dils.ini", "Score", "Score2", 0), 0);
 }
 
 TEST(SettingsWrite, FileNamesCannotLeaveTheFolder) {
