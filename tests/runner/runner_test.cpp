@@ -221,6 +221,9 @@ TEST(Runner, AnAtKindWithNoActiveInstanceStopsWithStatus3) {
   e.world->deactivate_every("pad");
   EXPECT_EQ(e.run("1 dump\n2 down 0 @pad\n", 10), 3);
   EXPECT_EQ(e.err.str(), "error 2: no active pad at frame 2\n");
+  Demo f(1);  // the kind's name goes out escaped like every other script byte
+  EXPECT_EQ(f.run("3 down 0 @\x1b]0;owned\x07\n", 10), 3);
+  EXPECT_EQ(f.err.str(), "error 1: no active \\x1B]0;owned\\x07 at frame 3\n");
 }
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameTrace) {
