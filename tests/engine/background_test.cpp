@@ -13,13 +13,13 @@
 namespace {
 
 // A loop of a rising ramp, so where it stands shows in its samples.
-struct RampClips : tb::ClipSource, tb::SoundLengths {
+struct RampClips : tb::SoundSource {
   std::vector<std::int16_t> ramp;
   RampClips() {
     for (int i = 0; i < 4800; ++i) ramp.push_back(static_cast<std::int16_t>(1000 + i));
   }
-  tb::PcmClip clip(std::string_view) const override { return {ramp.data(), ramp.size(), 1}; }
-  std::optional<double> seconds(std::string_view) const override { return 0.1; }
+  std::optional<tb::FoundSound> find(std::string_view) const override { return tb::FoundSound{0.1, 0}; }
+  tb::PcmClip samples(std::uint32_t) const override { return {ramp.data(), ramp.size(), 1}; }
 };
 
 struct Away : testing::Test {
@@ -29,8 +29,8 @@ struct Away : testing::Test {
   std::vector<std::int16_t> heard;  // the last frame's samples
 
   void SetUp() override {
-    platform.mixer.set_clips(&clips);
-    platform.lengths = &clips;
+    platform.mixer.set_sounds(&clips);
+    platform.sounds = &clips;
     h = std::make_unique<tb::test::Harness>(platform.services());
     tb::Kind& pad = h->kind("pad");
     pad.hold = h->note("hold");

@@ -54,9 +54,10 @@ MonkeyRun run_monkey(std::uint64_t seed) {
   tb::HeadlessPlatform platform("");
   tb::MemoryStorage storage;
   // The bank, and the sound check's own beep as the desktop app serves it.
-  tb::SoundCheckClips clips(dynamic_cast<const tb::ClipSource*>(sounds().lengths), sounds().lengths);
-  platform.lengths = &clips;
-  platform.mixer.set_clips(&clips);
+  tb::SoundCheckClips clips(sounds().sounds);
+  platform.sounds = &clips;
+  platform.mixer.set_sounds(&clips);
+  if (sounds().sounds) sounds().sounds->set_users(&platform.mixer);
   tb::Services services = platform.services();
   services.storage = &storage;
   tb::World world(services, seed);
