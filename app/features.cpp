@@ -1,5 +1,6 @@
 #include "app/features.hpp"
 
+#include "ads/ads.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 
@@ -8,6 +9,7 @@ namespace tb {
 void register_features(World& world) {
   // Each room of the house registers its kinds and rooms here, loaders first.
 
+  tb::ads::register_ads(world);
   register_keyboard(world);
 
   // Until the language screen exists the app starts in a stand-in room that
@@ -20,6 +22,9 @@ void register_features(World& world) {
     world.define(std::move(stand_in));
     world.define_room({kStartRoom, {{"dil_secim_gecici", 0, 0}}});
   }
+
+  // Last: the ad placements join the rooms registered above.
+  tb::ads::attach_to_screens(world);
 }
 
 }  // namespace tb

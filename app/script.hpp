@@ -13,7 +13,9 @@ namespace tb {
 
 class World;
 class FixedDevice;
-class OfflineAds;
+namespace ads {
+class SimulatedNetwork;
+}
 
 // The largest script file and the last frame a script or --frames may name:
 // 10^8 frames are 19 days at 60 a second, far beyond any QA or demo run, and
@@ -58,7 +60,7 @@ bool read_script(const std::string& path, Script& out, ScriptError& error);
 // commands change.
 struct ScriptTargets {
   FixedDevice* device = nullptr;
-  OfflineAds* ads = nullptr;
+  ads::SimulatedNetwork* ads = nullptr;
   std::function<void()> after_frame;  // e.g. mixing the frame's sound
 };
 

@@ -129,7 +129,7 @@ MonkeyRun run_monkey(std::uint64_t seed) {
         break;
       case 7:
         if (monkey.below(10) == 0) platform.device.online = !platform.device.online;
-        if (monkey.below(10) == 0) platform.ads.ready = !platform.ads.ready;
+        if (monkey.below(10) == 0) platform.ads.set_fill(!platform.ads.fill());
         break;
       case 8:
         if (monkey.below(40) == 0) {  // the app goes to the background or comes back
