@@ -1,19 +1,16 @@
 #include "app/script.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <unordered_map>
 
-#include "engine/number.hpp"
 #include "ads/simulated_network.hpp"
+#include "app/bounded_file.hpp"
+#include "engine/number.hpp"
 #include "engine/standins.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"
@@ -187,32 +184,14 @@ bool parse_script(std::string_view text, Script& out, ScriptError& error) {
 }
 
 bool read_script(const std::string& path, Script& out, ScriptError& error) {
-  error = {0, "cannot read " + escaped(path)};
-  // Not O_NONBLOCK: a pipe (`--script <(...)`) is a fair way to hand one over.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
   std::string text;
-  std::size_t got = 0;
-  bool ok = true;
-  text.resize(64 * 1024);
-  while (true) {
-    if (got == text.size()) {
-      if (text.size() > kMaxScriptBytes) break;
-      text.resize(std::min(text.size() * 2, kMaxScriptBytes + 1));
-    }
-    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+  switch (read_bounded(path, kMaxScriptBytes, text)) {
+    case FileRead::unreadable: error = {0, "cannot read " + escaped(path)}; return false;
+    case FileRead::too_large:
+      error = {0, escaped(path) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
+      return false;
+    case FileRead::ok: break;
   }
-  ::close(fd);
-  if (!ok) return false;
-  if (got > kMaxScriptBytes) {
-    error.message = escaped(path) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
-    return false;
-  }
-  text.resize(got);
   return parse_script(text, out, error);
 }
 

@@ -402,6 +402,15 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
                           0),
             0u)
       << bad.out;
+  // No file to speak of: a device, a folder, bytes that would steer a terminal.
+  std::ofstream(dir / "odd.conf") << "\x1b[2J = x\n";
+  for (const std::string& config : {std::string("/dev/zero"), dir.string(), (dir / "odd.conf").string()}) {
+    const Outcome odd = run_tinyband("--frames 310 --config " + config, "");
+    EXPECT_EQ(odd.status, 0) << config;
+    EXPECT_EQ(banner_line(odd.out), "ad banner_add tinyband-test/banner 1 240 430") << odd.out;
+    EXPECT_EQ(odd.out.find('\x1b'), std::string::npos) << odd.out;
+    EXPECT_NE(odd.out.find("using the built-in deployment settings\n"), std::string::npos) << odd.out;
+  }
   fs::remove_all(dir);
   fs::remove(save / "gecx.ini");
 }
