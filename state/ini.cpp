@@ -1,7 +1,6 @@
 #include "state/ini.hpp"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -110,11 +109,13 @@ std::optional<std::string> format_real(double value) {
   // something; then the shortest form that reads back as the same number.
   char buf[400];
   int n = std::snprintf(buf, sizeof buf, "%.6f", value);
-  if (n <= 0 || n >= 64 || parse_real(std::string_view(buf, static_cast<std::size_t>(n))) != value) {
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    if (ec != std::errc()) return std::nullopt;
-    n = static_cast<int>(end - buf);
-  }
+  auto reads_back = [&] {
+    return n > 0 && n < 64 && parse_real(std::string_view(buf, static_cast<std::size_t>(n))) == value;
+  };
+  // 17 significant digits always read back; fewer often do and read better.
+  for (int digits = 15; !reads_back() && digits <= 17; ++digits)
+    n = std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+  if (!reads_back()) return std::nullopt;
   std::string out = "\"";
   out.append(buf, static_cast<std::size_t>(n));
   out += '"';

@@ -28,9 +28,10 @@ class IniDoc {
 // A real number as settings files hold it: plain or in double quotes, with
 // spaces around; anything else is not a number.
 std::optional<double> parse_real(std::string_view text);
-// The form a save writes, quoted: "1.000000", or the shortest exact form when
-// six decimals would lose digits ("1e+300"). Every value written reads back as
-// itself through parse_real; NaN and infinities have no form (nothing).
+// The form a save writes, quoted: "1.000000", or when six decimals would lose
+// digits the fewest significant digits (15 to 17) that read back exactly
+// ("1e+54"). Every value written reads back as itself through parse_real;
+// NaN and infinities have no form (nothing).
 std::optional<std::string> format_real(double value);
 
 }  // namespace tb
