@@ -28,6 +28,8 @@ void register_play_room(World& world) {
 
   Room room{"arkaplan", {}};
   room.background = 0xBDE3F7;  // a soft sky behind the keys until the play screen is dressed
+  // The theme loader comes before anything that reads `temas` at creation.
+  room.objects.push_back({"tema_ac", 0, 0});
   room.objects.push_back({"ilk_ses_gecici", 0, 0});
   room.objects.push_back({"tus_yatagi", kTouchRowLeft - 5, kTouchRowTop - 6});
   for (std::size_t i = 0; i < kTouchKeys.size(); ++i)
@@ -40,6 +42,8 @@ void register_play_room(World& world) {
   // One key-code player only: two would sound every note twice.
   room.objects.push_back({"cal1", 0, 0});
   room.objects.push_back({"cal_siyah", 0, 0});
+  // The menu button: its press takes the banner away, its release opens the main menu.
+  room.objects.push_back({"dil_secimi_tr_yap", 44, 44});
   world.define_room(std::move(room));
 }
 

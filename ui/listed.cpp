@@ -158,6 +158,15 @@ int attach_listed(Kind& k) {
   return n;
 }
 
+Kind element(std::string_view name, std::string_view picture, double depth) {
+  Kind k;
+  k.name = std::string(name);
+  k.sprite = std::string(picture);
+  k.depth = depth;
+  attach_listed(k);
+  return k;
+}
+
 std::vector<std::string_view> listed_elements() {
   std::vector<std::string_view> names;
   for (const auto& row : rows())

@@ -17,6 +17,10 @@ namespace tb::ui {
 // is created.
 int attach_listed(Kind& k);
 
+// A kind showing `picture` at `depth`, with the behaviours listed for `name`
+// attached: the way a screen makes a named element.
+Kind element(std::string_view name, std::string_view picture, double depth = 0);
+
 // Every element name that has at least one listed behaviour.
 std::vector<std::string_view> listed_elements();
 

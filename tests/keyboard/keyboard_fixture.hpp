@@ -9,6 +9,7 @@
 #include "assets/art/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
+#include "app/features.hpp"
 #include "keyboard/keyboard.hpp"
 #include "state/app_state.hpp"
 
@@ -34,7 +35,7 @@ struct PlayScreen {
     if (!art::read_catalogue(art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), &error))
       ADD_FAILURE() << "no built pictures: " << error;
     world.trace().set_sink([this](const std::string& l) { trace.push_back(l); });
-    register_keyboard(world);
+    register_features(world);
     // The same screen with the other key-code player, for comparing the two.
     Room other = *world.find_room("arkaplan");
     for (auto& p : other.objects)
