@@ -219,10 +219,13 @@ struct Outcome {
   std::string out;
 };
 
-Outcome run_tinyband(const std::string& args, const std::string& script) {
+// With `later_start` the language was chosen on an earlier run, so the app
+// goes through the splash screen to the play screen at frame 300.
+Outcome run_tinyband(const std::string& args, const std::string& script, bool later_start = false) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("tb_runner_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  fs::create_directories(dir / "save");
+  if (later_start) std::ofstream(dir / "save" / "gecx.ini") << "[Score]\nScore2=1\n";
   std::ofstream(dir / "s.txt") << script;
   std::string cmd = std::string(TINYBAND_EXE) + " --headless --save-dir " + (dir / "save").string() +
                     " --script " + (dir / "s.txt").string() + ' ' + args + " 2>&1";
@@ -262,8 +265,8 @@ TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
 TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
   namespace fs = std::filesystem;
   fs::path wav = fs::temp_directory_path() / ("tb_record_" + std::to_string(::getpid()) + ".wav");
-  // A tap on the on-screen keyboard's low Re key at frame 30.
-  Outcome r = run_tinyband("--frames 60 --record " + wav.string(), "30 down 0 100 420\n32 up 0\n");
+  // A tap on the on-screen keyboard's low Re key 30 frames into the play screen.
+  Outcome r = run_tinyband("--frames 360 --record " + wav.string(), "330 down 0 100 420\n332 up 0\n", true);
   ASSERT_EQ(r.status, 0) << r.out;
   std::ifstream in(wav, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -274,15 +277,15 @@ TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
   std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
   std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
   const std::size_t per_frame = 48000 / 60 * 2;
-  ASSERT_EQ(samples.size(), 60 * per_frame);  // one frame's sound after every frame
+  ASSERT_EQ(samples.size(), 360 * per_frame);  // one frame's sound after every frame
   auto peak = [&](std::size_t from_frame, std::size_t to_frame) {
     int p = 0;
     for (std::size_t i = from_frame * per_frame; i < to_frame * per_frame; ++i)
       p = std::max(p, std::abs(static_cast<int>(samples[i])));
     return p;
   };
-  EXPECT_EQ(peak(0, 29), 0);       // silence before the tap
-  EXPECT_GT(peak(29, 40), 1000);   // the note right after it
+  EXPECT_EQ(peak(0, 329), 0);       // silence before the tap
+  EXPECT_GT(peak(329, 340), 1000);   // the note right after it
 }
 
 TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {

@@ -168,7 +168,7 @@ def pictures(art):
         P("o_beyaz_isik2", 120, 80, "center", [glow(120, 80, [(90, 30, 22)])]),
         P("o_beyaz_isik3", 120, 100, "center", [glow(120, 100, [(50, 40, 28), (100, 80, 14)])]),
         P("o_beyaz_isik4", 300, 300, "center",
-          [glow(300, 300, [(150 + 128 * math.cos(a), 150 + 128 * math.sin(a), 14)
+          [glow(300, 300, [(150 + 124 * math.cos(a), 150 + 124 * math.sin(a), 22)
                            for a in [i * math.pi / 4 + math.pi / 8 for i in range(8)]])]),
         P("o_tus_efekleri", 380, 260, (70, 20), [key_sparkles()]),
     ]
