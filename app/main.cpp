@@ -44,7 +44,7 @@ void apply_device_options(const tb::Options& opt, tb::FixedDevice& device) {
 }
 
 // Loads the pictures and registers the app; false (message printed) when the
-// generated pictures are missing.
+// generated pictures are missing or a table names something that does not exist.
 bool build_app(tb::World& world, const std::string& folder) {
   std::string error;
   if (!tb::load_pictures(world, folder, &error)) {
@@ -52,6 +52,11 @@ bool build_app(tb::World& world, const std::string& folder) {
     return false;
   }
   tb::register_features(world);
+  const auto problems = world.name_problems();
+  if (!problems.empty()) {
+    std::cerr << "tinyband: " << problems.front() << '\n';
+    return false;
+  }
   return true;
 }
 

@@ -80,7 +80,7 @@ void touch_to_sound_latency(benchmark::State& state) {
     tb::Kind pad;
     pad.name = "pad";
     pad.sprite = "pad";
-    pad.press = [](tb::World& w, tb::Object&) { w.play("blip", 1, false); };
+    pad.press = [](tb::World& w, tb::Object&) { w.sound().play("blip", 1, false); };
     world.define(pad);
     world.define_room({"r", {{"pad", 0, 0}}});
     world.start("r");

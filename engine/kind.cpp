@@ -1,5 +1,8 @@
 #include "engine/kind.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/object.hpp"
 
 namespace tb {
@@ -14,6 +17,22 @@ void chain(Handler& slot, Handler then) {
     first(w, o);
     if (!o.removed) then(w, o);
   };
+}
+
+}  // namespace tb
+
+namespace tb {
+
+Handler& claim_timer(Kind& k, int slot, std::string_view by) {
+  if (slot < 0 || slot > 9)
+    throw std::logic_error("kind " + k.name + ": " + std::string(by) + " asks for timer " +
+                           std::to_string(slot) + ", there are 0 to 9");
+  auto i = static_cast<std::size_t>(slot);
+  if (!k.timer_claims[i].empty())
+    throw std::logic_error("kind " + k.name + ": timer " + std::to_string(slot) + " claimed by " +
+                           std::string(k.timer_claims[i]) + " and by " + std::string(by));
+  k.timer_claims[i] = by;
+  return k.timer[i];
 }
 
 }  // namespace tb

@@ -2,7 +2,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/handles.hpp"
 
 namespace tb {
 
@@ -18,21 +21,26 @@ struct KeyBinding {
 };
 
 struct CollisionBinding {
-  std::string other;  // kind name
+  std::string other;  // kind name, from the tables
   PairHandler action;
+  KindId other_id = -1;  // resolved at registration
 };
 
 // A kind is data: its name, default look and handlers. All state lives in the
 // objects, so swapping an object's kind loses nothing.
 struct Kind {
   std::string name;
-  std::string sprite;  // default picture; empty for an invisible kind
+  std::string sprite;  // default picture's name; empty for an invisible kind
+  Picture picture;     // the default picture, resolved at registration
   double depth = 0;
   const void* row = nullptr;  // the family table row this kind was built from
   bool visible = true;        // false: never drawn (placement and logic objects)
+  bool element = false;       // made by ui::element, with its listed animations
 
   Handler create, early, step, draw;
   std::array<Handler, 10> timer;
+  // The behaviour that claimed each timer slot (empty: none).
+  std::array<std::string_view, 10> timer_claims{};
   Handler press, hold, release;
   std::vector<KeyBinding> key_press, key_down;
   std::vector<CollisionBinding> collide;
@@ -41,6 +49,11 @@ struct Kind {
 // Runs `first`, then `then` unless `first` removed the object. Behaviours are
 // composed into a kind's handler slots with this, the kind's own code last.
 void chain(Handler& slot, Handler then);
+
+// The timer slot `slot` of the kind, claimed by `by` (a behaviour's name, a
+// string that outlives the kind). Throws std::logic_error naming the kind,
+// the slot and both claimants when another one claimed it already.
+Handler& claim_timer(Kind& k, int slot, std::string_view by);
 
 template <class Row>
 const Row& row(const Kind& k) {

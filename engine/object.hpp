@@ -1,41 +1,38 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/handles.hpp"
 #include "engine/look.hpp"
 #include "engine/path.hpp"
 
 namespace tb {
 
-using KindId = int;
-
-// Named numeric fields an object's behaviours keep. Few per object, so a flat
-// list beats a hash map.
+// Numeric fields an object's behaviours keep, by interned id. Few per object,
+// so a flat list beats a hash map.
 class Fields {
  public:
-  double& operator[](std::string_view name) {
+  double& operator[](FieldId id) {
     for (auto& [k, v] : items_)
-      if (k == name) return v;
-    items_.emplace_back(std::string(name), 0.0);
+      if (k == id.index) return v;
+    items_.emplace_back(id.index, 0.0);
     return items_.back().second;
   }
-  double get(std::string_view name, double fallback = 0) const {
+  double get(FieldId id, double fallback = 0) const {
     for (const auto& [k, v] : items_)
-      if (k == name) return v;
+      if (k == id.index) return v;
     return fallback;
   }
-  bool has(std::string_view name) const {
+  bool has(FieldId id) const {
     for (const auto& [k, v] : items_)
-      if (k == name) return true;
+      if (k == id.index) return true;
     return false;
   }
 
  private:
-  std::vector<std::pair<std::string, double>> items_;
+  std::vector<std::pair<int, double>> items_;
 };
 
 struct Object {

@@ -1,6 +1,7 @@
 #include "engine/sound.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/number.hpp"
 #include "engine/platform.hpp"
@@ -13,17 +14,43 @@ void SoundSystem::attach(AudioOut* out, const SoundLengths* lengths, TraceFn tra
   trace_ = std::move(trace);
 }
 
-std::int64_t SoundSystem::length_frames(std::string_view asset) const {
+SoundId SoundSystem::id(std::string_view asset) {
+  std::string key(asset);
+  if (auto it = ids_.find(key); it != ids_.end()) return SoundId{it->second};
+  Entry e;
+  e.name = key;
   double seconds = kStandInSeconds;
-  if (lengths_)
-    if (auto s = lengths_->seconds(asset)) seconds = *s;
+  if (lengths_) {
+    auto s = lengths_->seconds(asset);
+    e.known = s.has_value();
+    if (s) seconds = *s;
+  }
   auto frames = static_cast<std::int64_t>(std::ceil(seconds * kFramesPerSecond - kTolerance));
-  return frames < 1 ? 1 : frames;
+  e.frames = frames < 1 ? 1 : frames;
+  const int id = static_cast<int>(sounds_.size());
+  sounds_.push_back(std::move(e));
+  ids_.emplace(std::move(key), id);
+  return SoundId{id};
 }
 
-bool SoundSystem::play(std::string_view asset, double priority, bool loop) {
-  if (trace_)
-    trace_("play " + std::string(asset) + ' ' + format_number(priority) + (loop ? " 1" : " 0"));
+bool SoundSystem::known(SoundId sound) const {
+  return sound.index >= 0 && static_cast<std::size_t>(sound.index) < sounds_.size() &&
+         sounds_[static_cast<std::size_t>(sound.index)].known;
+}
+
+const std::string& SoundSystem::name(SoundId sound) const {
+  if (sound.index < 0 || static_cast<std::size_t>(sound.index) >= sounds_.size())
+    throw std::out_of_range("no such sound handle");
+  return sounds_[static_cast<std::size_t>(sound.index)].name;
+}
+
+std::int64_t SoundSystem::length_frames(SoundId sound) const {
+  return sounds_.at(static_cast<std::size_t>(sound.index)).frames;
+}
+
+bool SoundSystem::play(SoundId sound, double priority, bool loop) {
+  const std::string& asset = name(sound);
+  if (trace_) trace_("play " + asset + ' ' + format_number(priority) + (loop ? " 1" : " 0"));
   Voice* chosen = nullptr;
   for (auto& v : voices_)
     if (!alive(v)) {
@@ -39,26 +66,26 @@ bool SoundSystem::play(std::string_view asset, double priority, bool loop) {
   }
   int index = static_cast<int>(chosen - voices_.data());
   if (chosen->busy && out_) out_->stop_voice(index);
-  chosen->asset = std::string(asset);
+  chosen->sound = sound.index;
   chosen->priority = priority;
   chosen->loop = loop;
-  chosen->end = frame_ + length_frames(asset);
+  chosen->end = frame_ + length_frames(sound);
   chosen->serial = ++serial_;
   chosen->busy = true;
   if (out_) out_->start_voice(index, asset, loop);
   return true;
 }
 
-void SoundSystem::stop(std::string_view asset) {
+void SoundSystem::stop(SoundId sound) {
   bool any = false;
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
-    if (!alive(v) || v.asset != asset) continue;
+    if (!alive(v) || v.sound != sound.index) continue;
     v.busy = false;
     any = true;
     if (out_) out_->stop_voice(static_cast<int>(i));
   }
-  if (any && trace_) trace_("stop " + std::string(asset));
+  if (any && trace_) trace_("stop " + name(sound));
 }
 
 void SoundSystem::stop_all() {
@@ -69,10 +96,15 @@ void SoundSystem::stop_all() {
   }
 }
 
-bool SoundSystem::playing(std::string_view asset) const {
+bool SoundSystem::playing(SoundId sound) const {
   for (const auto& v : voices_)
-    if (alive(v) && v.asset == asset) return true;
+    if (alive(v) && v.sound == sound.index) return true;
   return false;
+}
+
+bool SoundSystem::playing(std::string_view asset) const {
+  auto it = ids_.find(std::string(asset));
+  return it != ids_.end() && playing(SoundId{it->second});
 }
 
 int SoundSystem::voices_in_use() const {

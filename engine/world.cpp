@@ -85,34 +85,13 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
 
 World::~World() = default;
 
-KindId World::define(Kind k) {
-  auto it = kind_ids_.find(k.name);
-  if (it != kind_ids_.end()) {
-    kinds_[static_cast<std::size_t>(it->second)] = std::move(k);
-    return it->second;
-  }
-  auto id = static_cast<KindId>(kinds_.size());
-  kind_ids_.emplace(k.name, id);
-  kinds_.push_back(std::move(k));
-  return id;
-}
-
-KindId World::kind_id(std::string_view name) const {
-  KindId id = find_kind(name);
-  if (id < 0) throw std::out_of_range("unknown kind: " + std::string(name));
-  return id;
-}
-
-KindId World::find_kind(std::string_view name) const {
-  auto it = kind_ids_.find(name);
-  return it == kind_ids_.end() ? -1 : it->second;
-}
-
 Kind& World::edit_kind(std::string_view name) {
-  return kinds_[static_cast<std::size_t>(kind_id(name))];
+  return kinds_[static_cast<std::size_t>(defined_kind(name))];
 }
 
 void World::define_room(Room room) {
+  resolve_room(room);
+  if (room.name == room_) background_ = room.background;
   for (auto& r : rooms_)
     if (r.name == room.name) {
       r = std::move(room);
@@ -134,6 +113,7 @@ void World::start(std::string_view room) {
   timers_counted_ = 0;
   trace_.set_frame(0);
   sound_.set_frame(0);
+  check_names();
   pending_room_ = std::string(room);
   enter_pending_rooms();
 }
@@ -193,10 +173,11 @@ void World::enter_room(const std::string& name) {
   input_.clear_regions();
   compact();
   room_ = name;
+  background_ = room->background;
   trace_.emit("room " + name);
   const std::vector<Placement> placed = room->objects;  // a handler may redefine rooms
   for (const auto& p : placed) {
-    create(p.kind, p.x, p.y);
+    create(p.id, p.x, p.y);
     if (!pending_room_.empty()) break;  // the room is being left already
   }
 }
@@ -320,8 +301,7 @@ void World::run_collisions() {
     if (self.removed || !self.active) continue;
     KindId k = self.kind;
     for (const auto& b : kind(k).collide) {
-      KindId other_id = find_kind(b.other);
-      if (other_id < 0) continue;
+      const KindId other_id = b.other_id;
       for (std::size_t j = 0; j < n; ++j) {
         if (self.removed || !self.active || self.kind != k) break;
         Object& other = *objects_[j];
@@ -335,7 +315,7 @@ void World::run_collisions() {
 
 void World::run_draw() {
   draw_list_.clear();
-  if (const Room* r = find_room(room_)) draw_list_.background = r->background;
+  draw_list_.background = background_;
   draw_order_ = 0;
   std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -352,8 +332,9 @@ void World::run_draw() {
 
 // ---------------------------------------------------------------- objects
 
-Object& World::create(std::string_view kind_name, double x, double y) {
-  KindId id = kind_id(kind_name);
+Object& World::create(KindId id, double x, double y) {
+  if (id < 0 || static_cast<std::size_t>(id) >= kinds_.size() || !kind_defined_[static_cast<std::size_t>(id)])
+    throw std::out_of_range("unknown kind: " + (id < 0 ? std::string("(none)") : kind(id).name));
   auto obj = std::make_unique<Object>();
   Object& o = *obj;
   o.id = next_id_++;
@@ -361,7 +342,7 @@ Object& World::create(std::string_view kind_name, double x, double y) {
   o.x = x;
   o.y = y;
   const Kind& k = kind(id);
-  if (!k.sprite.empty()) o.look.sprite = &sprites_.get(k.sprite);
+  o.look.sprite = sprite(k.picture);
   o.look.depth = k.depth;
   objects_.push_back(std::move(obj));
   if (k.create) k.create(*this, o);
@@ -374,11 +355,11 @@ void World::remove(Object& o) {
   input_.remove_regions_of(o.id);
 }
 
-void World::remove_every(std::string_view kind) {
+void World::remove_every(KindId kind) {
   each(kind, [this](Object& o) { remove(o); });
 }
 
-void World::deactivate_every(std::string_view kind) {
+void World::deactivate_every(KindId kind) {
   each(kind, [this](Object& o) {
     o.active = false;
     for (std::size_t t = 0; t < 10; ++t) {
@@ -388,8 +369,7 @@ void World::deactivate_every(std::string_view kind) {
   });
 }
 
-void World::activate_every(std::string_view kind) {
-  KindId id = find_kind(kind);
+void World::activate_every(KindId id) {
   if (id < 0) return;
   for (auto& ptr : objects_) {
     Object& o = *ptr;
@@ -402,12 +382,13 @@ void World::activate_every(std::string_view kind) {
   }
 }
 
-void World::replace(Object& o, std::string_view kind_name, bool run_create) {
-  KindId id = kind_id(kind_name);
+void World::replace(Object& o, KindId id, bool run_create) {
+  if (id < 0 || !kind_defined_[static_cast<std::size_t>(id)])
+    throw std::out_of_range("unknown kind: " + (id < 0 ? std::string("(none)") : kind(id).name));
   o.kind = id;
   const Kind& k = kind(id);
   // A new picture starts from its first frame at speed 1, like any look set.
-  o.look.sprite = k.sprite.empty() ? nullptr : &sprites_.get(k.sprite);
+  o.look.sprite = sprite(k.picture);
   o.look.image_index = 0;
   o.look.image_speed = 1;
   if (run_create && k.create) k.create(*this, o);
@@ -433,13 +414,13 @@ std::int64_t World::timer_left(const Object& o, int timer) const {
   return o.timer_due[t] < 0 ? -1 : o.timer_due[t] - frame_;
 }
 
-void World::set_picture(Object& o, std::string_view sprite) {
-  o.look.sprite = &sprites_.get(sprite);
+void World::set_picture(Object& o, Picture picture) {
+  o.look.sprite = sprite(picture);
   o.look.image_index = 0;
   o.look.image_speed = 1;
 }
 
-Object* World::first(std::string_view kind) {
+Object* World::first(KindId kind) {
   Object* found = nullptr;
   each(kind, [&found](Object& o) {
     if (!found) found = &o;
@@ -447,8 +428,7 @@ Object* World::first(std::string_view kind) {
   return found;
 }
 
-int World::count(std::string_view kind) const {
-  KindId id = find_kind(kind);
+int World::count(KindId id) const {
   if (id < 0) return 0;
   int n = 0;
   for (const auto& o : objects_) n += (o->kind == id && o->active && !o->removed) ? 1 : 0;
@@ -465,9 +445,12 @@ Rect World::hit_area(const Object& o) const {
   return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
-void World::start_path(Object& o, std::string_view name, double speed, PathEnd end, bool relative) {
-  const Path* p = paths_.find(name);
-  if (!p) throw std::out_of_range("unknown path: " + std::string(name));
+void World::start_path(Object& o, PathId path, double speed, PathEnd end, bool relative) {
+  if (path.index < 0) throw std::out_of_range("no path handle");
+  auto& named = paths_named_[static_cast<std::size_t>(path.index)];
+  if (!named.target) named.target = paths_.find(named.name);  // added after it was asked for
+  const Path* p = named.target;
+  if (!p) throw std::out_of_range("unknown path: " + named.name);
   o.path = PathFollow{};
   o.path.path = p;
   o.path.speed = speed;

@@ -1,11 +1,15 @@
 #pragma once
 #include <any>
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.hpp"
@@ -25,6 +29,7 @@ namespace tb {
 struct Placement {
   std::string kind;
   double x = 0, y = 0;
+  KindId id = -1;  // resolved when the room is defined
 };
 
 struct Room {
@@ -57,6 +62,13 @@ class Ads {
   double banner_x_ = 0, banner_y_ = 0;
 };
 
+// A name that does not exist, caught when the app starts: "unknown picture
+// \"x\" used by kind y".
+class NameError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class World {
  public:
   explicit World(Services services = {}, std::uint64_t seed = 1);
@@ -64,15 +76,48 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // ---- names, resolved once
+  // Registration turns each name of the tables into a handle; handlers use
+  // handles. A name that does not exist is charged to whoever asked for it
+  // (the kind being made, see new_kind) and reported by check_names, which
+  // start() calls, so a typo stops the app before its first frame.
+  Kind new_kind(std::string name);          // names asked for from now on are this kind's
+  void registering(std::string who);        // ... or charged to `who` ("room x", "voice table")
+  Picture picture(std::string_view name);   // a picture of the catalogue
+  SoundId sound_id(std::string_view name);  // a sound the bank knows (any, with no bank)
+  PathId path(std::string_view name);       // a path of paths()
+  KindId kind_id(std::string_view name);    // a kind, defined before or after the call
+  // A table's row of names at once.
+  template <std::size_t N>
+  std::array<Picture, N> pictures(const std::array<std::string_view, N>& names) {
+    std::array<Picture, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = picture(names[i]);
+    return out;
+  }
+  template <std::size_t N>
+  std::array<SoundId, N> sound_ids(const std::array<std::string_view, N>& names) {
+    std::array<SoundId, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = sound_id(names[i]);
+    return out;
+  }
+  const Sprite* sprite(Picture p) const {
+    return p.index < 0 ? nullptr : pictures_[static_cast<std::size_t>(p.index)].target;
+  }
+  // Every name asked for that does not exist, one line each: pictures, then
+  // sounds, paths and kinds.
+  std::vector<std::string> name_problems();
+  // Throws NameError with the first problem's line.
+  void check_names();
+
   // ---- kinds, rooms, pictures, paths
   KindId define(Kind kind);  // a name defined twice replaces the first
-  KindId kind_id(std::string_view name) const;  // throws std::out_of_range
   bool has_kind(std::string_view name) const { return find_kind(name) >= 0; }
-  KindId find_kind(std::string_view name) const;  // -1 when there is none
+  KindId find_kind(std::string_view name) const;  // -1 when no such kind is defined
   const Kind& kind(KindId id) const { return kinds_[static_cast<std::size_t>(id)]; }
   const Kind& kind_of(const Object& o) const { return kind(o.kind); }
   Kind& edit_kind(std::string_view name);
-  const std::vector<Kind>& kinds() const { return kinds_; }
+  const std::deque<Kind>& kinds() const { return kinds_; }  // with the ones only named so far
+  bool is(const Object& o, KindId id) const { return o.kind == id; }
   bool is(const Object& o, std::string_view name) const { return kind_of(o).name == name; }
   void define_room(Room room);
   const Room* find_room(std::string_view name) const;
@@ -93,23 +138,31 @@ class World {
   bool ended() const { return ended_; }
 
   // ---- objects
-  Object& create(std::string_view kind, double x, double y);
+  // The calls that take a kind's name are for tests and the scripted runner;
+  // handlers use KindId.
+  Object& create(KindId kind, double x, double y);
+  Object& create(std::string_view kind, double x, double y) { return create(defined_kind(kind), x, y); }
   void remove(Object& o);
-  void remove_every(std::string_view kind);
-  void deactivate_every(std::string_view kind);
-  void activate_every(std::string_view kind);
+  void remove_every(KindId kind);
+  void deactivate_every(KindId kind);
+  void activate_every(KindId kind);
+  void remove_every(std::string_view kind) { remove_every(find_kind(kind)); }
+  void deactivate_every(std::string_view kind) { deactivate_every(find_kind(kind)); }
+  void activate_every(std::string_view kind) { activate_every(find_kind(kind)); }
   // Keeps position, fields, alpha, scale, depth and armed timers; the picture
   // becomes the new kind's default, from frame 0 at speed 1. With run_create
   // the new kind's creation action runs now.
-  void replace(Object& o, std::string_view kind, bool run_create);
+  void replace(Object& o, KindId kind, bool run_create);
+  void replace(Object& o, std::string_view kind, bool run_create) {
+    replace(o, defined_kind(kind), run_create);
+  }
   void set_timer(Object& o, int timer, double frames);  // frames < 1 disarms
   bool timer_armed(const Object& o, int timer) const;
   std::int64_t timer_left(const Object& o, int timer) const;  // -1 when unarmed
-  void set_picture(Object& o, std::string_view sprite);      // frame 0, speed 1
+  void set_picture(Object& o, Picture picture);                // frame 0, speed 1
   // Every active instance of a kind, in creation order (none: no call).
   template <class F>
-  void each(std::string_view kind, F&& f) {
-    KindId id = find_kind(kind);
+  void each(KindId id, F&& f) {
     if (id < 0) return;
     std::size_t n = objects_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -117,15 +170,21 @@ class World {
       if (o.kind == id && o.active && !o.removed) f(o);
     }
   }
-  Object* first(std::string_view kind);  // first active instance, or null
-  int count(std::string_view kind) const;  // active instances
+  template <class F>
+  void each(std::string_view kind, F&& f) {
+    each(find_kind(kind), std::forward<F>(f));
+  }
+  Object* first(KindId kind);  // first active instance, or null
+  Object* first(std::string_view kind) { return first(find_kind(kind)); }
+  int count(KindId kind) const;  // active instances
+  int count(std::string_view kind) const { return count(find_kind(kind)); }
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   // The picture's hit box at the object's scale and position; empty when it
   // has no picture or a zero scale.
   Rect hit_area(const Object& o) const;
 
   // ---- paths
-  void start_path(Object& o, std::string_view path, double speed, PathEnd end, bool relative);
+  void start_path(Object& o, PathId path, double speed, PathEnd end, bool relative);
   void end_path(Object& o) { o.path = {}; }
 
   // ---- input
@@ -137,10 +196,11 @@ class World {
 
   // ---- sound, settings, devices
   SoundSystem& sound() { return sound_; }
-  void play(std::string_view asset, double priority, bool loop) { sound_.play(asset, priority, loop); }
-  void stop(std::string_view asset) { sound_.stop(asset); }
+  void play(SoundId sound, double priority, bool loop) { sound_.play(sound, priority, loop); }
+  void stop(SoundId sound) { sound_.stop(sound); }
   void stop_all() { sound_.stop_all(); }
-  bool playing(std::string_view asset) const { return sound_.playing(asset); }
+  bool playing(SoundId sound) const { return sound_.playing(sound); }
+  bool playing(std::string_view asset) const { return sound_.playing(asset); }  // tests
   double read_setting(std::string_view file, std::string_view section, std::string_view key,
                       double fallback);
   // Returns whether the value reached the disk; a failed save changes nothing.
@@ -156,6 +216,9 @@ class World {
   // Adds a picture to this frame's draw list; for draw actions.
   void draw_sprite(const Object& by, const Sprite* sprite, double frame, double x, double y,
                    const Look& look);
+  void draw_sprite(const Object& by, Picture picture, double frame, double x, double y, const Look& look) {
+    draw_sprite(by, sprite(picture), frame, x, y, look);
+  }
   void draw_self(const Object& o);
   const DrawList& draw_list() const { return draw_list_; }
 
@@ -179,6 +242,9 @@ class World {
   void enter_room(const std::string& name);
   void enter_pending_rooms();
   void compact();
+  KindId defined_kind(std::string_view name) const;  // throws std::out_of_range
+  void resolve_kind(Kind& k);
+  void resolve_room(Room& r);
 
   Services services_;
   std::unique_ptr<Storage> own_storage_;
@@ -188,13 +254,29 @@ class World {
   Device* device_ = nullptr;
   std::unique_ptr<Ads> ads_;
 
-  std::vector<Kind> kinds_;
+  std::deque<Kind> kinds_;  // a deque keeps a kind where it is while others are added
   // Looked up by string_view on the per-frame path, without building strings.
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, KindId, NameHash, std::equal_to<>> kind_ids_;
+  // Who asked for each name first, for the start-up check.
+  template <class T>
+  struct Named {
+    std::string name;
+    std::string user;
+    const T* target = nullptr;
+  };
+  std::vector<Named<Sprite>> pictures_;
+  std::vector<Named<Path>> paths_named_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> picture_ids_, path_ids_;
+  template <class T, class Ids>
+  int intern(std::vector<Named<T>>& table, Ids& ids, std::string_view name, const T* target);
+  std::vector<std::string> sound_users_;  // by SoundId, "" once known
+  std::vector<std::string> kind_users_;   // by KindId
+  std::vector<bool> kind_defined_;        // by KindId
+  std::string user_;
   std::vector<Room> rooms_;
   SpriteCatalogue sprites_;
   PathLibrary paths_;
@@ -207,6 +289,7 @@ class World {
   // after the timer phase loses or gains no count.
   std::int64_t timers_counted_ = 0;
   std::string room_;
+  std::uint32_t background_ = 0x000000;  // the room's, kept so a frame looks up no room
   std::string pending_room_;
   bool ended_ = false;
   std::uint64_t draw_order_ = 0;

@@ -2,6 +2,7 @@
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
+#include "keyboard/voice_sounds.hpp"
 #include "state/app_state.hpp"
 
 namespace tb::keyboard {
@@ -13,8 +14,8 @@ int selected_voice(World& world) {
   return 0;
 }
 
-void play_note(World& world, std::string_view sample) {
-  if (!sample.empty()) world.play(sample, 1, false);
+void play_note(World& world, SoundId sample) {
+  if (sample) world.play(sample, 1, false);
 }
 
 }  // namespace tb::keyboard
@@ -22,9 +23,10 @@ void play_note(World& world, std::string_view sample) {
 namespace tb {
 
 void register_keyboard(World& world) {
-  keyboard::register_touch_keys(world);
+  const keyboard::Sounds sounds = keyboard::VoiceSounds::resolve(world);
+  keyboard::register_touch_keys(world, sounds);
   keyboard::register_surface(world);
-  keyboard::register_players(world);
+  keyboard::register_players(world, sounds);
   keyboard::register_play_room(world);
 }
 

@@ -2,6 +2,8 @@
 // The keyboard: touch note keys, the on-screen keyboard surface, the note
 // players and the first form of the play screen `arkaplan`.
 
+#include <memory>
+
 namespace tb {
 
 class World;
@@ -10,9 +12,11 @@ class World;
 void register_keyboard(World& world);
 
 namespace keyboard {
-void register_touch_keys(World& world);
+class VoiceSounds;
+using Sounds = std::shared_ptr<const VoiceSounds>;
+void register_touch_keys(World& world, const Sounds& sounds);
 void register_surface(World& world);
-void register_players(World& world);
+void register_players(World& world, const Sounds& sounds);
 void register_play_room(World& world);
 }  // namespace keyboard
 

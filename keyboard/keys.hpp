@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/handles.hpp"
 #include "keyboard/voice_table.hpp"
 
 namespace tb {
@@ -94,7 +95,7 @@ inline constexpr std::array<std::string_view, 3> kBlackGlows{"siyah_isik_1", "si
 
 // The selected voice (`nota`), or 0 when it is none of 1..14.
 int selected_voice(World& world);
-// Plays a note sample the way every player does; "" plays nothing.
-void play_note(World& world, std::string_view sample);
+// Plays a note sample the way every player does; no handle plays nothing.
+void play_note(World& world, SoundId sample);
 
 }  // namespace tb::keyboard

@@ -3,14 +3,13 @@
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
 #include "state/app_state.hpp"
+#include "ui/listed.hpp"
 
 namespace tb::keyboard {
 namespace {
 
-Kind plain_picture(std::string name, double depth) {
-  Kind k;
-  k.name = name;
-  k.sprite = std::move(name);
+Kind plain_picture(World& world, std::string_view name, double depth) {
+  Kind k = ui::element(world, name, name);
   k.depth = depth;
   return k;
 }
@@ -18,13 +17,12 @@ Kind plain_picture(std::string name, double depth) {
 }  // namespace
 
 void register_play_room(World& world) {
-  Kind first_voice;
-  first_voice.name = "ilk_ses_gecici";
+  Kind first_voice = world.new_kind("ilk_ses_gecici");
   first_voice.visible = false;
   first_voice.create = [](World& w, Object&) { app(w).nota = 1; };
   world.define(std::move(first_voice));
-  world.define(plain_picture("tus_yatagi", 10));
-  world.define(plain_picture("tus_harfleri", -20));
+  world.define(plain_picture(world, "tus_yatagi", 10));
+  world.define(plain_picture(world, "tus_harfleri", -20));
 
   Room room{"arkaplan", {}};
   room.background = 0xBDE3F7;  // a soft sky behind the keys until the play screen is dressed

@@ -3,6 +3,7 @@
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
+#include "keyboard/voice_sounds.hpp"
 
 namespace tb::keyboard {
 namespace {
@@ -13,29 +14,27 @@ struct PlayerRow {
 };
 constexpr std::array<PlayerRow, 2> kPlayers{{{"cal", Player::cal}, {"cal1", Player::cal1}}};
 
-Kind player_kind(const PlayerRow& player) {
-  Kind k;
-  k.name = std::string(player.kind);
+Kind player_kind(World& world, const PlayerRow& player, const Sounds& sounds) {
+  Kind k = world.new_kind(std::string(player.kind));
   k.row = &player;
-  k.step = [](World& w, Object& o) {
+  k.step = [sounds](World& w, Object& o) {
     const Player which = row<PlayerRow>(w.kind_of(o)).player;
     for (const CodeNote& entry : kCodeNotes) {
       if (!w.key_pressed(entry.code)) continue;
       const int voice = selected_voice(w);
-      for (std::string_view sample : stops_before(which, voice, entry.note)) w.stop(sample);
-      play_note(w, natural_sample(voice, entry.note, NotePath::key_code));
+      for (SoundId sample : sounds->stops_before(which, voice, entry.note)) w.stop(sample);
+      play_note(w, sounds->natural(voice, entry.note, NotePath::key_code));
     }
   };
   return k;
 }
 
-Kind sharp_player_kind() {
-  Kind k;
-  k.name = "cal_siyah";
-  k.step = [](World& w, Object&) {
+Kind sharp_player_kind(World& world, const Sounds& sounds) {
+  Kind k = world.new_kind("cal_siyah");
+  k.step = [sounds](World& w, Object&) {
     // Sharps stop nothing: they ring over each other and over the naturals.
     for (const BlackKey& key : kBlackKeys)
-      if (w.key_pressed(key.code)) play_note(w, sharp_sample(selected_voice(w), key.sharp));
+      if (w.key_pressed(key.code)) play_note(w, sounds->sharp(selected_voice(w), key.sharp));
   };
   return k;
 }
@@ -49,9 +48,9 @@ std::vector<std::string_view> stops_before(Player player, int voice, Note note) 
   return {};
 }
 
-void register_players(World& world) {
-  for (const PlayerRow& player : kPlayers) world.define(player_kind(player));
-  world.define(sharp_player_kind());
+void register_players(World& world, const Sounds& sounds) {
+  for (const PlayerRow& player : kPlayers) world.define(player_kind(world, player, sounds));
+  world.define(sharp_player_kind(world, sounds));
 }
 
 }  // namespace tb::keyboard

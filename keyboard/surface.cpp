@@ -5,6 +5,7 @@
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
 #include "state/app_state.hpp"
+#include "ui/listed.hpp"
 
 namespace tb::keyboard {
 namespace {
@@ -12,17 +13,18 @@ namespace {
 constexpr double kGlowDepth = -1;  // just in front of the surface, under the black keys
 
 template <std::size_t N>
-std::string_view pick(World& world, const std::array<std::string_view, N>& looks) {
+Picture pick(World& world, const std::array<Picture, N>& looks) {
   return looks[static_cast<std::size_t>(world.random().below(static_cast<int>(N)))];
 }
 
-void draw_at(World& world, const Object& o, std::string_view picture, double x, double y) {
-  world.draw_sprite(o, world.sprites().find(picture), 0, x, y, o.look);
+void draw_at(World& world, const Object& o, Picture picture, double x, double y) {
+  world.draw_sprite(o, picture, 0, x, y, o.look);
 }
 
-Kind surface_kind() {
-  Kind k;
-  k.name = "o_ses_kontrol";
+Kind surface_kind(World& world) {
+  Kind k = ui::element(world, "o_ses_kontrol", "");
+  const KindId white_glow = world.kind_id("o_le_kara"), black_glow = world.kind_id("o_le_siyah");
+  const Picture flash = world.picture("bolsuk"), key = world.picture("lee"), pressed = world.picture("le_kara");
   k.create = [](World& w, Object& o) {
     for (const WhiteKey& key : kWhiteKeys)
       w.add_key_region(o, {key.left, kWhiteRegionTop, key.left + kWhiteWidth, kWhiteRegionTop + kWhiteHeight},
@@ -30,82 +32,61 @@ Kind surface_kind() {
     for (const BlackKey& key : kBlackKeys)
       w.add_key_region(o, {key.left, kBlackTop, key.left + kBlackWidth, kBlackTop + kBlackHeight}, key.code);
   };
-  k.step = [](World& w, Object&) {
+  k.step = [white_glow, black_glow](World& w, Object&) {
     for (const WhiteKey& key : kWhiteKeys)
-      if (w.key_pressed(key.code)) w.create("o_le_kara", key.left, kWhiteImageTop);
+      if (w.key_pressed(key.code)) w.create(white_glow, key.left, kWhiteImageTop);
     for (const BlackKey& key : kBlackKeys)
-      if (w.key_pressed(key.code)) w.create("o_le_siyah", key.left + kBlackGlowDx, kBlackGlowTop);
+      if (w.key_pressed(key.code)) w.create(black_glow, key.left + kBlackGlowDx, kBlackGlowTop);
   };
-  k.draw = [](World& w, Object& o) {
+  k.draw = [flash, key, pressed](World& w, Object& o) {
     // A key pressed flashes for the one frame its code went down.
-    for (const BlackKey& key : kBlackKeys)
-      if (w.key_pressed(key.code)) draw_at(w, o, "bolsuk", key.left, kBlackTop);
-    for (const WhiteKey& key : kWhiteKeys) draw_at(w, o, "bolsuk", key.left, kWhiteImageTop);
-    for (const WhiteKey& key : kWhiteKeys) draw_at(w, o, "lee", key.left, kWhiteImageTop);
-    for (const WhiteKey& key : kWhiteKeys)
-      if (w.key_pressed(key.code)) draw_at(w, o, "le_kara", key.left, kWhiteImageTop);
+    for (const BlackKey& black : kBlackKeys)
+      if (w.key_pressed(black.code)) draw_at(w, o, flash, black.left, kBlackTop);
+    for (const WhiteKey& white : kWhiteKeys) draw_at(w, o, flash, white.left, kWhiteImageTop);
+    for (const WhiteKey& white : kWhiteKeys) draw_at(w, o, key, white.left, kWhiteImageTop);
+    for (const WhiteKey& white : kWhiteKeys)
+      if (w.key_pressed(white.code)) draw_at(w, o, pressed, white.left, kWhiteImageTop);
   };
   return k;
 }
 
-Kind white_glow_kind() {
-  Kind k;
-  k.name = "o_le_kara";
+// The highlights fade and go as ui/ lists for them; their own code picks a
+// look and sinks them below the glows that come after.
+Kind white_glow_kind(World& world) {
+  Kind k = ui::element(world, "o_le_kara", "");
   k.depth = kGlowDepth;
-  k.create = [](World& w, Object& o) {
-    w.set_picture(o, pick(w, kWhiteGlows));
-    w.set_timer(o, 0, 100);
-  };
-  k.step = [](World&, Object& o) {
-    o.look.depth -= 300;
-    o.look.alpha -= 0.1;
-  };
-  k.timer[0] = [](World& w, Object& o) { w.remove(o); };
+  chain(k.create, [looks = world.pictures(kWhiteGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
+  chain(k.step, [](World&, Object& o) { o.look.depth -= 300; });
   return k;
 }
 
-Kind black_glow_kind() {
-  Kind k;
-  k.name = "o_le_siyah";
+Kind black_glow_kind(World& world) {
+  Kind k = ui::element(world, "o_le_siyah", "");
   k.depth = kGlowDepth;
-  k.create = [](World& w, Object& o) {
-    w.set_picture(o, pick(w, kBlackGlows));
-    w.set_timer(o, 0, 10);
-    w.set_timer(o, 1, 100);
-    o.fields["soluyor"] = 0;
-  };
-  k.step = [](World&, Object& o) {
-    o.look.depth -= 9000000000000000.0;
-    if (same(o.fields.get("soluyor"), 1)) o.look.alpha -= 0.1;
-  };
-  k.timer[0] = [](World&, Object& o) { o.fields["soluyor"] = 1; };
-  k.timer[1] = [](World& w, Object& o) { w.remove(o); };
+  chain(k.create, [looks = world.pictures(kBlackGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
+  chain(k.step, [](World&, Object& o) { o.look.depth -= 9000000000000000.0; });
   return k;
 }
 
 // The surface draws only white keys; the black keys stand in front of them
 // and look pressed while their code is held.
-Kind black_keys_kind() {
-  Kind k;
-  k.name = "siyah_tuslar";
+Kind black_keys_kind(World& world) {
+  Kind k = ui::element(world, "siyah_tuslar", "");
   k.depth = -10;
-  k.draw = [](World& w, Object& o) {
-    for (const BlackKey& key : kBlackKeys)
-      draw_at(w, o, w.key_held(key.code) ? "siyah_tus_kara" : "siyah_tus", key.left, kBlackTop);
+  k.draw = [up = world.picture("siyah_tus"), down = world.picture("siyah_tus_kara")](World& w, Object& o) {
+    for (const BlackKey& key : kBlackKeys) draw_at(w, o, w.key_held(key.code) ? down : up, key.left, kBlackTop);
   };
   return k;
 }
 
-Kind label_kind() {
-  Kind k;
-  k.name = "nota_duzen";
-  k.sprite = "CD";
+Kind label_kind(World& world) {
+  Kind k = ui::element(world, "nota_duzen", "CD");
   k.depth = -20;
   k.create = [](World& w, Object&) { load(w, Field::notaduz); };
-  k.step = [](World& w, Object& o) {
+  k.step = [letters = world.picture("CD"), solfege = world.picture("DORE")](World& w, Object& o) {
     const double style = app(w).notaduz;
-    if (same(style, 0)) w.set_picture(o, "CD");
-    else if (same(style, 1)) w.set_picture(o, "DORE");
+    if (same(style, 0)) w.set_picture(o, letters);
+    else if (same(style, 1)) w.set_picture(o, solfege);
   };
   return k;
 }
@@ -113,11 +94,11 @@ Kind label_kind() {
 }  // namespace
 
 void register_surface(World& world) {
-  world.define(surface_kind());
-  world.define(white_glow_kind());
-  world.define(black_glow_kind());
-  world.define(black_keys_kind());
-  world.define(label_kind());
+  world.define(surface_kind(world));
+  world.define(white_glow_kind(world));
+  world.define(black_glow_kind(world));
+  world.define(black_keys_kind(world));
+  world.define(label_kind(world));
 }
 
 }  // namespace tb::keyboard

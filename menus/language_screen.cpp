@@ -7,7 +7,6 @@
 #include "engine/world.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
-#include "ui/listed.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 
@@ -27,9 +26,9 @@ struct LanguageButton {
 };
 inline constexpr std::array kLanguageButtons{LanguageButton{"o_diltr", 0}, LanguageButton{"o_dileng", 1}};
 
-Kind bird() {
-  Kind k = ui::element("o_dilkus", "o_dilkus", kBirdDepth);
-  ui::cascade(k, {{20, "o_dilsec", 286, 253},
+Kind bird(World& world) {
+  Kind k = element_at(world, "o_dilkus", "o_dilkus", kBirdDepth);
+  ui::cascade(world, k, {{20, "o_dilsec", 286, 253},
                   {40, "o_diltr", 343, 394},
                   {40, "o_dileng", 502, 367},
                   {60, "o_intro_goz", 410, 238}});
@@ -41,22 +40,22 @@ Kind bird() {
   return k;
 }
 
-Kind sign() {
-  Kind k = ui::element("o_dilsec", "o_dilsec", kSignDepth);
+Kind sign(World& world) {
+  Kind k = element_at(world, "o_dilsec", "o_dilsec", kSignDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0.03; });
   return k;
 }
 
-Kind language_button(const LanguageButton& b) {
-  Kind k = ui::element(b.kind, b.kind, kButtonDepth);
+Kind language_button(World& world, const LanguageButton& b) {
+  Kind k = element_at(world, b.kind, b.kind, kButtonDepth);
   k.row = &b;
-  k.press = [](World& w, Object& o) {
+  k.press = [veil = world.kind_id("o_karalik2")](World& w, Object& o) {
     save(w, Field::dil, row<LanguageButton>(w.kind_of(o)).dil);
     save(w, Field::temas, 1);
     w.set_timer(o, kGoTimer, kHandOver);
-    w.create("o_karalik2", 0, 0);
+    w.create(veil, 0, 0);
   };
-  k.timer[kGoTimer] = [](World& w, Object&) {
+  claim_timer(k, kGoTimer, "hand-over") = [](World& w, Object&) {
     save(w, Field::geco, 1);
     w.goto_room("giris1");
   };
@@ -66,14 +65,14 @@ Kind language_button(const LanguageButton& b) {
 }  // namespace
 
 void register_language_screen(World& world) {
-  world.define(bird());
-  world.define(sign());
-  for (const LanguageButton& b : kLanguageButtons) world.define(language_button(b));
+  world.define(bird(world));
+  world.define(sign(world));
+  for (const LanguageButton& b : kLanguageButtons) world.define(language_button(world, b));
   // The blinking eye: both sides of the pair show the eye picture.
-  world.define(ui::element("o_intro_goz", "o_intro_goz", kEyeDepth));
-  world.define(ui::element("o_intro_goz2", "o_intro_goz", kEyeDepth));
-  world.define(ui::element("o_karalik2", "o_karalik2", kVeilDepth));
-  world.define(ui::element("dil_zemin", "dil_zemin", kSkyDepth));
+  world.define(element_at(world, "o_intro_goz", "o_intro_goz", kEyeDepth));
+  world.define(element_at(world, "o_intro_goz2", "o_intro_goz", kEyeDepth));
+  world.define(element_at(world, "o_karalik2", "o_karalik2", kVeilDepth));
+  world.define(element_at(world, "dil_zemin", "dil_zemin", kSkyDepth));
 
   // The bird comes first: on a later start it leaves before anything else is made.
   world.define_room({"dil_secim", {{"o_dilkus", 455, 250}, {"dil_zemin", 0, 0}}, 0xBDE3F7});

@@ -8,7 +8,6 @@
 #include "engine/world.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
-#include "ui/listed.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/looks.hpp"
@@ -82,48 +81,48 @@ inline constexpr std::array kPlain{
     Plain{"o_balons", "o_balons", kNoteDepth},      Plain{"menu_zemin", "menu_zemin", kBackDepth},
 };
 
-Kind board() {
-  Kind k = ui::element("o_sari", "sari", kBoardDepth);
+Kind board(World& world) {
+  Kind k = element_at(world, "o_sari", "sari", kBoardDepth);
   chain(k.create, [](World& w, Object&) {
     app(w).dil = 0;
     load(w, Field::dil);
   });
-  ui::language_picture(k, "sari", "sari_ing");
-  ui::timeline(k, {spawn_beside(20, "menu_baslik", -70, -180)});
+  ui::language_picture(world, k, "sari", "sari_ing");
+  ui::timeline(k, {spawn_beside(world, 20, "menu_baslik", -70, -180)});
   return k;
 }
 
-Kind title() {
-  Kind k = ui::element("menu_baslik", "menu_baslik", kTitleDepth);
+Kind title(World& world) {
+  Kind k = element_at(world, "menu_baslik", "menu_baslik", kTitleDepth);
   chain(k.create, [](World& w, Object&) {
     w.stop_all();
     app(w).temas = 0;
     load(w, Field::temas);
   });
-  ui::cascade(k, {{20, "o_ses_menu", 280, 300}, {25, "o_tema_menu", 400, 300}, {30, "o_ritim_menu", 515, 300}});
+  ui::cascade(world, k, {{20, "o_ses_menu", 280, 300}, {25, "o_tema_menu", 400, 300}, {30, "o_ritim_menu", 515, 300}});
   return k;
 }
 
-Kind character_button(const CharacterButton& b) {
-  Kind k = ui::element(b.kind, b.kind, kButtonDepth);
+Kind character_button(World& world, const CharacterButton& b) {
+  Kind k = element_at(world, b.kind, b.kind, kButtonDepth);
   k.row = &b;
   chain(k.create, [speed = b.speed](World&, Object& o) { o.look.image_speed = speed; });
   std::vector<ui::Cue> cues{{b.freeze_at, [](World&, Object& o) { o.look.image_speed = 0; }}};
   for (const Decoration& d : b.decorations)
-    if (!d.kind.empty()) cues.push_back(spawn_beside(d.at, std::string(d.kind), d.dx, d.dy));
+    if (!d.kind.empty()) cues.push_back(spawn_beside(world, d.at, d.kind, d.dx, d.dy));
   ui::timeline(k, std::move(cues));
   k.release = [](World& w, Object& o) { w.goto_room(row<CharacterButton>(w.kind_of(o)).target); };
   return k;
 }
 
-Kind label(const Label& l) {
-  Kind k = ui::element(l.kind, l.tr, kLabelDepth);
-  ui::language_picture(k, std::string(l.tr), std::string(l.en));
+Kind label(World& world, const Label& l) {
+  Kind k = element_at(world, l.kind, l.tr, kLabelDepth);
+  ui::language_picture(world, k, l.tr, l.en);
   return k;
 }
 
-Kind decor(const Decor& d) {
-  Kind k = ui::element(d.kind, d.kind, d.depth);
+Kind decor(World& world, const Decor& d) {
+  Kind k = element_at(world, d.kind, d.kind, d.depth);
   chain(k.create, [speed = d.speed](World&, Object& o) { o.look.image_speed = speed; });
   return k;
 }
@@ -131,12 +130,12 @@ Kind decor(const Decor& d) {
 }  // namespace
 
 void register_main_menu(World& world) {
-  world.define(board());
-  world.define(title());
-  for (const CharacterButton& b : kCharacterButtons) world.define(character_button(b));
-  for (const Label& l : kLabels) world.define(label(l));
-  for (const Decor& d : kDecor) world.define(decor(d));
-  for (const Plain& p : kPlain) world.define(ui::element(p.kind, p.picture, p.depth));
+  world.define(board(world));
+  world.define(title(world));
+  for (const CharacterButton& b : kCharacterButtons) world.define(character_button(world, b));
+  for (const Label& l : kLabels) world.define(label(world, l));
+  for (const Decor& d : kDecor) world.define(decor(world, d));
+  for (const Plain& p : kPlain) world.define(element_at(world, p.kind, p.picture, p.depth));
 
   world.define_room({"menu_oda",
                      {{"menu_zemin", 0, 0},

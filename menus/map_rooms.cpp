@@ -8,7 +8,6 @@
 #include "engine/world.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
-#include "ui/listed.hpp"
 #include "state/app_state.hpp"
 #include "ui/looks.hpp"
 
@@ -21,35 +20,35 @@ inline constexpr std::array<std::string_view, 3> kMenuBackSounds{"menu_arka_ses1
                                                                  "menu_arka_ses3"};
 
 // A themed background that greets the screen with one of three sounds.
-Kind menu_background() {
-  Kind k = ui::element("o_menu_arkasi", "ses_arka", kBackDepth);
-  chain(k.create, [](World& w, Object&) {
-    w.play(kMenuBackSounds[static_cast<std::size_t>(w.random().below(3))], 10, false);
+Kind menu_background(World& world) {
+  Kind k = element_at(world, "o_menu_arkasi", "ses_arka", kBackDepth);
+  chain(k.create, [sounds = world.sound_ids(kMenuBackSounds)](World& w, Object&) {
+    w.play(sounds[static_cast<std::size_t>(w.random().below(3))], 10, false);
   });
-  ui::themed_look(k, {"ses_arka_siyah", "ses_arka_siyah2", "ses_arka_siyah3", "ses_arka_siyah4"});
+  ui::themed_look(world, k, {"ses_arka_siyah", "ses_arka_siyah2", "ses_arka_siyah3", "ses_arka_siyah4"});
   return k;
 }
 
 // A sign that shows only while the device is offline, where unlocking needs the network.
-Kind offline_sign() {
-  Kind k = ui::element("o_tanits", "o_tanits", kSignDepth);
+Kind offline_sign(World& world) {
+  Kind k = element_at(world, "o_tanits", "o_tanits", kSignDepth);
   chain(k.step, [](World& w, Object& o) { o.look.alpha = w.device().network_connected() ? 0 : 1; });
   return k;
 }
 
-Kind waving_goodbye() {
-  Kind k = ui::element("ucresi_yasi_o", "ucresi_yasi_o", kSignDepth);
+Kind waving_goodbye(World& world) {
+  Kind k = element_at(world, "ucresi_yasi_o", "ucresi_yasi_o", kSignDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0.3; });
   return k;
 }
 
 // The maker's logo drops in along its own path with a whoosh.
 constexpr double kLogoSpeed = 20;
-Kind maker_logo() {
-  Kind k = ui::element("o_rek_log", "o_rek_log", kSignDepth);
-  chain(k.create, [](World& w, Object& o) {
-    w.start_path(o, "rek_log_yol", kLogoSpeed, PathEnd::stop, true);
-    w.play("intkma_ses", 1, false);
+Kind maker_logo(World& world) {
+  Kind k = element_at(world, "o_rek_log", "o_rek_log", kSignDepth);
+  chain(k.create, [path = world.path("rek_log_yol"), whoosh = world.sound_id("intkma_ses")](World& w, Object& o) {
+    w.start_path(o, path, kLogoSpeed, PathEnd::stop, true);
+    w.play(whoosh, 1, false);
   });
   return k;
 }
@@ -64,13 +63,13 @@ inline constexpr std::array kBackdrops{Backdrop{"bilgi_zemin"}, Backdrop{"temala
 }  // namespace
 
 void register_map_rooms(World& world) {
-  for (const Backdrop& b : kBackdrops) world.define(ui::element(b.kind, b.kind, kBackDepth));
-  world.define(menu_background());
-  world.define(offline_sign());
-  world.define(waving_goodbye());
-  world.define(maker_logo());
   // Down from above the screen, a small overshoot, back up to rest.
   world.paths().add({"rek_log_yol", {{0, 0}, {0, 250}, {0, 232}, {0, 240}}});
+  for (const Backdrop& b : kBackdrops) world.define(element_at(world, b.kind, b.kind, kBackDepth));
+  world.define(menu_background(world));
+  world.define(offline_sign(world));
+  world.define(waving_goodbye(world));
+  world.define(maker_logo(world));
 
   constexpr double kBackX = 72, kBackY = 56;
   world.define_room({"bilgi_ekrani", {{"bilgi_zemin", 0, 0}, {"o_totodan_cik", 744, 50}}, 0xFFF4C2});

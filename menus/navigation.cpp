@@ -6,7 +6,6 @@
 #include "engine/world.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
-#include "ui/listed.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/looks.hpp"
@@ -48,15 +47,16 @@ inline constexpr std::array kNavControls{
 
 const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
 
-Kind nav_kind(const NavControl& c) {
-  Kind k = ui::element(c.kind, c.tr, kNavDepth);
+Kind nav_kind(World& world, const NavControl& c) {
+  Kind k = element_at(world, c.kind, c.tr, kNavDepth);
   k.row = &c;
   if (c.appears_late) ui::delayed_appearance(k);
-  ui::language_picture(k, std::string(c.tr), std::string(c.en));
-  chain(k.create, [](World& w, Object& o) {
+  ui::language_picture(world, k, c.tr, c.en);
+  const SoundId song = c.duty == Duty::song ? world.sound_id(c.song) : SoundId{};
+  chain(k.create, [song](World& w, Object& o) {
     const NavControl& c = control_of(w, o);
     o.look.scale_x = o.look.scale_y = c.scale;
-    if (c.duty == Duty::song) w.play(c.song, 10, true);
+    if (song) w.play(song, 10, true);
     if (c.duty == Duty::menu_button) load(w, Field::dil);
   });
   if (c.duty == Duty::menu_button)
@@ -70,19 +70,17 @@ Kind nav_kind(const NavControl& c) {
   return k;
 }
 
-Kind exit_timer() {
-  Kind k;
-  k.name = "oyundan_cik";
+Kind exit_timer(World& world) {
+  Kind k = world.new_kind("oyundan_cik");
   k.visible = false;
   k.create = [](World& w, Object& o) { w.set_timer(o, 0, 50); };
-  k.timer[0] = [](World& w, Object&) { w.end_app(); };
+  claim_timer(k, 0, "app end") = [](World& w, Object&) { w.end_app(); };
   return k;
 }
 
 // Stands on the play screen before anything that reads `temas` at creation.
-Kind theme_loader() {
-  Kind k;
-  k.name = "tema_ac";
+Kind theme_loader(World& world) {
+  Kind k = world.new_kind("tema_ac");
   k.visible = false;
   k.create = [](World& w, Object&) { load(w, Field::temas); };
   return k;
@@ -91,9 +89,9 @@ Kind theme_loader() {
 }  // namespace
 
 void register_navigation(World& world) {
-  for (const NavControl& c : kNavControls) world.define(nav_kind(c));
-  world.define(exit_timer());
-  world.define(theme_loader());
+  for (const NavControl& c : kNavControls) world.define(nav_kind(world, c));
+  world.define(exit_timer(world));
+  world.define(theme_loader(world));
 }
 
 }  // namespace tb::menus

@@ -1,5 +1,7 @@
 #include <array>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
@@ -41,8 +43,10 @@ struct Sinking {
   std::string_view kind;
   double depth, fall;
 };
-inline constexpr std::array kSinking{Sinking{"o_ic_logo", 0, 300}, Sinking{"o_yukleniy", 0, 280},
-                                     Sinking{"o_beyaz_isik4", 0, 400}, Sinking{"o_tus_efekleri", -260, 270}};
+inline constexpr std::array kSinking{Sinking{"o_ic_logo", 0, 300}, Sinking{"o_beyaz_isik4", 0, 400},
+                                     Sinking{"o_tus_efekleri", -260, 270}};
+// The loading indicator sinks too, and takes the app on to the play screen.
+inline constexpr Sinking kLoading{"o_yukleniy", 0, 280};
 
 // Text pictures chosen every frame from `dil`.
 struct Worded {
@@ -54,52 +58,62 @@ struct Worded {
 inline constexpr std::array kWorded{Worded{"o_aust11", "auuu", "auuu1", kFrontPanelDepth},
                                     Worded{"o_acilis_yazii", "rek_logg", "rek_logg1", -50, true}};
 
-Kind sinking(const Sinking& s) {
-  Kind k = ui::element(s.kind, s.kind, s.depth);
+Kind element_at(World& world, std::string_view name, std::string_view picture, double depth) {
+  Kind k = ui::element(world, name, picture);
+  k.depth = depth;
+  return k;
+}
+
+Kind sinking(World& world, const Sinking& s) {
+  Kind k = element_at(world, s.kind, s.kind, s.depth);
   chain(k.step, [fall = s.fall](World&, Object& o) { o.look.depth -= fall; });
   return k;
 }
 
-Kind worded(const Worded& t) {
-  Kind k = ui::element(t.kind, t.tr, t.depth);
+Kind worded(World& world, const Worded& t) {
+  Kind k = element_at(world, t.kind, t.tr, t.depth);
   if (t.sets_turkish) chain(k.create, [](World& w, Object&) { app(w).dil = 0; });
-  ui::language_picture(k, std::string(t.tr), std::string(t.en));
+  ui::language_picture(world, k, t.tr, t.en);
   return k;
 }
 
 }  // namespace
 
 void register_startup(World& world) {
-  for (const SplashPicture& p : kPictures) world.define(ui::element(p.kind, p.picture, p.depth));
-  for (const Sinking& s : kSinking) world.define(sinking(s));
-  for (const Worded& t : kWorded) world.define(worded(t));
+  for (const SplashPicture& p : kPictures) world.define(element_at(world, p.kind, p.picture, p.depth));
+  for (const Worded& t : kWorded) world.define(worded(world, t));
+  for (const Sinking& s : kSinking) world.define(sinking(world, s));
 
-  Kind loading = world.kind(world.kind_id("o_yukleniy"));
+  Kind loading = sinking(world, kLoading);
   chain(loading.create, [](World& w, Object& o) {
     o.look.image_speed = 0.05;
     w.set_timer(o, kLeaveTimer, kSplashFrames);
   });
-  loading.timer[kLeaveTimer] = [](World& w, Object&) { w.goto_room("arkaplan"); };
+  claim_timer(loading, kLeaveTimer, "splash end") = [](World& w, Object&) { w.goto_room("arkaplan"); };
   world.define(std::move(loading));
 
-  Kind resting = ui::element("o_asil_log", "o_asil_log", -250);
-  chain(resting.create, [](World& w, Object& o) { w.create("o_beyaz_isik", o.x + 40, o.y + 80); });
+  Kind resting = element_at(world, "o_asil_log", "o_asil_log", -250);
+  chain(resting.create, [light = world.kind_id("o_beyaz_isik")](World& w, Object& o) {
+    w.create(light, o.x + 40, o.y + 80);
+  });
   world.define(std::move(resting));
 
-  Kind first_light = ui::element("o_beyaz_isik", "o_beyaz_isik", -260);
-  ui::timeline(first_light, {{15, [](World& w, Object& o) { w.create("o_beyaz_isik2", o.x, o.y - 35); }},
-                             {30, [](World& w, Object& o) { w.create("o_beyaz_isik3", o.x - 80, o.y - 155); }},
-                             {45, [](World& w, Object& o) { w.create("o_tus_efekleri", o.x - 160, o.y - 180); }}});
+  Kind first_light = element_at(world, "o_beyaz_isik", "o_beyaz_isik", -260);
+  std::vector<ui::Cue> cues;
+  for (const auto& [at, kind, dx, dy] : {std::tuple{15.0, "o_beyaz_isik2", 0.0, -35.0},
+                                        std::tuple{30.0, "o_beyaz_isik3", -80.0, -155.0},
+                                        std::tuple{45.0, "o_tus_efekleri", -160.0, -180.0}})
+    cues.push_back({at, [id = world.kind_id(kind), dx = dx, dy = dy](World& w, Object& o) {
+                      w.create(id, o.x + dx, o.y + dy);
+                    }});
+  ui::timeline(first_light, std::move(cues));
   world.define(std::move(first_light));
 
   // The loading word picks its language once, after the wordmark has set Turkish.
-  Kind loading_word;
-  loading_word.name = "o_yuk_logo";
-  loading_word.sprite = "yuk";
-  loading_word.depth = -50;
-  loading_word.create = [](World& w, Object& o) {
-    if (same(app(w).dil, 1)) w.set_picture(o, "yuk_ing");
-  };
+  Kind loading_word = element_at(world, "o_yuk_logo", "yuk", -50);
+  chain(loading_word.create, [english = world.picture("yuk_ing")](World& w, Object& o) {
+    if (same(app(w).dil, 1)) w.set_picture(o, english);
+  });
   world.define(std::move(loading_word));
 
   constexpr double kLogoX = 400, kLogoY = 186;

@@ -9,6 +9,16 @@
 namespace tb::ui {
 namespace {
 
+// The fields the behaviours keep in the object.
+const FieldId kExitOn = field_id("ui.exit_on");
+const FieldId kFadeOutOn = field_id("ui.fade_out_on");
+const FieldId kFadeStarted = field_id("ui.fade_started");
+const FieldId kHeldDone = field_id("ui.held_done");
+const FieldId kPathSpeed = field_id("ui.path_speed");
+const FieldId kPopDone = field_id("ui.pop_done");
+const FieldId kRiseSpeed = field_id("ui.rise_speed");
+const FieldId kSnapDone = field_id("ui.snap_done");
+
 void set_scale(Object& o, double s) {
   o.look.scale_x = s;
   o.look.scale_y = s;
@@ -22,18 +32,18 @@ double pick(World& w, const std::vector<double>& values) {
   return values[static_cast<std::size_t>(w.random().below(static_cast<int>(values.size())))];
 }
 
-// A field name per timer slot, so two timelines on one kind keep apart.
-std::string slot_field(const char* base, int timer) { return std::string(base) + std::to_string(timer); }
+// A field per timer slot, so two timelines on one kind keep apart.
+FieldId slot_field(const char* base, int timer) { return field_id(std::string(base) + std::to_string(timer)); }
 
 }  // namespace
 
 void pop_in(Kind& k, double step) {
   chain(k.create, [](World&, Object& o) {
     set_scale(o, 0);
-    o.fields["ui.pop_done"] = 0;
+    o.fields[kPopDone] = 0;
   });
   chain(k.step, [step](World&, Object& o) {
-    double& done = o.fields["ui.pop_done"];
+    double& done = o.fields[kPopDone];
     if (done == 0) set_scale(o, o.look.scale_x + step);
     if (at_least(o.look.scale_x, 0.99)) done = 1;
     if (done != 0) set_scale(o, 1);
@@ -48,15 +58,15 @@ void open_fade_in(Kind& k, double step) {
 void held_fade_in(Kind& k, const HeldFadeIn& p) {
   chain(k.create, [p](World& w, Object& o) {
     o.look.alpha = 0;
-    o.fields["ui.held_done"] = 0;
+    o.fields[kHeldDone] = 0;
     w.set_timer(o, p.timer, p.hold);
   });
-  chain(k.timer[static_cast<std::size_t>(p.timer)], [p](World&, Object& o) {
-    o.fields["ui.held_done"] = 1;
+  chain(claim_timer(k, p.timer, "held fade-in"), [p](World&, Object& o) {
+    o.fields[kHeldDone] = 1;
     if (p.timer_sets_alpha) o.look.alpha = 1;
   });
   chain(k.step, [p](World&, Object& o) {
-    if (o.fields.get("ui.held_done") == 0)
+    if (o.fields.get(kHeldDone) == 0)
       o.look.alpha += p.step;
     else if (!p.timer_sets_alpha)
       o.look.alpha = 1;
@@ -66,10 +76,10 @@ void held_fade_in(Kind& k, const HeldFadeIn& p) {
 void snapping_fade_in(Kind& k, double step, double threshold, Reach reach) {
   chain(k.create, [](World&, Object& o) {
     o.look.alpha = 0;
-    o.fields["ui.snap_done"] = 0;
+    o.fields[kSnapDone] = 0;
   });
   chain(k.step, [=](World&, Object& o) {
-    double& done = o.fields["ui.snap_done"];
+    double& done = o.fields[kSnapDone];
     if (done == 0) o.look.alpha += step;
     bool reached = reach == Reach::above ? above(o.look.alpha, threshold)
                                          : at_least(o.look.alpha, threshold);
@@ -81,13 +91,13 @@ void snapping_fade_in(Kind& k, double step, double threshold, Reach reach) {
 void delayed_fade_in(Kind& k, const DelayedFadeIn& p) {
   chain(k.create, [p](World& w, Object& o) {
     o.look.alpha = 0;
-    o.fields["ui.fade_started"] = 0;
+    o.fields[kFadeStarted] = 0;
     w.set_timer(o, p.timer, p.start_after);
   });
-  chain(k.timer[static_cast<std::size_t>(p.timer)],
-        [](World&, Object& o) { o.fields["ui.fade_started"] = 1; });
+  chain(claim_timer(k, p.timer, "delayed fade-in"),
+        [](World&, Object& o) { o.fields[kFadeStarted] = 1; });
   chain(k.step, [p](World&, Object& o) {
-    if (o.fields.get("ui.fade_started") == 0) {
+    if (o.fields.get(kFadeStarted) == 0) {
       o.look.alpha = 0;
       return;
     }
@@ -109,27 +119,27 @@ void delayed_appearance(Kind& k, double delay, int timer) {
     o.look.alpha = 0;
     w.set_timer(o, timer, delay);
   });
-  chain(k.timer[static_cast<std::size_t>(timer)], [](World&, Object& o) { o.look.alpha = 1; });
+  chain(claim_timer(k, timer, "delayed appearance"), [](World&, Object& o) { o.look.alpha = 1; });
 }
 
 void remove_after(Kind& k, double frames, int timer) {
   chain(k.create, [=](World& w, Object& o) { w.set_timer(o, timer, frames); });
-  chain(k.timer[static_cast<std::size_t>(timer)], [](World& w, Object& o) { w.remove(o); });
+  chain(claim_timer(k, timer, "removal"), [](World& w, Object& o) { w.remove(o); });
 }
 
 void fade_out(Kind& k, const FadeOut& p) {
   bool delayed = above(p.start_after, 0);
   if (delayed) {
     chain(k.create, [p](World& w, Object& o) {
-      o.fields["ui.fade_out_on"] = 0;
+      o.fields[kFadeOutOn] = 0;
       w.set_timer(o, p.start_timer, p.start_after);
     });
-    chain(k.timer[static_cast<std::size_t>(p.start_timer)],
-          [](World&, Object& o) { o.fields["ui.fade_out_on"] = 1; });
+    chain(claim_timer(k, p.start_timer, "fade-out"),
+          [](World&, Object& o) { o.fields[kFadeOutOn] = 1; });
   }
   if (above(p.remove_after, 0)) remove_after(k, p.remove_after, p.remove_timer);
   chain(k.step, [p, delayed](World&, Object& o) {
-    if (!delayed || o.fields.get("ui.fade_out_on") != 0) o.look.alpha -= p.step;
+    if (!delayed || o.fields.get(kFadeOutOn) != 0) o.look.alpha -= p.step;
   });
 }
 
@@ -138,20 +148,20 @@ void grow_and_fade_exit(Kind& k, const GrowAndFadeExit& p) {
   bool removal_at_start = p.removal_from == CountFrom::start && !at_creation;
   chain(k.create, [p, at_creation](World& w, Object& o) {
     if (p.start_scale) set_scale(o, *p.start_scale);
-    o.fields["ui.exit_on"] = at_creation ? 1 : 0;
+    o.fields[kExitOn] = at_creation ? 1 : 0;
     if (!at_creation) w.set_timer(o, p.start_timer, p.start_after);
   });
   if (!at_creation)
-    chain(k.timer[static_cast<std::size_t>(p.start_timer)], [p, removal_at_start](World& w, Object& o) {
-      o.fields["ui.exit_on"] = 1;
+    chain(claim_timer(k, p.start_timer, "grow-and-fade exit"), [p, removal_at_start](World& w, Object& o) {
+      o.fields[kExitOn] = 1;
       if (removal_at_start) w.set_timer(o, p.remove_timer, p.remove_after);
     });
   if (removal_at_start)
-    chain(k.timer[static_cast<std::size_t>(p.remove_timer)], [](World& w, Object& o) { w.remove(o); });
+    chain(claim_timer(k, p.remove_timer, "grow-and-fade exit"), [](World& w, Object& o) { w.remove(o); });
   else
     remove_after(k, p.remove_after, p.remove_timer);
   chain(k.step, [p](World&, Object& o) {
-    if (o.fields.get("ui.exit_on") == 0) return;
+    if (o.fields.get(kExitOn) == 0) return;
     set_scale(o, o.look.scale_x + p.scale_step);
     o.look.alpha -= p.alpha_step;
   });
@@ -168,33 +178,33 @@ void slide(Kind& k, double dx, double dy) {
 
 void timed_rise(Kind& k, double speed, double stop_after, int timer) {
   chain(k.create, [=](World& w, Object& o) {
-    o.fields["ui.rise_speed"] = speed;
+    o.fields[kRiseSpeed] = speed;
     w.set_timer(o, timer, stop_after);
   });
-  chain(k.timer[static_cast<std::size_t>(timer)], [](World&, Object& o) { o.fields["ui.rise_speed"] = 0; });
-  chain(k.early, [](World&, Object& o) { o.y -= o.fields.get("ui.rise_speed"); });
+  chain(claim_timer(k, timer, "timed rise"), [](World&, Object& o) { o.fields[kRiseSpeed] = 0; });
+  chain(k.early, [](World&, Object& o) { o.y -= o.fields.get(kRiseSpeed); });
 }
 
-void path_move(Kind& k, const PathMove& p) {
-  auto start = [p](World& w, Object& o) {
-    double speed = o.fields.get("ui.path_speed");
-    w.start_path(o, p.path, speed, p.end, p.relative);
+void path_move(World& world, Kind& k, const PathMove& p) {
+  auto start = [p, path = world.path(p.path)](World& w, Object& o) {
+    double speed = o.fields.get(kPathSpeed);
+    w.start_path(o, path, speed, p.end, p.relative);
   };
   bool delayed = above(p.start_after, 0);
   chain(k.create, [p, delayed, start](World& w, Object& o) {
-    o.fields["ui.path_speed"] = pick(w, p.speeds);
+    o.fields[kPathSpeed] = pick(w, p.speeds);
     if (delayed)
       w.set_timer(o, p.timer, p.start_after);
     else
       start(w, o);
   });
-  if (delayed) chain(k.timer[static_cast<std::size_t>(p.timer)], start);
+  if (delayed) chain(claim_timer(k, p.timer, "path move"), start);
 }
 
-void spin_in(Kind& k, double degrees, double after, std::string into, int timer) {
+void spin_in(World& world, Kind& k, double degrees, double after, std::string_view into, int timer) {
   chain(k.create, [=](World& w, Object& o) { w.set_timer(o, timer, after); });
   chain(k.early, [degrees](World&, Object& o) { o.look.rotation += degrees; });
-  chain(k.timer[static_cast<std::size_t>(timer)], [into = std::move(into)](World& w, Object& o) {
+  chain(claim_timer(k, timer, "spin-in"), [into = world.kind_id(into)](World& w, Object& o) {
     double x = o.x, y = o.y;
     w.remove(o);
     w.create(into, x, y);
@@ -207,26 +217,26 @@ void open_grow(Kind& k, double step, double frames, int timer) {
   ui::remove_after(k, frames, timer);
 }
 
-void swap_side(Kind& k, const SwapSide& side, std::string partner, int timer) {
+void swap_side(World& world, Kind& k, const SwapSide& side, std::string_view partner, int timer) {
   chain(k.create, [side, timer](World& w, Object& o) {
     o.look.image_speed = pick(w, side.speeds);
     if (side.start_frame) o.look.image_index = *side.start_frame;
     if (!side.durations.empty()) w.set_timer(o, timer, pick(w, side.durations));
   });
   if (!side.durations.empty())
-    chain(k.timer[static_cast<std::size_t>(timer)],
-          [partner = std::move(partner)](World& w, Object& o) { w.replace(o, partner, true); });
+    chain(claim_timer(k, timer, "idle swap"),
+          [partner = world.kind_id(partner)](World& w, Object& o) { w.replace(o, partner, true); });
 }
 
-void swap_pair(Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b, int timer) {
-  swap_side(a, side_a, b.name, timer);
-  swap_side(b, side_b, a.name, timer);
+void swap_pair(World& world, Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b, int timer) {
+  swap_side(world, a, side_a, b.name, timer);
+  swap_side(world, b, side_b, a.name, timer);
 }
 
 void swap_pair(World& world, std::string_view a, const SwapSide& side_a, std::string_view b,
                const SwapSide& side_b, int timer) {
-  swap_side(world.edit_kind(a), side_a, std::string(b), timer);
-  swap_side(world.edit_kind(b), side_b, std::string(a), timer);
+  swap_side(world, world.edit_kind(a), side_a, b, timer);
+  swap_side(world, world.edit_kind(b), side_b, a, timer);
 }
 
 void delayed_animation(Kind& k, std::vector<double> durations, std::vector<double> speeds, int timer) {
@@ -234,13 +244,13 @@ void delayed_animation(Kind& k, std::vector<double> durations, std::vector<doubl
     o.look.image_speed = 0;
     w.set_timer(o, timer, pick(w, durations));
   });
-  chain(k.timer[static_cast<std::size_t>(timer)],
+  chain(claim_timer(k, timer, "delayed animation"),
         [speeds = std::move(speeds)](World& w, Object& o) { o.look.image_speed = pick(w, speeds); });
 }
 
 void timeline(Kind& k, std::vector<Cue> cues, int timer) {
   std::stable_sort(cues.begin(), cues.end(), [](const Cue& a, const Cue& b) { return a.at < b.at; });
-  const std::string field = slot_field("ui.cue", timer);
+  const FieldId field = slot_field("ui.cue", timer);
   // Runs every cue due at the current offset, then arms the timer for the next.
   auto run_due = [cues, field, timer](World& w, Object& o) {
     auto i = static_cast<std::size_t>(o.fields.get(field));
@@ -264,13 +274,13 @@ void timeline(Kind& k, std::vector<Cue> cues, int timer) {
       run_due(w, o);
     }
   });
-  chain(k.timer[static_cast<std::size_t>(timer)], run_due);
+  chain(claim_timer(k, timer, "timeline"), run_due);
 }
 
-void cascade(Kind& k, std::vector<Spawn> spawns, int timer) {
+void cascade(World& world, Kind& k, const std::vector<Spawn>& spawns, int timer) {
   std::vector<Cue> cues;
-  for (auto& s : spawns)
-    cues.push_back({s.at, [kind = std::move(s.kind), x = s.x, y = s.y](World& w, Object&) {
+  for (const auto& s : spawns)
+    cues.push_back({s.at, [kind = world.kind_id(s.kind), x = s.x, y = s.y](World& w, Object&) {
                       w.create(kind, x, y);
                     }});
   timeline(k, std::move(cues), timer);

@@ -5,7 +5,9 @@
 //
 // Attach behaviours before chaining the kind's own handlers: each one is
 // appended to the kind's create/early/step/timer slots with tb::chain, and
-// the kind's own code should run after them.
+// the kind's own code should run after them. A behaviour claims the timer
+// slots it uses (tb::claim_timer); two claiming one slot fail at once. Those
+// that name a kind or a path take the world and resolve the name there.
 //
 // Every threshold goes through the tolerance helpers of engine/number.hpp, so
 // sums of decimal steps reach their targets on the expected update.
@@ -124,11 +126,12 @@ struct PathMove {
   double start_after = 0;  // 0: at creation
   int timer = kStartTimer;
 };
-void path_move(Kind& k, const PathMove& p);
+void path_move(World& w, Kind& k, const PathMove& p);
 
 // Turns by `degrees` every update; `after` frames after creation the element
 // is removed and `into` is created at its position.
-void spin_in(Kind& k, double degrees, double after, std::string into, int timer = kStopTimer);
+void spin_in(World& w, Kind& k, double degrees, double after, std::string_view into,
+             int timer = kStopTimer);
 
 // Created at scale 0, grows by `step` every update with no limit; removed
 // `frames` after creation.
@@ -143,8 +146,9 @@ struct SwapSide {
 // Each creation sets the side's speed (and start frame) and arms the timer
 // with a fresh duration; the timer replaces the element with the partner
 // kind, running the partner's creation action.
-void swap_side(Kind& k, const SwapSide& side, std::string partner, int timer = 0);
-void swap_pair(Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b, int timer = 0);
+void swap_side(World& w, Kind& k, const SwapSide& side, std::string_view partner, int timer = 0);
+void swap_pair(World& w, Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b,
+               int timer = 0);
 // The same for two kinds already defined in the world.
 void swap_pair(World& world, std::string_view a, const SwapSide& side_a, std::string_view b,
                const SwapSide& side_b, int timer = 0);
@@ -168,6 +172,6 @@ struct Spawn {
   double x = 0, y = 0;
 };
 // The element's creation brings on the listed elements at their frames.
-void cascade(Kind& k, std::vector<Spawn> spawns, int timer = kTimelineTimer);
+void cascade(World& w, Kind& k, const std::vector<Spawn>& spawns, int timer = kTimelineTimer);
 
 }  // namespace tb::ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/world.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/tables.hpp"
 
@@ -14,19 +15,23 @@ namespace {
 
 struct Row {
   std::string_view element;
-  std::function<void(Kind&)> attach;
+  std::function<void(World&, Kind&)> attach;
 };
 
 using Names = std::initializer_list<std::string_view>;
 
 std::vector<Row> build_rows() {
   std::vector<Row> t;
-  auto add = [&t](Names names, const std::function<void(Kind&)>& attach) {
+  // Most behaviours need no world; those naming a kind or a path do.
+  auto add_named = [&t](Names names, const std::function<void(World&, Kind&)>& attach) {
     for (auto n : names) t.push_back({n, attach});
   };
-  auto pair = [&add](std::string_view a, SwapSide side_a, std::string_view b, SwapSide side_b) {
-    add({a}, [side_a, b](Kind& k) { swap_side(k, side_a, std::string(b)); });
-    add({b}, [side_b, a](Kind& k) { swap_side(k, side_b, std::string(a)); });
+  auto add = [&add_named](Names names, const std::function<void(Kind&)>& attach) {
+    add_named(names, [attach](World&, Kind& k) { attach(k); });
+  };
+  auto pair = [&add_named](std::string_view a, SwapSide side_a, std::string_view b, SwapSide side_b) {
+    add_named({a}, [side_a, b](World& w, Kind& k) { swap_side(w, k, side_a, b); });
+    add_named({b}, [side_b, a](World& w, Kind& k) { swap_side(w, k, side_b, a); });
   };
 
   for (const auto& row : kPopInSteps)
@@ -98,21 +103,23 @@ std::vector<Row> build_rows() {
       {"o_masa", 0},       {"o_kus", 10}, {"o_plan", 15}, {"o_buyuk_tas", 20},
       {"o_metre", 25},     {"o_facebook", 30}, {"o_yazi", 35}, {"o_tas_kucuk", 37}};
   for (const auto& [name, start] : credits)
-    add({name}, [start = start](Kind& k) {
-      path_move(k, {.path = "asagi_git", .speeds = {20}, .start_after = start});
+    add_named({name}, [start = start](World& w, Kind& k) {
+      path_move(w, k, {.path = "asagi_git", .speeds = {20}, .start_after = start});
     });
-  add({"o_ot"}, [](Kind& k) { path_move(k, {.path = "ot_ye", .speeds = {0.5}, .end = PathEnd::restart}); });
+  add_named({"o_ot"}, [](World& w, Kind& k) {
+    path_move(w, k, {.path = "ot_ye", .speeds = {0.5}, .end = PathEnd::restart});
+  });
   const std::pair<std::string_view, std::vector<double>> balloons[] = {
       {"o_balon1", {1.2, 1, 2}},
       {"o_balon2", {1.25, 3, 1.1, 2.1}},
       {"o_balon3", {0.5, 0.6, 0.7}},
       {"o_balon4", {0.5, 0.3, 0.8}}};
   for (const auto& [name, speeds] : balloons)
-    add({name}, [speeds = speeds](Kind& k) {
-      path_move(k, {.path = "balons", .speeds = speeds, .end = PathEnd::restart, .relative = false});
+    add_named({name}, [speeds = speeds](World& w, Kind& k) {
+      path_move(w, k, {.path = "balons", .speeds = speeds, .end = PathEnd::restart, .relative = false});
     });
 
-  add({"o_t_logo"}, [](Kind& k) { spin_in(k, 6, 30, "o_asil_log"); });
+  add_named({"o_t_logo"}, [](World& w, Kind& k) { spin_in(w, k, 6, 30, "o_asil_log"); });
   add({"o_balons"}, [](Kind& k) { open_grow(k, 0.005, 220); });
 
   // Idle swap pairs: speeds, start frame, durations of each side.
@@ -148,22 +155,21 @@ const std::vector<Row>& rows() {
 
 }  // namespace
 
-int attach_listed(Kind& k) {
+int attach_listed(World& world, Kind& k) {
   int n = 0;
   for (const auto& row : rows())
     if (row.element == k.name) {
-      row.attach(k);
+      row.attach(world, k);
       ++n;
     }
   return n;
 }
 
-Kind element(std::string_view name, std::string_view picture, double depth) {
-  Kind k;
-  k.name = std::string(name);
+Kind element(World& world, std::string_view name, std::string_view picture) {
+  Kind k = world.new_kind(std::string(name));
   k.sprite = std::string(picture);
-  k.depth = depth;
-  attach_listed(k);
+  k.element = true;
+  attach_listed(world, k);
   return k;
 }
 

@@ -1,7 +1,5 @@
 #include "ui/looks.hpp"
 
-#include <utility>
-
 #include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
@@ -10,14 +8,14 @@ namespace tb::ui {
 namespace {
 
 // Sets the picture only when it changes, so a picture's animation runs on.
-void show(World& w, Object& o, const std::string& picture) {
-  if (!o.look.sprite || o.look.sprite->name != picture) w.set_picture(o, picture);
+void show(World& w, Object& o, Picture p) {
+  if (o.look.sprite != w.sprite(p)) w.set_picture(o, p);
 }
 
 }  // namespace
 
-void language_picture(Kind& k, std::string tr, std::string en) {
-  auto choose = [tr = std::move(tr), en = std::move(en)](World& w, Object& o) {
+void language_picture(World& world, Kind& k, std::string_view tr, std::string_view en) {
+  auto choose = [tr = world.picture(tr), en = world.picture(en)](World& w, Object& o) {
     const double dil = app(w).dil;
     if (same(dil, 0)) show(w, o, tr);
     else if (same(dil, 1)) show(w, o, en);
@@ -26,11 +24,11 @@ void language_picture(Kind& k, std::string tr, std::string en) {
   chain(k.step, choose);
 }
 
-void themed_look(Kind& k, std::array<std::string, 4> looks) {
-  chain(k.step, [looks = std::move(looks)](World& w, Object& o) {
+void themed_look(World& world, Kind& k, const std::array<std::string_view, 4>& looks) {
+  chain(k.step, [pictures = world.pictures(looks)](World& w, Object& o) {
     const double temas = app(w).temas;
-    for (std::size_t t = 0; t < looks.size(); ++t)
-      if (same(temas, static_cast<double>(t + 1))) show(w, o, looks[t]);
+    for (std::size_t t = 0; t < pictures.size(); ++t)
+      if (same(temas, static_cast<double>(t + 1))) show(w, o, pictures[t]);
   });
 }
 

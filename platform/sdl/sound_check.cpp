@@ -31,10 +31,9 @@ std::optional<double> SoundCheckClips::seconds(std::string_view asset) const {
 }
 
 void register_sound_check(World& world) {
-  Kind speaker;
-  speaker.name = "ses_deneme_hoparlor";
+  Kind speaker = world.new_kind("ses_deneme_hoparlor");
   speaker.sprite = "hoparlor";
-  Handler beep = [](World& w, Object&) { w.play(kSoundCheckAsset, 1, false); };
+  Handler beep = [sound = world.sound_id(kSoundCheckAsset)](World& w, Object&) { w.play(sound, 1, false); };
   speaker.press = beep;
   speaker.key_press = {{65, beep}};
   world.define(speaker);

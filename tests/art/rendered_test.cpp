@@ -32,23 +32,22 @@ class BuiltPictures : public ::testing::Test {
   tb::SpriteCatalogue cat;
 };
 
-TEST_F(BuiltPictures, EveryPictureAKindNamesIsCatalogued) {
+// The start-up check with the built pictures: every picture, kind and path
+// the app's tables name exists.
+TEST_F(BuiltPictures, EveryNameTheTablesUseIsCatalogued) {
   tb::World world;
   tb::register_features(world);
   tb::load_pictures(world, TB_TEST_ASSET_OUT);
   ASSERT_GT(world.sprites().size(), 0u);
-  std::string missing;
-  for (const tb::Kind& k : world.kinds())
-    if (!k.sprite.empty() && !world.sprites().contains(k.sprite))
-      missing += " " + k.sprite + " (kind " + k.name + ")";
-  EXPECT_TRUE(missing.empty()) << "pictures named but not drawn:" << missing;
+  std::string problems;
+  for (const auto& line : world.name_problems()) problems += "\n" + line;
+  EXPECT_TRUE(problems.empty()) << problems;
 }
 
-// Pictures named at run time (pressed looks, glows, themed and language
-// looks, labels chosen from a setting) only show up when a handler runs:
-// every room is entered with the built pictures under each theme, language,
+// Every room is entered with the built pictures under each theme, language,
 // note naming and lock state, every key code is pressed and every object
-// tapped; a picture missing from the catalogue throws out of set_picture.
+// tapped: the handlers that choose looks and kinds from settings all run, and
+// none fails.
 struct Settings {
   double temas, dil, notaduz, unlocked;
 };
@@ -95,7 +94,7 @@ std::string walk_room(const std::string& room, const Settings& with) {
     }
     doing = "waiting";
     for (int i = 0; i < 150 && !world.ended(); ++i) world.step();
-  } catch (const std::out_of_range& e) {
+  } catch (const std::exception& e) {
     return doing + ": " + e.what();
   }
   return {};

@@ -111,7 +111,7 @@ TEST(Rooms, StateAndSoundsOutliveARoomChange) {
   Harness h;
   h.kind("p").create = [](World& w, Object&) {
     w.get<Counter>().value++;
-    w.play("loop", 1, true);
+    w.sound().play("loop", 1, true);
   };
   h.world.define_room({"a", {{"p", 0, 0}}});
   h.world.define_room({"b", {}});

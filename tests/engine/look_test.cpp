@@ -78,18 +78,6 @@ TEST(Collisions, RunForEachOverlappingInstanceOfTheNamedKind) {
   EXPECT_EQ(h.log, (std::vector<std::string>{"1 1>2"}));
 }
 
-TEST(Pictures, ANameNotInTheCatalogueIsAnError) {
-  Harness h;
-  h.kind("ghost", "no_such_picture");
-  h.world.define_room({"r", {{"ghost", 0, 0}}});
-  EXPECT_THROW(h.world.start("r"), std::out_of_range);
-  h.kind("plain");
-  h.world.define_room({"s", {{"plain", 0, 0}}});
-  h.world.start("s");
-  EXPECT_THROW(h.world.set_picture(*h.world.objects()[0], "nope"), std::out_of_range);
-  EXPECT_THROW(h.world.create("no_such_kind", 0, 0), std::out_of_range);
-}
-
 TEST(SaveFolder, XdgThenHomeThenOverride) {
   namespace fs = std::filesystem;
   fs::path base = fs::temp_directory_path() / ("tb_folder_" + std::to_string(::getpid()));

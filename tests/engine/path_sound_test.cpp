@@ -27,7 +27,7 @@ TEST_P(Paths, FollowAtSpeedFromTheirStart) {
   // An L: 0,0 -> 100,0 -> 100,50 (150 pixels long).
   h.world.paths().add({"ell", {{0, 0}, {100, 0}, {100, 50}}});
   h.kind("walker").create = [c](World& w, Object& o) {
-    w.start_path(o, "ell", 20, c.end, c.relative);
+    w.start_path(o, w.path("ell"), 20, c.end, c.relative);
   };
   h.world.define_room({"r", {{"walker", 300, 200}}});
   h.world.start("r");
@@ -51,7 +51,7 @@ TEST(PathsEnd, WithinTheToleranceOfTheEnd) {
   Harness h;
   h.world.paths().add({"unit", {{0, 0}, {1, 0}}});
   h.kind("walker").create = [](World& w, Object& o) {
-    w.start_path(o, "unit", 0.1, PathEnd::stop, false);
+    w.start_path(o, w.path("unit"), 0.1, PathEnd::stop, false);
   };
   h.world.define_room({"r", {{"walker", 0, 0}}});
   h.world.start("r");
@@ -78,9 +78,9 @@ TEST(Sounds, PlayForTheirLengthInFrameTime) {
   Harness h(s);
   h.world.define_room({"r", {}});
   h.world.start("r");
-  h.world.play("short", 1, false);    // 6 frames
-  h.world.play("missing", 1, false);  // stand-in: 60 frames
-  h.world.play("loop", 1, true);
+  h.world.sound().play("short", 1, false);    // 6 frames
+  h.world.sound().play("missing", 1, false);  // stand-in: 60 frames
+  h.world.sound().play("loop", 1, true);
   h.frames(5);
   EXPECT_TRUE(h.world.playing("short"));
   h.frames(1);
@@ -95,10 +95,10 @@ TEST(Sounds, StopEndsEveryInstanceAndIsTracedOnlyWhenItEndedOne) {
   Harness h;
   h.world.define_room({"r", {}});
   h.world.start("r");
-  h.world.play("note", 1, false);
-  h.world.play("note", 1, false);
-  h.world.stop("note");
-  h.world.stop("note");
+  h.world.sound().play("note", 1, false);
+  h.world.sound().play("note", 1, false);
+  h.world.sound().stop("note");
+  h.world.sound().stop("note");
   h.world.stop_all();
   EXPECT_FALSE(h.world.playing("note"));
   EXPECT_EQ(h.trace, (std::vector<std::string>{"0 room r", "0 play note 1 0", "0 play note 1 0",

@@ -176,7 +176,7 @@ TEST(Replace, WithoutCreationKeepsStateAndTakesTheNewPicture) {
   Harness h;
   Kind& a = h.kind("a", "box");
   a.create = [](World& w, Object& o) {
-    o.fields["grow"] = 0.5;
+    o.fields[tb::field_id("grow")] = 0.5;
     o.look.alpha = 0.3;
     w.set_timer(o, 4, 6);
   };
@@ -197,7 +197,7 @@ TEST(Replace, WithoutCreationKeepsStateAndTakesTheNewPicture) {
   EXPECT_EQ(o.look.sprite->name, "strip");
   EXPECT_DOUBLE_EQ(o.x, 70);
   EXPECT_DOUBLE_EQ(o.y, 80);
-  EXPECT_DOUBLE_EQ(o.fields.get("grow"), 0.5);
+  EXPECT_DOUBLE_EQ(o.fields.get(tb::field_id("grow")), 0.5);
   EXPECT_DOUBLE_EQ(o.look.alpha, 0.3);
   h.frames(10);
   EXPECT_EQ(h.log, (std::vector<std::string>{"6 b timer"}));  // armed timer kept, new kind's action

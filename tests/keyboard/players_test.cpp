@@ -86,8 +86,8 @@ TEST(Players, VoiceNineStopsItsWholeGroupFirst) {
     s.enter(room);
     s.voice(9);
     // Every violin note ringing at once, and one of another voice.
-    for (const auto& key : kb::kTouchKeys) s.world.play(kb::natural_sample(9, key.note, kb::NotePath::touch_key), 1, false);
-    s.world.play("kanuni_la", 1, false);
+    for (const auto& key : kb::kTouchKeys) s.world.sound().play(kb::natural_sample(9, key.note, kb::NotePath::touch_key), 1, false);
+    s.world.sound().play("kanuni_la", 1, false);
     press(s, {100});
     EXPECT_EQ(s.stopped().size(), 13u) << room;
     EXPECT_EQ(s.played().back(), "kemanincere");

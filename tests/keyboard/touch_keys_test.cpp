@@ -81,7 +81,7 @@ TEST_F(TouchKeys, WhatEachInputCutsOfEveryVoicesRingingNote) {
   for (const auto& input : inputs) {
     screen.world.stop_all();
     for (int voice = 1; voice <= kb::kVoiceCount; ++voice)
-      screen.world.play(kb::natural_sample(voice, kb::Note::do_, kb::NotePath::touch_key), 1, false);
+      screen.world.sound().play(kb::natural_sample(voice, kb::Note::do_, kb::NotePath::touch_key), 1, false);
     screen.voice(7);  // a voice of its own that no input here cuts
     input.act(*this);
     for (int voice = 1; voice <= kb::kVoiceCount; ++voice) {

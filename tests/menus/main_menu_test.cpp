@@ -73,7 +73,7 @@ TEST(MainMenu, EachCharacterComesToRestOnThePictureFrameReachedWhenItFreezes) {
 TEST(MainMenu, TheTitleStopsEverySoundAndReloadsTheThemeAtFrame20) {
   App a({{"tema.ini", tb::test::setting(2)}});
   a.start("menu_oda");
-  a.world.play("sarkim", 10, true);
+  a.world.play(a.world.sound_id("sarkim"), 10, true);
   tb::app(a.world).temas = 4;
   a.run_to(19);
   EXPECT_TRUE(a.world.playing("sarkim"));

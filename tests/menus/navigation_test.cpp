@@ -130,7 +130,7 @@ TEST(Navigation, TheMenuButtonLoadsTheStoredLanguage) {
 TEST(Navigation, ALoopFromThePlayScreenPlays20FramesIntoTheMainMenuThenStops) {
   App a;
   a.start("arkaplan");
-  a.world.play("davul_orta", 1, true);
+  a.world.play(a.world.sound_id("davul_orta"), 1, true);
   a.frames(2);
   a.tap("dil_secimi_tr_yap");  // released in frame 4: the menu is entered at its end
   ASSERT_EQ(a.world.room(), "menu_oda");

@@ -108,7 +108,7 @@ struct Demo {
     pad.name = "pad";
     pad.sprite = "pad";
     pad.press = [](World& w, Object&) {
-      w.play(w.random().pick({"do", "re", "mi"}), 1, false);
+      w.sound().play(w.random().pick({"do", "re", "mi"}), 1, false);
       if (w.device().network_connected()) w.open_url("https://example.org/");
       if (w.ads().interstitial_status() == "Ready") w.ads().interstitial_show();
     };
@@ -251,6 +251,28 @@ TEST(Executable, ExitStatusesOfTheScriptedRunner) {
   EXPECT_NE(missing.out.find("error 1: no active no_such_kind at frame 3"), std::string::npos);
   Outcome option = run_tinyband("--net sometimes", "");
   EXPECT_EQ(option.status, 2);
+}
+
+// A picture the tables name but the pictures lack stops the app before its
+// first frame with one line naming it and the kind that uses it.
+TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::temp_directory_path() / ("tb_names_" + std::to_string(::getpid()));
+  fs::create_directories(assets);
+  fs::copy(fs::path(TB_TEST_ASSET_OUT) / "art", assets / "art", fs::copy_options::recursive);
+  // The catalogue without the keyboard surface's flash: its sprite line and the cell lines after it.
+  std::ifstream in(fs::path(TB_TEST_ASSET_OUT) / "art" / "catalogue.txt");
+  std::ofstream out(assets / "art" / "catalogue.txt", std::ios::trunc);
+  bool dropping = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("sprite ", 0) == 0) dropping = line.rfind("sprite bolsuk ", 0) == 0;
+    if (!dropping) out << line << '\n';
+  }
+  out.close();
+  Outcome r = run_tinyband("--assets " + assets.string(), "1 dump\n");
+  fs::remove_all(assets);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "tinyband: unknown picture \"bolsuk\" used by kind o_ses_kontrol\n");
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {

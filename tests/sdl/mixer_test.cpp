@@ -254,17 +254,17 @@ TEST_F(MixerTest, TheWorldsSoundsPlayStopAndStealVoicesInTheMixer) {
   tb::World world(services);
   world.define_room({"r", {}});
   world.start("r");
-  world.play("dc", 1, true);
-  world.play("ramp", 1, true);
+  world.sound().play("dc", 1, true);
+  world.sound().play("ramp", 1, true);
   world.step();
   left(16);
   EXPECT_EQ(mixer.sounding(), 2);
-  world.stop("dc");
+  world.sound().stop("dc");
   auto l = left(Mixer::kFadeFrames + 1);
   EXPECT_GT(l[0], kDc * 0.9f);  // faded, not cut
   EXPECT_EQ(mixer.sounding(), 1);
   // A 33rd loop takes the oldest voice: still 32 sound once its old one faded.
-  for (int i = 0; i < Mixer::kVoices + 1; ++i) world.play(i % 2 ? "dc" : "minus", 1, true);
+  for (int i = 0; i < Mixer::kVoices + 1; ++i) world.sound().play(i % 2 ? "dc" : "minus", 1, true);
   left(Mixer::kFadeFrames + 1);
   EXPECT_EQ(mixer.sounding(), Mixer::kVoices);
   world.stop_all();

@@ -26,7 +26,7 @@ void prepare(Stage& s, const std::vector<std::string>& kinds) {
   s.world.paths().add({"ot_ye", {{0, 0}, {10, 0}}});
   s.world.paths().add({"balons", {{100, 400}, {100, 0}}});
   s.kind("o_asil_log");
-  for (const auto& k : kinds) ui::attach_listed(s.kind(k, "strip"));
+  for (const auto& k : kinds) ui::attach_listed(s.world, s.kind(k, "strip"));
 }
 
 using Milestone = std::function<bool(Stage&)>;
@@ -201,11 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Listed, AnElementWithoutAnimationGetsNothingAndOneWithTwoGetsBoth) {
   Stage s;
   tb::Kind& plain = s.kind("o_pembe_buton_sesler5");
-  EXPECT_EQ(ui::attach_listed(plain), 0);
+  EXPECT_EQ(ui::attach_listed(s.world, plain), 0);
   EXPECT_FALSE(plain.create || plain.step || plain.early);
 
   tb::Kind& note = s.kind("o_nota_uc");
-  EXPECT_EQ(ui::attach_listed(note), 2);  // fade-in and timed rise
+  EXPECT_EQ(ui::attach_listed(s.world, note), 2);  // fade-in and timed rise
   Object& o = s.place("o_nota_uc");
   s.frames(10);
   EXPECT_NEAR(o.look.alpha, 0.2, 1e-9);

@@ -64,7 +64,7 @@ TEST(PathMove, StartsOnItsFrameFromTheElementsPositionAndStops) {
     SCOPED_TRACE("start " + std::to_string(start));
     Stage s;
     add_down_path(s);
-    ui::path_move(s.kind("o_masa"), {.path = "asagi_git", .speeds = {20}, .start_after = static_cast<double>(start)});
+    ui::path_move(s.world, s.kind("o_masa"), {.path = "asagi_git", .speeds = {20}, .start_after = static_cast<double>(start)});
     Object& o = s.place("o_masa", 300, 50);
     s.run(start + 10, [&](int n) {
       int moves = n - std::max(start, 1) + 1;  // the path advances in the start frame
@@ -81,7 +81,7 @@ TEST(PathMove, StartsOnItsFrameFromTheElementsPositionAndStops) {
 TEST(PathMove, RandomSpeedFromTheSetOnAnAbsolutePathThatStartsOver) {
   Stage s(7);
   s.world.paths().add({"balons", {{100, 400}, {100, 0}}});
-  ui::path_move(s.kind("o_balon3"),
+  ui::path_move(s.world, s.kind("o_balon3"),
                 {.path = "balons", .speeds = {0.5, 0.6, 0.7}, .end = tb::PathEnd::restart, .relative = false});
   s.world.define_room({"sky", {{"o_balon3", 0, 0}, {"o_balon3", 0, 0}, {"o_balon3", 0, 0}, {"o_balon3", 0, 0}}});
   s.world.start("sky");
@@ -102,7 +102,7 @@ TEST(PathMove, RandomSpeedFromTheSetOnAnAbsolutePathThatStartsOver) {
 TEST(SpinIn, TurnsThenHandsOverToTheRestingLogoInPlace) {
   Stage s;
   s.kind("o_asil_log");
-  ui::spin_in(s.kind("o_t_logo"), 6, 30, "o_asil_log");
+  ui::spin_in(s.world, s.kind("o_t_logo"), 6, 30, "o_asil_log");
   Object& o = s.place("o_t_logo", 400, 200);
   s.frames(29);
   EXPECT_NEAR(o.look.rotation, 174, 1e-9);

@@ -97,8 +97,8 @@ TEST(SwapPair, FixedDurationsAndStartFrames) {
 TEST(SwapPair, ASideWithoutDurationStaysForGood) {
   Stage s;
   Kind& still = s.kind("o_sac_no", "strip");
-  ui::swap_side(still, {.speeds = {0}, .durations = {400}}, "o_sac");
-  ui::swap_side(s.kind("o_sac", "strip"), {.speeds = {1}}, "o_sac_no");
+  ui::swap_side(s.world, still, {.speeds = {0}, .durations = {400}}, "o_sac");
+  ui::swap_side(s.world, s.kind("o_sac", "strip"), {.speeds = {1}}, "o_sac_no");
   Object& o = s.place("o_sac_no");
   std::vector<Swap> swaps = watch_swaps(s, o, 3000);
   ASSERT_EQ(swaps.size(), 1u);
@@ -135,8 +135,8 @@ TEST(Cascade, BringsElementsOnAtTheirFramesAndChainsFurther) {
   for (const char* name : {"o_dilsec", "o_diltr", "o_dileng", "o_intro_goz"}) s.kind(name).create = note(name);
   // The choice sign brings on its own element 5 frames after it appears.
   Kind& sign = s.world.edit_kind("o_dilsec");
-  ui::cascade(sign, {{5, "o_intro_goz", 1, 1}});
-  ui::cascade(s.kind("o_dilkus"), {{40, "o_diltr", 300, 0},
+  ui::cascade(s.world, sign, {{5, "o_intro_goz", 1, 1}});
+  ui::cascade(s.world, s.kind("o_dilkus"), {{40, "o_diltr", 300, 0},
                                    {20, "o_dilsec", 400, 0},
                                    {40, "o_dileng", 500, 0},
                                    {0, "o_intro_goz", 9, 0},
@@ -154,7 +154,7 @@ TEST(Cascade, BringsElementsOnAtTheirFramesAndChainsFurther) {
 // again it reaches each milestone exactly as many frames later as it slept.
 struct PauseCase {
   const char* element;
-  std::function<void(Kind&)> attach;
+  std::function<void(tb::World&, Kind&)> attach;
   std::function<bool(const Stage&)> reached;  // the milestone
   int unpaused_frame;
 };
@@ -165,7 +165,7 @@ class Pause : public ::testing::TestWithParam<PauseCase> {};
 
 int milestone_frame(const PauseCase& c, int pause) {
   Stage s;
-  c.attach(s.kind("e"));
+  c.attach(s.world, s.kind("e"));
   s.place("e");
   for (int f = 1; f <= 800; ++f) {
     if (f == 4 && pause > 0) s.world.deactivate_every("e");
@@ -189,16 +189,16 @@ const Object* only(const Stage& s) {
 INSTANTIATE_TEST_SUITE_P(
     Behaviours, Pause,
     ::testing::Values(
-        PauseCase{"pop_in", [](Kind& k) { ui::pop_in(k, 0.06); },
+        PauseCase{"pop_in", [](tb::World&, Kind& k) { ui::pop_in(k, 0.06); },
                   [](const Stage& s) { return only(s)->look.scale_x == 1.0; }, 17},
-        PauseCase{"held_fade_in", [](Kind& k) { ui::held_fade_in(k, {.step = 0.1, .hold = 50}); },
+        PauseCase{"held_fade_in", [](tb::World&, Kind& k) { ui::held_fade_in(k, {.step = 0.1, .hold = 50}); },
                   [](const Stage& s) { return only(s)->look.alpha == 1.0; }, 50},
         PauseCase{"exit_removal",
-                  [](Kind& k) {
+                  [](tb::World&, Kind& k) {
                     ui::grow_and_fade_exit(k, {.start_after = 100, .remove_after = 200});
                   },
                   [](const Stage& s) { return s.world.objects().empty(); }, 300},
-        PauseCase{"cascade", [](Kind& k) { ui::cascade(k, {{30, "e", 0, 0}}); },
+        PauseCase{"cascade", [](tb::World& w, Kind& k) { ui::cascade(w, k, {{30, "e", 0, 0}}); },
                   [](const Stage& s) { return s.world.objects().size() > 1; }, 30}),
     [](const auto& info) { return std::string(info.param.element); });
 

@@ -1,0 +1,28 @@
+#pragma once
+// Handles for the names the tables use. Registration turns each name into a
+// handle once; handlers use the handle, so nothing is looked up by name while
+// the app runs and a name that does not exist is caught at start.
+#include <string_view>
+
+namespace tb {
+
+using KindId = int;  // -1: no kind
+
+// An index into one of the world's tables of names; -1 is no handle. The
+// tag keeps a picture from being passed where a sound is wanted.
+template <class Tag>
+struct Handle {
+  int index = -1;
+  explicit operator bool() const { return index >= 0; }
+  friend bool operator==(Handle, Handle) = default;
+};
+using Picture = Handle<struct PictureTag>;  // a picture of the catalogue
+using SoundId = Handle<struct SoundTag>;    // a sound of the bank
+using PathId = Handle<struct PathTag>;      // a path objects can follow
+
+// A numeric field of an object. Field names are the program's own, so they
+// are interned once for the whole process.
+using FieldId = Handle<struct FieldTag>;
+FieldId field_id(std::string_view name);
+
+}  // namespace tb

@@ -1,0 +1,63 @@
+// What every screen of the app owes the house: its names exist in the built
+// pictures and sound bank, and its listed elements are made by ui::element.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/assets.hpp"
+#include "app/features.hpp"
+#include "engine/world.hpp"
+#include "ui/listed.hpp"
+
+namespace {
+
+// The app as it starts: built pictures, built bank, every screen registered.
+struct App {
+  tb::LoadedAssets assets = tb::load_sounds(TB_TEST_ASSET_OUT);
+  tb::World world{services(assets)};
+
+  static tb::Services services(const tb::LoadedAssets& a) {
+    tb::Services s;
+    s.lengths = a.lengths;
+    return s;
+  }
+  App() {
+    std::string error;
+    if (!tb::load_pictures(world, TB_TEST_ASSET_OUT, &error)) ADD_FAILURE() << error;
+    tb::register_features(world);
+  }
+};
+
+TEST(Screens, EveryNameTheirTablesUseIsInTheBuiltPicturesAndBank) {
+  App app;
+  ASSERT_NE(app.assets.lengths, nullptr) << "no sound bank in " << TB_TEST_ASSET_OUT;
+  std::string problems;
+  for (const auto& line : app.world.name_problems()) problems += "\n" + line;
+  EXPECT_TRUE(problems.empty()) << problems;
+}
+
+TEST(Screens, EveryListedElementTheyDefineIsMadeByUiElement) {
+  App app;
+  const auto listed = tb::ui::listed_elements();
+  int defined = 0;
+  for (const tb::Kind& k : app.world.kinds()) {
+    if (!app.world.has_kind(k.name)) continue;
+    if (std::find(listed.begin(), listed.end(), k.name) == listed.end()) continue;
+    ++defined;
+    EXPECT_TRUE(k.element) << k.name << " has listed animations but was not made by ui::element";
+  }
+  EXPECT_GT(defined, 0) << "no screen defines a listed element";
+}
+
+// Every kind with a picture is an element, so the one way holds for the
+// elements ui/ will list later too.
+TEST(Screens, EveryKindWithAPictureIsAnElement) {
+  App app;
+  for (const tb::Kind& k : app.world.kinds()) {
+    if (!app.world.has_kind(k.name) || !(k.picture || k.draw)) continue;
+    EXPECT_TRUE(k.element) << k.name << " shows a picture but was not made by ui::element";
+  }
+}
+
+}  // namespace
