@@ -10,6 +10,7 @@
 
 #include "app/features.hpp"
 #include "assets/art/catalogue.hpp"
+#include "engine/number.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
