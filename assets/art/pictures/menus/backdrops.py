@@ -27,15 +27,30 @@ def info_room(art):
     return art.svg(800, 480, body)
 
 
+def splat(cx, cy, r, bumps=9):
+    """A paint splash: a round blot with rounded bumps all round."""
+    pts = []
+    for i in range(bumps * 2):
+        a = math.pi * i / bumps
+        rr = r * (0.9 if i % 2 == 0 else 1.3)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f}"
+    for i in range(1, len(pts) + 1, 2):
+        c, e = pts[i % len(pts)], pts[(i + 1) % len(pts)]
+        d += f" Q{c[0]:.1f} {c[1]:.1f} {e[0]:.1f} {e[1]:.1f}"
+    return d + " Z"
+
+
 def themes_room(art):
     """Four paint pots and splashes, one in each theme's colours, under a garland."""
     body = '<rect x="0" y="420" width="800" height="60" fill="#F5C6D6"/>'
     for i, theme in enumerate(range(1, 5)):
         p = art.palette(theme)
         cx = 160 + 160 * i
-        body += (f'<ellipse cx="{cx}" cy="240" rx="62" ry="54" fill="{p["base"]}" opacity="0.9"/>'
-                 f'<circle cx="{cx - 60}" cy="200" r="14" fill="{p["accent"]}"/>'
-                 f'<circle cx="{cx + 56}" cy="284" r="11" fill="{p["accent2"]}"/>'
+        body += (f'<path d="{splat(cx, 236, 58)}" fill="{p["base"]}"/>'
+                 f'<circle cx="{cx - 62}" cy="196" r="12" fill="{p["accent"]}"/>'
+                 f'<circle cx="{cx + 58}" cy="284" r="9" fill="{p["accent2"]}"/>'
+                 f'<circle cx="{cx - 22}" cy="220" r="12" fill="#FFFFFF" opacity="0.35"/>'
                  f'<path d="M{cx - 40} 340 h80 l-8 80 h-64 Z" fill="{p["light"]}" stroke="{p["outline"]}" '
                  f'stroke-width="6" stroke-linejoin="round"/>'
                  f'<ellipse cx="{cx}" cy="340" rx="40" ry="10" fill="{p["base"]}" stroke="{p["outline"]}" '
@@ -100,8 +115,8 @@ def sound_stage(art, theme):
             + "".join(f'<path d="M{x} -10 L{x - 90} 480 H{x + 90} Z" fill="{c}" opacity="0.18"/>'
                       for x, c in ((160, p["accent"]), (400, p["light"]), (640, p["accent2"])))
             + '<rect x="0" y="420" width="800" height="60" fill="#1E2136"/>'
-            + s.note(110, 130, 46, p["base"], p["outline"]) + s.note(660, 110, 46, p["accent"], p["outline"], True)
-            + s.note(300, 70, 36, p["light"], p["outline"]) + s.note(520, 60, 36, p["accent2"], p["outline"]))
+            + s.note(110, 130, 46, p["base"], "#FFFFFF") + s.note(660, 110, 46, p["accent"], "#FFFFFF", True)
+            + s.note(300, 70, 36, p["light"], "#FFFFFF") + s.note(520, 60, 36, p["accent2"], "#FFFFFF"))
     return art.svg(800, 480, body)
 
 
