@@ -129,25 +129,20 @@ int run_desktop(const tb::Options& opt) {
   platform.attach(world);
   world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);
 
-  int status = 0;
-  if (driven) {
-    std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
-    if (opt.screenshot) platform.renderer().capture(frames, *opt.screenshot);
-    platform.renderer().after_present = [&] {
-      if (!platform.wait_for_frame(world, false)) world.end_app();
-    };
-    status = tb::run_script(world, script, frames, {&scripted, &platform.ads, nullptr}, std::cout,
-                            std::cerr);
-    if (status == 0 && opt.screenshot && !platform.renderer().captured()) {
-      if (platform.renderer().presented() < std::max<std::int64_t>(frames, 1))
-        std::cerr << "tinyband: no frame " << frames << " was drawn\n";
-      status = 1;
-    }
-  } else {
-    while (!world.ended() && platform.wait_for_frame(world, true)) {
-      world.step();
-      if (opt.frames && world.frame() >= *opt.frames) break;
-    }
+  // One loop for a played and a scripted run; a script brings its own input.
+  tb::FramePacer pacer;
+  std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
+  tb::ScriptRun scripted_run(script, {&scripted, &platform.ads, nullptr}, std::cout, std::cerr);
+  platform.feed_input = !driven;
+  if (opt.screenshot) platform.renderer().capture(frames, *opt.screenshot);
+  tb::FrameLoop loop(world, platform, pacer, driven ? &scripted_run : nullptr,
+                     driven || opt.frames ? frames : tb::FrameLoop::kNoLastFrame);
+  platform.run(loop, pacer);
+  int status = scripted_run.status();
+  if (status == 0 && opt.screenshot && !platform.renderer().captured()) {
+    if (platform.renderer().presented() < std::max<std::int64_t>(frames, 1))
+      std::cerr << "tinyband: no frame " << frames << " was drawn\n";
+    status = 1;
   }
   std::cout.flush();
   return status;

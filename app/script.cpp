@@ -151,55 +151,82 @@ void dump_objects(const World& world, std::ostream& out) {
   }
 }
 
+bool ScriptRun::begin(World& world) {
+  const std::int64_t f = world.frame() + 1;
+  const auto& cmds = script_.commands;
+  for (; next_ < cmds.size() && cmds[next_].frame <= f; ++next_) {
+    const ScriptCommand& c = cmds[next_];
+    double x = c.x, y = c.y;
+    if (!c.kind.empty()) {
+      Object* target = world.has_kind(c.kind) ? world.first(c.kind) : nullptr;
+      if (!target) {
+        out_.flush();
+        err_ << "error " << c.line << ": no active " << c.kind << " at frame " << f << '\n';
+        status_ = 3;
+        return false;
+      }
+      Rect area = world.hit_area(*target);
+      x = area.empty() ? target->x : area.cx();
+      y = area.empty() ? target->y : area.cy();
+    }
+    switch (c.op) {
+      case ScriptCommand::Op::down: world.input().pointer_down(c.pointer, x, y); break;
+      case ScriptCommand::Op::move: world.input().pointer_move(c.pointer, x, y); break;
+      case ScriptCommand::Op::up: world.input().pointer_up(c.pointer); break;
+      case ScriptCommand::Op::key:
+        if (c.on) world.input().key_down(c.code);
+        else world.input().key_up(c.code);
+        break;
+      case ScriptCommand::Op::net:
+        if (targets_.device) targets_.device->online = c.on;
+        break;
+      case ScriptCommand::Op::adready:
+        if (targets_.ads) targets_.ads->ready = c.on;
+        break;
+      case ScriptCommand::Op::display:
+        if (targets_.device) {
+          targets_.device->width = c.width;
+          targets_.device->height = c.height;
+        }
+        break;
+      case ScriptCommand::Op::dump: dump_ = true; break;
+    }
+  }
+  return true;
+}
+
+void ScriptRun::handled(World& world) {
+  if (dump_) dump_objects(world, out_);
+  dump_ = false;
+}
+
+namespace {
+
+// No window and no events: the headless runner's side of a frame.
+class Offscreen : public FramePlatform {
+ public:
+  explicit Offscreen(std::function<void()> after_frame) : after_frame_(std::move(after_frame)) {}
+  Events pump(World&) override { return {}; }
+  void present(const DrawList&) override {}
+  void frame_done() override {
+    if (after_frame_) after_frame_();
+  }
+
+ private:
+  std::function<void()> after_frame_;
+};
+
+}  // namespace
+
 int run_script(World& world, const Script& script, std::int64_t frames, ScriptTargets targets,
                std::ostream& out, std::ostream& err) {
-  std::size_t next = 0;
-  const auto& cmds = script.commands;
-  for (std::int64_t f = 1; f <= frames && !world.ended(); ++f) {
-    bool dump = false;
-    for (; next < cmds.size() && cmds[next].frame == f; ++next) {
-      const ScriptCommand& c = cmds[next];
-      double x = c.x, y = c.y;
-      if (!c.kind.empty()) {
-        Object* target = world.has_kind(c.kind) ? world.first(c.kind) : nullptr;
-        if (!target) {
-          out.flush();
-          err << "error " << c.line << ": no active " << c.kind << " at frame " << f << '\n';
-          return 3;
-        }
-        Rect area = world.hit_area(*target);
-        x = area.empty() ? target->x : area.cx();
-        y = area.empty() ? target->y : area.cy();
-      }
-      switch (c.op) {
-        case ScriptCommand::Op::down: world.input().pointer_down(c.pointer, x, y); break;
-        case ScriptCommand::Op::move: world.input().pointer_move(c.pointer, x, y); break;
-        case ScriptCommand::Op::up: world.input().pointer_up(c.pointer); break;
-        case ScriptCommand::Op::key:
-          if (c.on) world.input().key_down(c.code);
-          else world.input().key_up(c.code);
-          break;
-        case ScriptCommand::Op::net:
-          if (targets.device) targets.device->online = c.on;
-          break;
-        case ScriptCommand::Op::adready:
-          if (targets.ads) targets.ads->ready = c.on;
-          break;
-        case ScriptCommand::Op::display:
-          if (targets.device) {
-            targets.device->width = c.width;
-            targets.device->height = c.height;
-          }
-          break;
-        case ScriptCommand::Op::dump: dump = true; break;
-      }
-    }
-    world.run_handlers();
-    if (dump) dump_objects(world, out);
-    world.finish_frame();
-    if (targets.after_frame) targets.after_frame();
+  Offscreen platform(targets.after_frame);
+  EveryTick pacer;
+  ScriptRun run(script, std::move(targets), out, err);
+  FrameLoop loop(world, platform, pacer, &run, frames);
+  while (loop.tick()) {
   }
-  return 0;
+  return run.status();
 }
 
 }  // namespace tb

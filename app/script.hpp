@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame.hpp"
+
 namespace tb {
 
 class World;
@@ -46,9 +48,30 @@ struct ScriptTargets {
   std::function<void()> after_frame;  // e.g. mixing the frame's sound
 };
 
-// Runs frames 1..frames (or until the app ends) feeding the script's commands
-// at the start of their frames. Dumps go to `out`. Returns the exit status:
-// 0, or 3 when a `@KIND` names no active instance (message on `err`).
+// Feeds a script's commands into the frame loop at the start of their frames
+// and prints its dumps to `out`.
+class ScriptRun : public FrameDriver {
+ public:
+  ScriptRun(const Script& script, ScriptTargets targets, std::ostream& out, std::ostream& err)
+      : script_(script), targets_(std::move(targets)), out_(out), err_(err) {}
+  bool begin(World& world) override;
+  void handled(World& world) override;
+  // 0, or 3 once a `@KIND` named no active instance (message on `err`).
+  int status() const { return status_; }
+
+ private:
+  const Script& script_;
+  ScriptTargets targets_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::size_t next_ = 0;
+  bool dump_ = false;
+  int status_ = 0;
+};
+
+// The headless runner: frames 1..frames (or until the app ends) through the
+// frame loop, one a tick, with `targets.after_frame` after each. Returns the
+// exit status of the ScriptRun.
 int run_script(World& world, const Script& script, std::int64_t frames, ScriptTargets targets,
                std::ostream& out, std::ostream& err);
 

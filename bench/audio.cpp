@@ -1,6 +1,6 @@
 // The desktop sound path: what one device buffer of a full mix costs, and how
 // long a touch takes to be heard inside the app (a fake clock drives the
-// frame loop, the pacer and the audio callbacks).
+// frame loop's ticks, the pacer and the audio callbacks).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame.hpp"
 #include "engine/mixer.hpp"
 #include "engine/world.hpp"
-#include "platform/sdl/pacer.hpp"
+#include "engine/pacer.hpp"
 
 namespace {
 
@@ -45,6 +46,32 @@ class Tones : public tb::ClipSource, public tb::SoundLengths {
 
  private:
   std::map<std::string, std::vector<std::int16_t>> clips_;
+};
+
+// A screen whose touch arrives at the next pump and lifts after its frame.
+class Touchscreen : public tb::FramePlatform {
+ public:
+  bool touch = false;
+  tb::Events pump(tb::World& world) override {
+    tb::Events events;
+    if (lift_) world.input().pointer_up(0);
+    lift_ = false;
+    if (touch) {
+      world.input().pointer_down(0, 50, 50);
+      events.pressed = true;
+      touch = false;
+      down_ = true;
+    }
+    return events;
+  }
+  void present(const tb::DrawList&) override {}
+  void frame_done() override {
+    lift_ = down_;
+    down_ = false;
+  }
+
+ private:
+  bool down_ = false, lift_ = false;
 };
 
 void mixer_buffer_32_voices(benchmark::State& state) {
@@ -85,33 +112,32 @@ void touch_to_sound_latency(benchmark::State& state) {
     world.define_room({"r", {{"pad", 0, 0}}});
     world.start("r");
 
-    tb::FramePacer pacer;
     double clock = 0;
-    pacer.start(clock);
+    tb::FramePacer pacer([&clock] { return clock; });
+    Touchscreen screen;
+    tb::FrameLoop loop(world, screen, pacer);
+    loop.tick();  // the grid starts at 0
     double next_callback = 0.37 * buffer;  // the device runs on its own phase
-    bool pending = false, release = false, waiting = false;
+    bool waiting = false;
     double touched = 0;
     int done = 0;
     std::vector<float> out(2 * kBuffer);
     const double inf = std::numeric_limits<double>::infinity();
     while (done < touches) {
       // Touch i lands in frame slot 30 i + 30 at an even share of the period.
-      double next_touch = waiting || pending ? inf : (30.0 * done + 30) * period +
-                                                        (done + 0.5) / touches * period;
-      double next_frame = clock + pacer.wait(clock, pending);
+      double next_touch = waiting ? inf : (30.0 * done + 30) * period +
+                                              (done + 0.5) / touches * period;
+      double next_frame = clock + pacer.until_due();
       double t = std::min({next_touch, next_frame, next_callback});
       clock = std::max(clock, t);
       if (t == next_touch) {
-        world.input().pointer_down(0, 50, 50);
-        pending = true;
+        // The event wakes the platform, which ticks at once.
+        screen.touch = true;
+        waiting = true;
         touched = t;
+        loop.tick();
       } else if (t == next_frame) {
-        if (release) world.input().pointer_up(0);
-        release = pending;
-        if (pending) waiting = true;
-        pending = false;
-        world.step();
-        pacer.ran(clock);
+        loop.tick();
       } else {
         mixer.render(out.data(), kBuffer);
         next_callback += buffer;

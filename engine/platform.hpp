@@ -10,8 +10,6 @@
 
 namespace tb {
 
-struct DrawList;
-
 // Files in the app's private save folder, addressed by plain file name.
 class Storage {
  public:
@@ -69,13 +67,6 @@ class AdService {
   virtual void rewarded_show() = 0;
 };
 
-// Draws one frame's draw list (pictures sorted back to front).
-class Renderer {
- public:
-  virtual ~Renderer() = default;
-  virtual void present(const DrawList& list) = 0;
-};
-
 // What a platform hands to the world. Any service left null gets a quiet
 // built-in stand-in (no files, silence, an 800x480 display, no ads).
 struct Services {
@@ -84,7 +75,6 @@ struct Services {
   const SoundLengths* lengths = nullptr;
   Device* device = nullptr;
   AdService* ads = nullptr;
-  Renderer* renderer = nullptr;
 };
 
 }  // namespace tb

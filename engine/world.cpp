@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/ini.hpp"
 #include "engine/number.hpp"
 #include "engine/standins.hpp"
 
@@ -139,7 +138,6 @@ void World::run_handlers() {
 }
 
 void World::finish_frame() {
-  if (services_.renderer) services_.renderer->present(draw_list_);
   enter_pending_rooms();
   compact();
   input_.end_frame();
@@ -471,24 +469,6 @@ void World::add_key_region(const Object& owner, Rect area, int code) {
 }
 
 // ---------------------------------------------------------------- services
-
-double World::read_setting(std::string_view file, std::string_view section, std::string_view key,
-                           double fallback) {
-  auto text = services_.storage->read(file);
-  if (!text) return fallback;
-  auto value = IniDoc::parse(*text).get(section, key);
-  if (!value) return fallback;
-  return parse_real(*value).value_or(fallback);
-}
-
-bool World::write_setting(std::string_view file, std::string_view section, std::string_view key,
-                          double value) {
-  trace_.emit("save " + std::string(file) + ' ' + format_number(value));
-  IniDoc doc;
-  if (auto text = services_.storage->read(file)) doc = IniDoc::parse(*text);
-  doc.set(section, key, format_real(value));
-  return services_.storage->write_atomic(file, doc.text());
-}
 
 void World::open_url(std::string_view address) {
   trace_.emit("url " + std::string(address));

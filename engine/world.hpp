@@ -194,18 +194,14 @@ class World {
   bool key_pressed(int code) const { return input_.key_pressed(code); }
   bool key_held(int code) const { return input_.key_held(code); }
 
-  // ---- sound, settings, devices
+  // ---- sound, files, devices
   SoundSystem& sound() { return sound_; }
   void play(SoundId sound, double priority, bool loop) { sound_.play(sound, priority, loop); }
   void stop(SoundId sound) { sound_.stop(sound); }
   void stop_all() { sound_.stop_all(); }
   bool playing(SoundId sound) const { return sound_.playing(sound); }
   bool playing(std::string_view asset) const { return sound_.playing(asset); }  // tests
-  double read_setting(std::string_view file, std::string_view section, std::string_view key,
-                      double fallback);
-  // Returns whether the value reached the disk; a failed save changes nothing.
-  bool write_setting(std::string_view file, std::string_view section, std::string_view key,
-                     double value);
+  Storage& storage() { return *services_.storage; }
   Ads& ads() { return *ads_; }
   Device& device() { return *device_; }
   void open_url(std::string_view address);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world.hpp"
+#include "state/settings.hpp"
 
 namespace tb {
 namespace {
@@ -26,7 +27,7 @@ double& field(AppState& state, Field f) { return state.*settings_file(f).member;
 
 double load(World& world, Field f) {
   const SettingsFile& s = settings_file(f);
-  double v = world.read_setting(s.file, kSettingsSection, kSettingsKey, 0);
+  double v = read_setting(world, s.file, kSettingsSection, kSettingsKey, 0);
   app(world).*s.member = v;
   return v;
 }
@@ -34,7 +35,7 @@ double load(World& world, Field f) {
 bool save(World& world, Field f, double value) {
   const SettingsFile& s = settings_file(f);
   app(world).*s.member = value;
-  return world.write_setting(s.file, kSettingsSection, kSettingsKey, value);
+  return write_setting(world, s.file, kSettingsSection, kSettingsKey, value);
 }
 
 }  // namespace tb

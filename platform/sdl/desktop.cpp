@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "engine/world.hpp"
@@ -100,7 +99,6 @@ Services DesktopPlatform::services() {
   s.audio = audio_on_ ? &mixer : nullptr;
   s.device = device_.get();
   s.ads = &ads;
-  s.renderer = renderer_.get();
   return s;
 }
 
@@ -109,11 +107,6 @@ void DesktopPlatform::attach(World& world) { renderer_->set_catalogue(&world.spr
 void DesktopPlatform::toggle_fullscreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
-double DesktopPlatform::now() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::optional<SpacePoint> DesktopPlatform::window_point(double wx, double wy,
@@ -125,7 +118,8 @@ std::optional<SpacePoint> DesktopPlatform::window_point(double wx, double wy,
   return box.to_space(wx, wy);
 }
 
-void DesktopPlatform::handle(const SDL_Event& e, World& world, bool feed) {
+void DesktopPlatform::handle(const SDL_Event& e, World& world) {
+  const bool feed = feed_input;
   Input& in = world.input();
   int w = 0, h = 0;
   switch (e.type) {
@@ -135,7 +129,7 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world, bool feed) {
       if (e.key.keysym.scancode == SDL_SCANCODE_F11) return toggle_fullscreen();
       if (int code = virtual_key(e.key.keysym.scancode, e.key.keysym.sym); code && feed) {
         in.key_down(code);
-        press_pending_ = true;
+        pressed_ = true;
       }
       return;
     case SDL_KEYUP:
@@ -152,7 +146,7 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world, bool feed) {
       if (auto p = window_point(e.button.x, e.button.y, true)) {
         in.pointer_down(0, p->x, p->y);
         mouse_down_ = true;
-        press_pending_ = true;
+        pressed_ = true;
       }
       return;
     case SDL_MOUSEMOTION:
@@ -182,7 +176,7 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world, bool feed) {
     if (!slot || !p) return;  // a touch on the bars reaches nothing
     fingers_[slot] = e.tfinger.fingerId;
     in.pointer_down(static_cast<int>(slot), p->x, p->y);
-    press_pending_ = true;
+    pressed_ = true;
   } else if (slot && e.type == SDL_FINGERMOTION) {
     if (auto p = window_point(wx, wy, false)) in.pointer_move(static_cast<int>(slot), p->x, p->y);
   } else if (slot) {
@@ -191,23 +185,20 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world, bool feed) {
   }
 }
 
-bool DesktopPlatform::wait_for_frame(World& world, bool feed_input) {
-  if (!pacer_started_) {
-    pacer_.start(now());
-    pacer_started_ = true;
-  }
+Events DesktopPlatform::pump(World& world) {
+  pressed_ = false;
   SDL_Event e;
-  while (!quit_) {
-    double wait = pacer_.wait(now(), press_pending_);
-    if (wait <= 0) break;
-    int ms = static_cast<int>(std::ceil(wait * 1000));
-    if (SDL_WaitEventTimeout(&e, ms)) handle(e, world, feed_input);
-  }
-  // Whatever arrived meanwhile goes into this frame.
-  while (SDL_PollEvent(&e)) handle(e, world, feed_input);
-  pacer_.ran(now());
-  press_pending_ = false;
-  return !quit_;
+  while (!quit_ && SDL_PollEvent(&e)) handle(e, world);
+  return {pressed_, quit_};
+}
+
+void DesktopPlatform::idle(double seconds) {
+  if (seconds <= 0) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+void DesktopPlatform::run(FrameLoop& loop, FramePacer& pacer) {
+  while (loop.tick()) idle(pacer.until_due());
 }
 
 }  // namespace tb

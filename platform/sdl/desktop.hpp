@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/frame.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
-#include "platform/sdl/device.hpp"
+#include "platform/posix/device.hpp"
 #include "platform/sdl/letterbox.hpp"
-#include "platform/sdl/pacer.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace tb {
@@ -39,11 +39,11 @@ class SdlAudio {
   int buffer_frames_ = 0;
 };
 
-// Window, renderer, audio, input and pacing of the desktop app.
-class DesktopPlatform {
+// Window, renderer, audio and input of the desktop app.
+class DesktopPlatform : public FramePlatform {
  public:
   DesktopPlatform() = default;
-  ~DesktopPlatform();
+  ~DesktopPlatform() override;
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
@@ -53,10 +53,18 @@ class DesktopPlatform {
   Services services();
   // Lets the renderer find the world's pictures.
   void attach(World& world);
-  // Reads window events until the next frame is due; with `feed_input` they
-  // reach the world's input. False once the window was closed.
-  bool wait_for_frame(World& world, bool feed_input);
+  // Reads the window events that have arrived; with `feed_input` they reach
+  // the world's input (a scripted run feeds its own).
+  Events pump(World& world) override;
+  void present(const DrawList& list) override { renderer_->present(list); }
+  // Sleeps until an event arrives or at most `seconds`; the event stays queued.
+  void idle(double seconds);
+  // Ticks until the run is over, sleeping between ticks until the pacer's
+  // next frame is due or an event arrives.
+  void run(FrameLoop& loop, FramePacer& pacer);
   void toggle_fullscreen();
+
+  bool feed_input = true;
 
   bool audio_on() const { return audio_on_; }
   SdlRenderer& renderer() { return *renderer_; }
@@ -65,9 +73,8 @@ class DesktopPlatform {
   OfflineAds ads;
 
  private:
-  void handle(const SDL_Event& e, World& world, bool feed_input);
+  void handle(const SDL_Event& e, World& world);
   std::optional<SpacePoint> window_point(double wx, double wy, bool must_be_inside) const;
-  static double now();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_renderer_ = nullptr;
@@ -76,9 +83,7 @@ class DesktopPlatform {
   SdlAudio audio_;
   bool audio_on_ = false;
   bool sdl_started_ = false;
-  FramePacer pacer_;
-  bool pacer_started_ = false;
-  bool press_pending_ = false;
+  bool pressed_ = false;
   bool quit_ = false;
   bool mouse_down_ = false;
   // Pointer 0 is the mouse; each finger takes the first free one after it.

@@ -125,7 +125,6 @@ void SdlRenderer::present(const DrawList& list) {
   ++presented_;
   if (presented_ == capture_frame_ && !capture_path_.empty()) captured_ = save_png(w, h);
   SDL_RenderPresent(renderer_);
-  if (after_present) after_present();
 }
 
 }  // namespace tb

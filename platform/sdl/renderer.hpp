@@ -2,35 +2,34 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/platform.hpp"
 #include "engine/sprite.hpp"
 
 namespace tb {
 
 struct DrawItem;
+struct DrawList;
 
 // Draws the draw list into the window's real pixels: the screen space is
 // letterboxed into the output and pictures come from the atlas whose density
 // fits the output best (2x as soon as there is more than one device pixel per
 // space pixel). Only one density is held at a time.
-class SdlRenderer : public Renderer {
+class SdlRenderer {
  public:
   // Up to 1.5 device pixels per space pixel the 1x pictures stay close to
   // their size and the four times lighter atlases keep memory down.
   static constexpr double kHighDensityAbove = 1.5;
 
   SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~SdlRenderer() override;
+  ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void set_catalogue(const SpriteCatalogue* catalogue) { catalogue_ = catalogue; }
-  void present(const DrawList& list) override;
+  void present(const DrawList& list);
   // Writes the `frame`th presented frame (from 1) to a PNG file.
   void capture(std::int64_t frame, std::string path) {
     capture_frame_ = frame;
@@ -38,8 +37,6 @@ class SdlRenderer : public Renderer {
   }
   bool captured() const { return captured_; }
   std::int64_t presented() const { return presented_; }
-  // Runs after every present (the desktop loop paces itself here).
-  std::function<void()> after_present;
 
  private:
   struct Atlas {

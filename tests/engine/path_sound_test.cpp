@@ -105,13 +105,16 @@ TEST(Sounds, StopEndsEveryInstanceAndIsTracedOnlyWhenItEndedOne) {
                                                "0 stop note", "0 stopall"}));
 }
 
+// Built by appending: GCC 12's -O3 sees a false overlap in "n" + to_string(i).
+std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
+
 TEST(Sounds, AFullMixerStealsTheLowestPriorityVoice) {
   Harness h;
   h.world.define_room({"r", {}});
   h.world.start("r");
   auto& snd = h.world.sound();
   for (int i = 0; i < tb::SoundSystem::kVoices; ++i)
-    EXPECT_TRUE(snd.play("n" + std::to_string(i), i == 5 ? 1 : 2, true));
+    EXPECT_TRUE(snd.play(numbered("n", i), i == 5 ? 1 : 2, true));
   EXPECT_FALSE(snd.play("quiet", 0, false));  // lower than everything: not played
   EXPECT_FALSE(snd.playing("quiet"));
   EXPECT_TRUE(snd.play("loud", 1, false));    // takes the one voice of priority 1
@@ -119,13 +122,13 @@ TEST(Sounds, AFullMixerStealsTheLowestPriorityVoice) {
   EXPECT_TRUE(snd.playing("loud"));
   EXPECT_EQ(snd.voices_in_use(), tb::SoundSystem::kVoices);
   snd.stop_all();
-  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play("m" + std::to_string(i), 2, true);
+  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play(numbered("m", i), 2, true);
   EXPECT_TRUE(snd.play("equal", 2, false));  // equal priority: the oldest of them goes
   EXPECT_FALSE(snd.playing("m0"));
   EXPECT_TRUE(snd.playing("m1"));
   // Priorities within the tolerance are equal: 0.1 + 0.2 takes a voice of 0.3.
   snd.stop_all();
-  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play("p" + std::to_string(i), 0.1 + 0.2, true);
+  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play(numbered("p", i), 0.1 + 0.2, true);
   EXPECT_TRUE(snd.play("same", 0.3, false));
   EXPECT_FALSE(snd.playing("p0"));
   EXPECT_FALSE(snd.play("lower", 0.29, false));

@@ -182,6 +182,37 @@ TEST(Runner, TheSameSeedAndScriptGiveTheSameTrace) {
   EXPECT_NE(a.out.str(), c.out.str());  // five picks of three notes: another seed differs
 }
 
+// The scripted desktop run: the same ScriptRun through the same tick, paced
+// by a clock that jitters and stalls, with a window that reports presses the
+// script ignores, prints what the headless runner prints.
+TEST(Runner, APacedRunThroughTheTickGivesTheHeadlessTrace) {
+  const std::string script =
+      "2 down 0 @pad\n3 up 0\n3 net off\n3 adready on\n5 down 0 @pad\n6 up 0\n6 dump\n"
+      "9 down 0 @quit\n10 up 0\n";
+  Demo headless(5);
+  ASSERT_EQ(headless.run(script, 100), 0);
+
+  Demo paced(5);
+  tb::Script s;
+  tb::ScriptError e;
+  ASSERT_TRUE(tb::parse_script(script, s, e));
+  struct Window : tb::FramePlatform {
+    int presents = 0, pumps = 0;
+    tb::Events pump(World&) override { return {++pumps % 3 == 0, false}; }
+    void present(const tb::DrawList&) override { ++presents; }
+  } window;
+  double clock = 0;
+  tb::FramePacer pacer([&clock] { return clock; });
+  tb::ScriptRun run(s, {&paced.device, &paced.ads, nullptr}, paced.out, paced.err);
+  tb::FrameLoop loop(*paced.world, window, pacer, &run, 100);
+  const double steps[] = {0.004, 0.02, 0.3, 0.001, 0.05};
+  for (int i = 0; loop.tick(); ++i) clock += steps[i % 5];
+  EXPECT_EQ(run.status(), 0);
+  EXPECT_EQ(paced.out.str(), headless.out.str());
+  EXPECT_EQ(window.presents, paced.world->frame());
+  EXPECT_EQ(paced.world->frame(), 10);
+}
+
 TEST(Runner, ADumpShowsTheFrameBeforeTheRoomChangeAskedInIt) {
   World w;
   std::ostringstream out, err;

@@ -32,9 +32,12 @@ struct Desktop : testing::Test {
   }
   // Feeds the queued events into a frame and returns that frame's input.
   const tb::Input& frame() {
-    EXPECT_TRUE(platform.wait_for_frame(*world, true));
-    world->step();
+    EXPECT_TRUE(loop().tick());
     return world->input();
+  }
+  tb::FrameLoop& loop() {
+    if (!loop_) loop_ = std::make_unique<tb::FrameLoop>(*world, platform, pacer);
+    return *loop_;
   }
   void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
   void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -71,6 +74,8 @@ struct Desktop : testing::Test {
 
   tb::DesktopPlatform platform;
   std::unique_ptr<tb::World> world;
+  tb::EveryTick pacer;
+  std::unique_ptr<tb::FrameLoop> loop_;
 };
 
 TEST_F(Desktop, TheMouseIsPointerZeroAndFingersAreTheirOwnPointers) {
@@ -149,7 +154,8 @@ TEST_F(Desktop, ClosingTheWindowEndsTheLoop) {
   SDL_Event e{};
   e.type = SDL_QUIT;
   push(e);
-  EXPECT_FALSE(platform.wait_for_frame(*world, true));
+  EXPECT_FALSE(loop().tick());
+  EXPECT_TRUE(world->ended());
 }
 
 // A stand-in opener on PATH that writes down the arguments it was given.

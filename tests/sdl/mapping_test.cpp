@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/sdl/device.hpp"
+#include "platform/posix/device.hpp"
 #include "platform/sdl/keys.hpp"
 #include "platform/sdl/letterbox.hpp"
 

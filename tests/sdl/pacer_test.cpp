@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/sdl/pacer.hpp"
+#include "engine/pacer.hpp"
 
 namespace {
 

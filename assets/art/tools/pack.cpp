@@ -268,7 +268,9 @@ int run(const fs::path& out) {
   std::vector<Surface> images(refs.size());
   for (int scale : {1, 2}) {
     cells[scale].assign(refs.size(), {});
-    for (auto& [group, ids] : groups) {
+    for (auto& [group, group_ids] : groups) {
+      // Clang before 16 cannot capture a structured binding in a lambda.
+      const std::vector<std::size_t>& ids = group_ids;
       parallel(ids.size(), [&](std::size_t n) {
         const FrameRef& ref = refs[ids[n]];
         const Picture& p = pictures[ref.picture];

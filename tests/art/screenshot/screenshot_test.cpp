@@ -54,9 +54,7 @@ TEST_P(DesktopScreenshot, TestRoomShowsEachPictureWhereTheCataloguePlacesIt) {
   const std::string shot_file = (dir.path() / "shot.png").string();
   {
     tb::SdlRenderer renderer(sdl);
-    tb::Services services;
-    services.renderer = &renderer;
-    tb::World world(services);
+    tb::World world;
     tb::load_pictures(world, TB_TEST_ASSET_OUT);
     renderer.set_catalogue(&world.sprites());
 
@@ -80,6 +78,7 @@ TEST_P(DesktopScreenshot, TestRoomShowsEachPictureWhereTheCataloguePlacesIt) {
     renderer.capture(1, shot_file);
     world.start("art_test_room");
     world.step();
+    renderer.present(world.draw_list());
     ASSERT_TRUE(renderer.captured());
 
     auto shot_surface = load_png(shot_file);

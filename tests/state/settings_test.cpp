@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/ini.hpp"
 #include "engine/standins.hpp"
 #include "platform/posix/file_storage.hpp"
+#include "state/ini.hpp"
+#include "state/settings.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace {
@@ -74,7 +75,7 @@ TEST(SettingsRead, AcceptsWhatSuchFilesHoldAndDefaultsTheRest) {
     tb::Services s;
     s.storage = &storage;
     tb::World w(s);
-    EXPECT_DOUBLE_EQ(w.read_setting("f.ini", "Score", "Score2", 0), c.expected) << c.text;
+    EXPECT_DOUBLE_EQ(tb::read_setting(w, "f.ini", "Score", "Score2", 0), c.expected) << c.text;
   }
 }
 
@@ -84,8 +85,8 @@ TEST(SettingsRead, MissingFileReadsTheDefault) {
   tb::Services s;
   s.storage = &storage;
   tb::World w(s);
-  EXPECT_DOUBLE_EQ(w.read_setting("none.ini", "Score", "Score2", 0), 0);
-  EXPECT_DOUBLE_EQ(w.read_setting("none.ini", "Score", "Score2", 7), 7);
+  EXPECT_DOUBLE_EQ(tb::read_setting(w, "none.ini", "Score", "Score2", 0), 0);
+  EXPECT_DOUBLE_EQ(tb::read_setting(w, "none.ini", "Score", "Score2", 7), 7);
 }
 
 TEST(SettingsWrite, RoundTripsOnDiskAndTracesTheSave) {
@@ -95,8 +96,8 @@ TEST(SettingsWrite, RoundTripsOnDiskAndTracesTheSave) {
   s.storage = &storage;
   tb::test::Harness h(s);
   for (double v : {1.0, 0.0, 3.0, -2.5, 123456.75}) {
-    ASSERT_TRUE(h.world.write_setting("tema.ini", "Score", "Score2", v));
-    EXPECT_DOUBLE_EQ(h.world.read_setting("tema.ini", "Score", "Score2", -99), v);
+    ASSERT_TRUE(tb::write_setting(h.world, "tema.ini", "Score", "Score2", v));
+    EXPECT_DOUBLE_EQ(tb::read_setting(h.world, "tema.ini", "Score", "Score2", -99), v);
   }
   EXPECT_EQ(dir.read("tema.ini"), "[Score]\nScore2=\"123456.750000\"\n");
   EXPECT_EQ(h.trace.back(), "0 save tema.ini 123456.75");
@@ -141,8 +142,8 @@ TEST(SettingsWrite, AnUnwritableFolderFailsQuietly) {
   tb::Services s;
   s.storage = &storage;
   tb::World w(s);
-  EXPECT_FALSE(w.write_setting("dils.ini", "Score", "Score2", 1));
-  EXPECT_DOUBLE_EQ(w.read_setting("dils.ini", "Score", "Score2", 0), 0);
+  EXPECT_FALSE(tb::write_setting(w, "dils.ini", "Score", "Score2", 1));
+  EXPECT_DOUBLE_EQ(tb::read_setting(w, "dils.ini", "Score", "Score2", 0), 0);
 }
 
 TEST(SettingsWrite, FileNamesCannotLeaveTheFolder) {

@@ -1,4 +1,4 @@
-#include "engine/ini.hpp"
+#include "state/ini.hpp"
 
 #include <cerrno>
 #include <cmath>

@@ -14,7 +14,8 @@ bool openable_url(std::string_view address);
 // True when a network interface other than loopback is up and running.
 bool network_interface_up();
 
-// Device facts and services of a desktop machine.
+// Device facts and services of a desktop machine (the display size comes
+// from the window).
 class DesktopDevice : public Device {
  public:
   using SizeFn = std::function<void(int& w, int& h)>;

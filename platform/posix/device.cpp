@@ -1,4 +1,4 @@
-#include "platform/sdl/device.hpp"
+#include "platform/posix/device.hpp"
 
 #include <ifaddrs.h>
 #include <net/if.h>

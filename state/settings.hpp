@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace tb {
+
+class World;
+
+// One number in a settings file of the world's storage, as [section] key=value.
+// A missing file, section or key, or a value that is not a number, reads as
+// `fallback`.
+double read_setting(World& world, std::string_view file, std::string_view section,
+                    std::string_view key, double fallback);
+// Traces the save, then replaces the file atomically, keeping its other
+// entries. Returns whether the value reached the disk; a failed save changes
+// nothing.
+bool write_setting(World& world, std::string_view file, std::string_view section,
+                   std::string_view key, double value);
+
+}  // namespace tb
