@@ -14,6 +14,7 @@
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
+#include "state/settings.hpp"
 
 namespace tb::test {
 
@@ -107,7 +108,7 @@ struct App {
   // The value a settings file holds; nothing when there is no file.
   std::optional<double> stored(const std::string& name) {
     if (!storage.files.count(name)) return std::nullopt;
-    return world.read_setting(name, kSettingsSection, kSettingsKey, -1);
+    return read_setting(world, name, kSettingsSection, kSettingsKey, -1);
   }
 };
 
