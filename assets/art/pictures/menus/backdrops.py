@@ -75,6 +75,14 @@ def credits_room(art):
     return art.svg(800, 480, body)
 
 
+def zigzag(cx, cy, r, n=6):
+    """The laces round a drum's body."""
+    top, bottom = cy - r * 0.2, cy + r * 0.6
+    xs = [cx - r * 0.85 + i * (1.7 * r) / n for i in range(n + 1)]
+    d = "M" + " L".join(f"{x:.1f} {top if i % 2 == 0 else bottom:.1f}" for i, x in enumerate(xs))
+    return f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round" opacity="0.9"/>'
+
+
 def rhythms_room(art):
     """Drums of every size on a green floor."""
     body = '<rect x="0" y="400" width="800" height="80" fill="#9BD38A"/>'
@@ -85,7 +93,8 @@ def rhythms_room(art):
                  f'<ellipse cx="{cx}" cy="{cy + r * 0.75}" rx="{r}" ry="{r * 0.3}" fill="{col}" stroke="#3E5A73" '
                  f'stroke-width="6"/>'
                  f'<rect x="{cx - r + 3}" y="{cy - r * 0.35}" width="{2 * r - 6}" height="{r * 1.1}" fill="{col}"/>'
-                 f'<ellipse cx="{cx}" cy="{cy - r * 0.35}" rx="{r}" ry="{r * 0.3}" fill="#FFF7E3" stroke="#3E5A73" '
+                 + zigzag(cx, cy, r)
+                 + f'<ellipse cx="{cx}" cy="{cy - r * 0.35}" rx="{r}" ry="{r * 0.3}" fill="#FFF7E3" stroke="#3E5A73" '
                  f'stroke-width="6"/>')
     body += s.note(240, 150, 50, "#5DB85C", "#2F6B34") + s.note(560, 120, 50, "#F29E6D", "#9A4E22", True)
     return art.svg(800, 480, body)
