@@ -3,17 +3,18 @@
 #include "ads/ads.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
+#include "menus/menus.hpp"
 #include "play/dressing.hpp"
 #include "play/effects.hpp"
 #include "play/voice_buttons.hpp"
 #include "rhythm/controls.hpp"
 #include "rhythm/selector.hpp"
+#include "startup/startup.hpp"
 
 namespace tb {
 
 void register_features(World& world) {
   // Each room of the house registers its kinds and rooms here, loaders first.
-
   tb::ads::register_ads(world);
   register_keyboard(world);
   rhythm::register_controls(world);
@@ -22,17 +23,8 @@ void register_features(World& world) {
   play::register_effects(world);
   play::register_voice_buttons(world);
   play::register_play_room(world);
-
-  // Until the language screen exists the app starts in a stand-in room that
-  // hands over to the play screen at once.
-  if (!world.find_room(kStartRoom)) {
-    Kind stand_in;
-    stand_in.name = "dil_secim_gecici";
-    stand_in.visible = false;
-    stand_in.create = [](World& w, Object&) { w.goto_room("arkaplan"); };
-    world.define(std::move(stand_in));
-    world.define_room({kStartRoom, {{"dil_secim_gecici", 0, 0}}});
-  }
+  register_menus(world);
+  register_startup(world);
 
   // Last: the ad placements join the rooms registered above.
   tb::ads::attach_to_screens(world);

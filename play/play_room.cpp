@@ -24,7 +24,9 @@ constexpr double kGridTop = 74;  // the first row clear of the banner strip, at 
 // The rhythm section fills the upper right: the slot at the far right with the
 // rhythm ring round it, the intro button beside it, the tempo buttons slow to
 // fast under the intro button, the light strip beside the banner strip.
-constexpr double kSlotX = 756, kSlotY = 96;
+constexpr double kSlotX = 756, kSlotY = 120;
+// The menu button takes the top right corner, beside the banner strip.
+constexpr double kMenuX = 761, kMenuY = 39;
 constexpr double kTempoLeft = 566, kTempoStep = 56, kTempoY = 156;
 // Where a padlock sits on the button it marks: its lower right corner, so the
 // button still shows what it selects.
@@ -50,14 +52,12 @@ void place_keyboard(Room& room) {
 
 void place_rhythm_section(Room& room) {
   using namespace rhythm;
-  // The start button loads the stored theme: it stands before every look
-  // chosen by theme at creation.
   place(room, kStartButton.kind, kSlotX, kSlotY);
   place(room, kSignal, kSlotX, kSlotY);
   place(room, kLightStrip, 650, 25);
   place(room, kTempoLight, 510, 150);
   place(room, kRhythmHint.kind, 478, 86);
-  place(room, kScreen.kind, kSlotX, 162);
+  place(room, kScreen.kind, kSlotX, 170);
   for (std::size_t i = 0; i < kTempoButtons.size(); ++i)
     place(room, kTempoButtons[i].kind, kTempoLeft + kTempoStep * static_cast<double>(i), kTempoY);
   place(room, kIntro.kind, 634, 80);
@@ -103,17 +103,20 @@ void register_play_room(World& world) {
   Room room{"arkaplan", {}};
   room.background = 0xBDE3F7;  // a soft sky until the theme layers stand behind
   // Creation order is where a loader goes before its readers: the unlock flag
-  // loader `saveleri_ac` before the locked buttons; the start button, the
-  // first reader of the stored theme, before every look chosen by theme at
-  // creation; `s1` and `s14` before `ilk_acilis_ses_sec`, which acts on `s1`
-  // and, coming after `s14`, decides the voice and the one glow of every
-  // entry; that voice before the keyboard, which readies its notes at creation.
+  // loader `saveleri_ac` before the locked buttons; the theme loader `tema_ac`
+  // before every look chosen by theme at creation; `s1` and `s14` before
+  // `ilk_acilis_ses_sec`, which acts on `s1` and, coming after `s14`, decides
+  // the voice and the one glow of every entry; that voice before the
+  // keyboard, which readies its notes at creation.
   place(room, ads::kFlagLoader, 0, 0);
+  place(room, "tema_ac", 0, 0);
   place_rhythm_section(room);
   place_rhythm_buttons(room);
   place_voice_buttons(room);
   place(room, kFirstEntry, 0, 0);
   place_keyboard(room);
+  // The menu button: its press takes the banner away, its release opens the main menu.
+  place(room, "dil_secimi_tr_yap", kMenuX, kMenuY);
   world.define_room(std::move(room));
 }
 

@@ -8,12 +8,12 @@
 
 namespace {
 
-TEST(PlayScreen, TheAppStartsOnTheKeyboard) {
-  tb::World world;
-  ASSERT_TRUE(tb::art::read_catalogue(tb::art::art_folder(TB_TEST_ASSET_OUT), world.sprites()));
-  tb::register_features(world);
-  world.start(tb::kStartRoom);
-  EXPECT_EQ(world.room(), "arkaplan");
+TEST(PlayScreen, ALaterStartReachesTheKeyboardAfterTheSplash) {
+  tb::test::PlayScreen s(std::vector<std::pair<std::string, std::string>>{{"gecx.ini", "[Score]\nScore2=1\n"}});
+  s.world.start(tb::kStartRoom);
+  s.frames(300);
+  EXPECT_EQ(s.world.room(), "arkaplan");
+  tb::World& world = s.world;
   EXPECT_EQ(tb::app(world).nota, 1);
 }
 

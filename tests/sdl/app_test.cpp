@@ -49,6 +49,8 @@ class AppRun : public testing::Test {
     fs::create_directories(dir / "save");
   }
   void TearDown() override { fs::remove_all(dir); }
+  // The language was chosen on an earlier run: the play screen comes at frame 300.
+  void later_start() { std::ofstream(dir / "save" / "gecx.ini") << "[Score]\nScore2=1\n"; }
 
   // Runs the app with a script; on a virtual X display when there is one,
   // else with SDL's offscreen video driver.
@@ -185,19 +187,20 @@ TEST_F(AppRun, AKeyTappedOnTheKeyboardIsHeardAfterSilence) {
   // The centre of the on-screen keyboard's low Re key.
   const auto& re = tb::keyboard::kWhiteKeys[1];
   const double x = re.left + tb::keyboard::kWhiteWidth / 2, y = tb::keyboard::kWhiteRegionTop + 30;
-  Result r = run("90 down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n92 up 0\n", 150,
+  later_start();
+  Result r = run("390 down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n392 up 0\n", 450,
                  {"SDL_AUDIODRIVER=disk"});
   SKIP_WITHOUT_DISPLAY(r);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("90 play "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("390 play "), std::string::npos) << r.out;
 
   std::vector<float> l = recording();
-  // 150 frames are 2.5 s; the disk driver keeps only roughly to real time.
-  ASSERT_GT(l.size(), 1.5 * kRate);
+  // 450 frames are 7.5 s; the disk driver keeps only roughly to real time.
+  ASSERT_GT(l.size(), 4.5 * kRate);
   std::size_t onset = onset_of(l);
   ASSERT_LT(onset, l.size()) << "nothing was heard";
-  // The tap came 1.5 s into the run: a long silence before it.
-  EXPECT_GT(onset / kRate, 0.75);
+  // The tap came 6.5 s into the run, after the silent splash screen.
+  EXPECT_GT(onset / kRate, 3.25);
   EXPECT_GT(rms(l, onset, static_cast<std::size_t>(0.3 * kRate)), 0.01);
 
   double drawn = drawn_share();
@@ -278,17 +281,19 @@ TEST_F(AppRun, AScreenshotNeedsAWritableFile) {
 
 TEST_F(AppRun, AScriptGivesTheSameTraceOnTheDesktopAsHeadless) {
   const std::string script =
-      "10 down 0 100 450\n12 up 0\n20 key 65 down\n21 key 65 up\n25 net off\n"
-      "26 display 1024 768\n30 dump\n";
-  Result desktop = run(script, 40, {"SDL_AUDIODRIVER=dummy"});
+      "310 down 0 100 450\n312 up 0\n320 key 65 down\n321 key 65 up\n325 net off\n"
+      "326 display 1024 768\n330 dump\n";
+  later_start();
+  Result desktop = run(script, 340, {"SDL_AUDIODRIVER=dummy"});
   SKIP_WITHOUT_DISPLAY(desktop);
   ASSERT_EQ(desktop.status, 0) << desktop.err;
   fs::remove_all(dir / "save");
   fs::create_directories(dir / "save");
-  Result headless = run(script, 40, {}, true);
+  later_start();
+  Result headless = run(script, 340, {}, true);
   ASSERT_EQ(headless.status, 0) << headless.err;
-  EXPECT_NE(headless.out.find("10 play "), std::string::npos) << headless.out;
-  EXPECT_NE(headless.out.find("30 obj "), std::string::npos) << headless.out;
+  EXPECT_NE(headless.out.find("310 play "), std::string::npos) << headless.out;
+  EXPECT_NE(headless.out.find("330 obj "), std::string::npos) << headless.out;
   EXPECT_EQ(desktop.out, headless.out);
 }
 

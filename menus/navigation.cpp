@@ -1,0 +1,96 @@
+// The controls whose duty is moving between screens, the exit timer and the
+// play screen's theme loader: one table, one piece of code.
+#include <array>
+#include <string_view>
+
+#include "ads/ads.hpp"
+#include "engine/world.hpp"
+#include "menus/menus.hpp"
+#include "menus/pieces.hpp"
+#include "state/app_state.hpp"
+#include "ui/behaviours.hpp"
+#include "ui/looks.hpp"
+
+namespace tb::menus {
+namespace {
+
+// What a control does besides leaving on release.
+enum class Duty {
+  none,
+  song,         // plays its song on creation; stops all sounds before it leaves
+  menu_button,  // loads `dil` on creation; its press takes the banner away
+};
+
+struct NavControl {
+  std::string_view kind;
+  std::string_view tr, en;  // its picture in each language
+  std::string_view target;  // the room its release enters
+  double scale = 1;
+  Duty duty = Duty::none;
+  std::string_view song{};
+  bool appears_late = false;  // invisible (yet pressable) for 15 frames, then opaque
+};
+
+constexpr double kNavDepth = -50;  // in front of every screen's own pictures
+
+inline constexpr std::array kNavControls{
+    NavControl{"menu_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
+    NavControl{"ritim_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
+    NavControl{"menu_geri_tema", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
+    NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
+    NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_sesler"},
+    NavControl{"menu_cikis", "kapat", "kapat_ing", "arkaplan"},
+    NavControl{"o_totodan_cik", "kapat", "kapat_ing", "menu_oda", 0.7, Duty::song, "sarkim"},
+    NavControl{"dil_secimi_tr_yap", "pover", "pover", "menu_oda", 1, Duty::menu_button},
+    // The main menu's settings button: the only way back to the language toggles.
+    NavControl{"o_ayarlar_menu", "ayarlar_tr", "ayarlar_ing", "menu_sesler", 1, Duty::none, {}, true},
+};
+
+const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
+
+Kind nav_kind(World& world, const NavControl& c) {
+  Kind k = element_at(world, c.kind, c.tr, kNavDepth);
+  k.row = &c;
+  if (c.appears_late) ui::delayed_appearance(k);
+  ui::language_picture(world, k, c.tr, c.en);
+  const SoundId song = c.duty == Duty::song ? world.sound_id(c.song) : SoundId{};
+  chain(k.create, [song](World& w, Object& o) {
+    const NavControl& c = control_of(w, o);
+    o.look.scale_x = o.look.scale_y = c.scale;
+    if (song) w.play(song, 10, true);
+    if (c.duty == Duty::menu_button) load(w, Field::dil);
+  });
+  if (c.duty == Duty::menu_button) k.press = [](World& w, Object&) { ads::remove_banner(w); };
+  k.release = [](World& w, Object& o) {
+    const NavControl& c = control_of(w, o);
+    if (c.duty == Duty::song) w.stop_all();
+    w.goto_room(c.target);
+  };
+  return k;
+}
+
+Kind exit_timer(World& world) {
+  Kind k = world.new_kind("oyundan_cik");
+  k.visible = false;
+  k.create = [](World& w, Object& o) { w.set_timer(o, 0, 50); };
+  claim_timer(k, 0, "app end") = [](World& w, Object&) { w.end_app(); };
+  return k;
+}
+
+// Stands on the play screen before anything that reads `temas` at creation.
+Kind theme_loader(World& world) {
+  Kind k = world.new_kind("tema_ac");
+  k.visible = false;
+  k.create = [](World& w, Object&) { load(w, Field::temas); };
+  return k;
+}
+
+}  // namespace
+
+void register_navigation(World& world) {
+  for (const NavControl& c : kNavControls) world.define(nav_kind(world, c));
+  world.define(exit_timer(world));
+  world.define(theme_loader(world));
+}
+
+}  // namespace tb::menus
