@@ -78,7 +78,7 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
   }
   device_ = services_.device;
   ads_ = std::make_unique<Ads>(*services_.ads, trace_);
-  sound_.attach(services_.audio, services_.lengths,
+  sound_.attach(services_.audio, services_.sounds,
                 [this](const std::string& line) { trace_.emit(line); });
 }
 

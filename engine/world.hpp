@@ -202,6 +202,7 @@ class World {
   bool playing(SoundId sound) const { return sound_.playing(sound); }
   bool playing(std::string_view asset) const { return sound_.playing(asset); }  // tests
   Storage& storage() { return *services_.storage; }
+  void prepare_sounds(std::span<const SoundId> sounds) { sound_.prepare(sounds); }
   Ads& ads() { return *ads_; }
   Device& device() { return *device_; }
   void open_url(std::string_view address);

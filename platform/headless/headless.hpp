@@ -28,7 +28,7 @@ class HeadlessPlatform {
     Services s;
     s.storage = &storage;
     s.audio = &mixer;
-    s.lengths = lengths;
+    s.sounds = sounds;
     s.device = &device;
     s.ads = &ads;
     return s;
@@ -42,7 +42,7 @@ class HeadlessPlatform {
   Mixer mixer;
   FixedDevice device;
   OfflineAds ads;
-  const SoundLengths* lengths = nullptr;
+  const SoundSource* sounds = nullptr;
 
  private:
   void finish_recording();
