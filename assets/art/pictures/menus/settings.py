@@ -5,7 +5,7 @@ picture that explains them, and the shelf they stand on."""
 import _shapes as s
 
 ON = {"fill": "#7CD67A", "edge": "#2F6B34", "text": "#FFFFFF", "ring": "#FFD21F"}
-OFF = {"fill": "#A7AEBD", "edge": "#5C6478", "text": "#E9ECF2"}
+OFF = {"fill": "#C9CED8", "edge": "#7A8296", "text": "#6B7386"}
 
 W, H = 144, 84          # note-naming toggles; the pill is inset for the ring
 FW, FH = 120, 84        # flag toggles
@@ -110,8 +110,10 @@ TRAYS = ((52, 360), (436, 692))  # in the shelf, under each pair of toggles
 
 
 def shelf(kind):
-    body = (f'<rect x="4" y="6" width="{SHELF_W - 8}" height="{SHELF_H - 10}" rx="30" fill="#4C4884" '
-            f'stroke="#2E2A52" stroke-width="6"/>'
+    # the sounds screen's shelf matches its night stage, the rhythm list's its wooden drums' floor
+    fill, edge = ("#4C4884", "#2E2A52") if kind == "ayar_rafi" else ("#C98E4E", "#7A5230")
+    body = (f'<rect x="4" y="6" width="{SHELF_W - 8}" height="{SHELF_H - 10}" rx="30" fill="{fill}" '
+            f'stroke="{edge}" stroke-width="6"/>'
             f'<rect x="30" y="12" width="{SHELF_W - 60}" height="10" rx="5" {s.SHINE}/>')
     if kind == "ayar_rafi":
         for a, b in TRAYS:
@@ -123,10 +125,14 @@ def shelf(kind):
         for i in range(9):
             cx, r = 60 + 75 * i, 22 + 6 * (i % 2)
             c = colours[i % len(colours)]
-            body += (f'<rect x="{cx - r}" y="{58 - r * 0.3:.1f}" width="{2 * r}" height="{r * 1.2:.1f}" fill="{c}" '
-                     f'stroke="#2E2A52" stroke-width="5"/>'
-                     f'<ellipse cx="{cx}" cy="{58 - r * 0.3:.1f}" rx="{r}" ry="{r * 0.32:.1f}" fill="#FFF7E3" '
-                     f'stroke="#2E2A52" stroke-width="5"/>')
+            top, height = 52 - r * 0.5, r * 1.5
+            body += (f'<rect x="{cx - r}" y="{top:.1f}" width="{2 * r}" height="{height:.1f}" rx="6" fill="{c}" '
+                     f'stroke="{edge}" stroke-width="5"/>'
+                     f'<path d="M{cx - r * 0.7:.1f} {top + 8:.1f} L{cx:.1f} {top + height - 6:.1f} '
+                     f'L{cx + r * 0.7:.1f} {top + 8:.1f}" fill="none" stroke="#FFFFFF" stroke-width="4" '
+                     f'stroke-linejoin="round" opacity="0.9"/>'
+                     f'<ellipse cx="{cx}" cy="{top:.1f}" rx="{r}" ry="{r * 0.32:.1f}" fill="#FFF7E3" '
+                     f'stroke="{edge}" stroke-width="5"/>')
     return body
 
 
