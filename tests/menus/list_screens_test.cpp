@@ -185,3 +185,26 @@ TEST(RhythmList, TenButtonsComeInPairsAndOnlyTheBackButtonReacts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every control a child can press on the sounds screen is at least 44 by 44
+// in the 800 x 480 space, once it has come in.
+TEST(SoundsScreen, EveryControlIsAtLeast44By44) {
+  App app;
+  app.start("menu_sesler");
+  app.frames(70);
+  std::vector<std::string> controls{"o_pembe_buton_sesler1", "o_pembe_buton_sesler2", "menu_geri", "bilgi",
+                                    "dore_kapali", "cd_acik", "tr_dil_acik", "ing_dil_kapali"};
+  auto check = [&app](const std::string& k) {
+    const tb::Rect r = app.area(k);
+    EXPECT_GE(r.r - r.l, 44) << k;
+    EXPECT_GE(r.b - r.t, 44) << k;
+  };
+  for (const auto& k : controls) check(k);
+  app.tap("o_pembe_buton_sesler1");
+  app.frames(80);
+  check("ses_geri");
+}
+
+}  // namespace
