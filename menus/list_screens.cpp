@@ -18,7 +18,7 @@ namespace tb::menus {
 namespace {
 
 // Draw order, back to front; the back buttons stand in front of all (navigation).
-constexpr double kBackdropDepth = 100, kBoardDepth = 60, kShelfDepth = 55, kTitleDepth = 50,
+constexpr double kBoardDepth = 60, kShelfDepth = 55, kTitleDepth = 50,
                  kButtonDepth = 40, kIconDepth = 30;
 constexpr double kPanelDepth = -30, kAddPanelDepth = -32, kSlotDepth = -34;
 
@@ -167,11 +167,8 @@ void bring_on(World& world, std::string_view back, std::vector<ui::Spawn> spawns
   ui::cascade(world, world.edit_kind(back), spawns);
 }
 
-// A shelf over the board's lower edge that carries the screen's controls.
-struct Shelf {
-  std::string_view kind;
-};
-inline constexpr std::array kShelves{Shelf{"ayar_rafi"}, Shelf{"ritim_rafi"}};
+// Shelves over the boards' lower edge: the sounds screen's carries its toggles.
+inline constexpr std::array<std::string_view, 2> kShelves{"ayar_rafi", "ritim_rafi"};
 constexpr double kShelfY = 416;
 
 }  // namespace
@@ -181,7 +178,7 @@ void register_list_screens(World& world) {
     world.define(board(world, b));
     world.define(title(world, b));
   }
-  for (const Shelf& s : kShelves) world.define(element_at(world, s.kind, s.kind, kShelfDepth));
+  for (std::string_view s : kShelves) world.define(element_at(world, s, s, kShelfDepth));
 
   for (const GridButton& b : kGrid) world.define(grid_button(world, b, &b == &kGrid[0]));
   for (const Icon& i : kIcons) world.define(element_at(world, i.kind, i.picture, kIconDepth));
