@@ -6,6 +6,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "menus/filled_rooms.hpp"
 #include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
 #include "state/app_state.hpp"

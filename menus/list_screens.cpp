@@ -2,12 +2,12 @@
 // a grid of ten pink buttons the back button brings on. The sounds screen adds
 // five instrument icons, the settings controls and the add-sound overlay.
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/world.hpp"
+#include "menus/filled_rooms.hpp"
 #include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
 #include "state/app_state.hpp"
@@ -207,14 +207,6 @@ void register_list_screens(World& world) {
                {"ing_dil_kapali", 668, kShelfY},
                {"bilgi", 728, 56}});
   add_to_room(world, "menu_ritimler", {{"o_sari_ritimler", kBoardX, kBoardY}, {"ritim_rafi", kBoardX, kShelfY}});
-}
-
-void add_to_room(World& world, std::string_view room, std::vector<Placement> placements) {
-  const Room* found = world.find_room(room);
-  if (!found) throw std::logic_error("no room " + std::string(room) + " to add to");
-  Room r = *found;
-  r.objects.insert(r.objects.end(), placements.begin(), placements.end());
-  world.define_room(std::move(r));
 }
 
 }  // namespace tb::menus
