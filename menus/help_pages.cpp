@@ -82,10 +82,11 @@ void register_help_pages(World& world) {
   };
   world.define(std::move(close));
 
-  // Top left, clear of the tour's close button; the page between the tour's
-  // close button and the screen's bottom edge.
+  // The help button at the right edge under the tour's close button, where
+  // no tour page has its title or words; the page below the tour's close
+  // button, its own buttons on its bottom corners.
   add_to_room(world, "bilgi_ekrani",
-              {{"o_yardim_duss", 58, 56}, {"taniitim_sayfalar", 392, 262}, {"diger_sayfaya", 610, 396},
+              {{"o_yardim_duss", 745, 140}, {"taniitim_sayfalar", 392, 262}, {"diger_sayfaya", 610, 396},
                {"sayfa_kapat", 176, 396}});
 }
 
