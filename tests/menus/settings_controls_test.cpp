@@ -231,3 +231,23 @@ TEST(InfoPicture, CoversNeitherBackButtonAndBlocksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The choices take effect elsewhere through the files: the play screen's key
+// labels and the main menu's words.
+TEST(SettingsToggles, TheChoicesReachTheKeyLabelsAndTheMainMenu) {
+  App app;
+  app.start("menu_sesler");
+  app.frames(20);
+  app.tap("dore_kapali");
+  app.tap("ing_dil_kapali");
+  app.world.goto_room("arkaplan");
+  app.frames(2);
+  EXPECT_EQ(app.picture("nota_duzen"), "DORE");
+  app.world.goto_room("menu_oda");
+  app.frames(2);
+  EXPECT_EQ(app.picture("o_sari"), "sari_ing");
+}
+
+}  // namespace
