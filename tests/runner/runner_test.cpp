@@ -316,14 +316,11 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
   fs::create_directories(dir);
   std::ofstream(dir / "good.conf") << "ad_banner = pub-77/banner-3\n";
   std::ofstream(dir / "bad.conf") << "ad_banner pub-77/banner-3\n";
-  // A later start, so the play screen and its banner come after the splash.
-  const fs::path save = fs::temp_directory_path() / ("tb_runner_" + std::to_string(::getpid())) / "save";
-  fs::create_directories(save);
-  std::ofstream(save / "gecx.ini") << "[Score]\nScore2=1\n";
   auto banner_line = [](const std::string& out) {
     auto at = out.find("ad banner_add ");
     return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
   };
+  // Later starts, so the play screen and its banner come after the splash.
   const Outcome shipped = run_tinyband("--frames 310", "", true);
   EXPECT_EQ(banner_line(shipped.out), "ad banner_add tinyband-sim/banner 1 240 430") << shipped.out;
   const Outcome good = run_tinyband("--frames 310 --config " + (dir / "good.conf").string(), "", true);
@@ -337,7 +334,6 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
             0u)
       << bad.out;
   fs::remove_all(dir);
-  fs::remove(save / "gecx.ini");
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
