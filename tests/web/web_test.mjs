@@ -1,9 +1,10 @@
-// The browser build in Debian's Chromium at a phone's size with touch:
-// taps and chords heard in the page's trace, a script whose trace matches the
+// The browser build in Debian's Chromium at a phone's size with touch: the
+// language chosen at the first start, taps and chords heard in the page's trace, a script whose trace matches the
 // headless runner's, a screenshot of the play screen, a setting kept across a
 // reload. Usage: node web_test.mjs SITE_DIR HEADLESS_TINYBAND
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -84,10 +85,16 @@ try {
   browser = await chromium.launch({ executablePath: findChromium(), headless: true, timeout: step });
   const context = await browser.newContext(phone);
 
-  // ---- the page boots to the play screen and a tapped key plays its note
+  // ---- the first start asks for the language; a tap on a flag leads through
+  // the splash to the play screen, where a tapped key plays its note
   const first = await open(context, '?trace=1');
+  check(await until(first, 'the language screen', () => first.lines.some((l) => / room dil_secim$/.test(l))),
+        'the page starts on the language screen');
+  await first.waitForTimeout(1200);  // the flag buttons come 40 frames after the screen
+  const turkish = at(343, 394);
+  await first.touchscreen.tap(turkish.x, turkish.y);
   check(await until(first, 'the play screen', () => first.lines.some((l) => / room arkaplan$/.test(l))),
-        'the page starts on the play screen');
+        'a tap on the Turkish flag leads through the splash to the play screen');
   // Everything the page fetched before its first screen.
   const bytes = await first.evaluate(() => performance.getEntriesByType('navigation')
     .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.encodedBodySize, 0));
@@ -210,8 +217,13 @@ try {
   const status = await run.waitForFunction(() => window.tinyband && window.tinyband.over !== undefined,
                                            null, { timeout: step, polling: 50 })
     .then(() => run.evaluate(() => window.tinyband.over), () => 'not finished');
-  const headless = execFileSync(tinyband, ['--headless', '--script', scriptPath, '--seed', '7'], { encoding: 'utf8' })
+  // The page chose its language above, so both runs are later starts.
+  const saveDir = mkdtempSync(join(tmpdir(), 'tb_web_'));
+  writeFileSync(join(saveDir, 'gecx.ini'), '[Score]\nScore2=1\n');
+  const headless = execFileSync(tinyband, ['--headless', '--script', scriptPath, '--seed', '7', '--save-dir', saveDir],
+                                { encoding: 'utf8' })
     .split('\n').filter((l) => traceLine.test(l));
+  rmSync(saveDir, { recursive: true, force: true });
   const same = status === 0 && headless.length > 0 && JSON.stringify(run.lines) === JSON.stringify(headless);
   check(same, `a script through the page prints the headless runner's trace (${run.lines.length} and ${headless.length} lines)`);
   if (!same) {
