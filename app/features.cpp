@@ -1,5 +1,6 @@
 #include "app/features.hpp"
 
+#include "ads/ads.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "menus/menus.hpp"
@@ -9,9 +10,12 @@ namespace tb {
 
 void register_features(World& world) {
   // Each room of the house registers its kinds and rooms here, loaders first.
+  tb::ads::register_ads(world);
   register_keyboard(world);
   register_menus(world);
   register_startup(world);
+  // Last: the ad placements join the rooms registered above.
+  tb::ads::attach_to_screens(world);
 }
 
 }  // namespace tb

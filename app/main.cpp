@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/assets.hpp"
+#include "app/deployment_file.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
@@ -45,7 +46,7 @@ void apply_device_options(const tb::Options& opt, tb::FixedDevice& device) {
 
 // Loads the pictures and registers the app; false (message printed) when the
 // generated pictures are missing or a table names something that does not exist.
-bool build_app(tb::World& world, const std::string& folder) {
+bool build_app(tb::World& world, const tb::Options& opt, const std::string& folder) {
   std::string error;
   if (!tb::load_pictures(world, folder, &error)) {
     std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
@@ -57,6 +58,7 @@ bool build_app(tb::World& world, const std::string& folder) {
     std::cerr << "tinyband: " << problems.front() << '\n';
     return false;
   }
+  tb::deployment(world) = tb::read_deployment(opt.config, std::cerr);
   return true;
 }
 
@@ -68,7 +70,7 @@ int run_headless(const tb::Options& opt) {
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
   platform.lengths = assets.lengths;
   apply_device_options(opt, platform.device);
-  platform.ads.ready = opt.ad_ready;
+  platform.ads.set_fill(opt.ad_ready);
   platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(assets.lengths));
   if (opt.record && !platform.record_to(*opt.record)) {
     std::cerr << "tinyband: cannot write " << *opt.record << '\n';
@@ -77,7 +79,7 @@ int run_headless(const tb::Options& opt) {
 
   tb::World world(platform.services(), opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  if (!build_app(world, folder)) return 1;
+  if (!build_app(world, opt, folder)) return 1;
   world.start(tb::kStartRoom);
   std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
   int status = tb::run_script(world, script, frames,
@@ -115,7 +117,7 @@ int run_desktop(const tb::Options& opt) {
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
   apply_device_options(opt, scripted);
-  platform.ads.ready = opt.ad_ready;
+  platform.ads.set_fill(opt.ad_ready);
   bool driven = opt.script || opt.screenshot;
   tb::Services services = platform.services();
   services.storage = &storage;
@@ -124,7 +126,7 @@ int run_desktop(const tb::Options& opt) {
 
   tb::World world(services, opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
-  if (!build_app(world, folder)) return 1;
+  if (!build_app(world, opt, folder)) return 1;
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
   world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);

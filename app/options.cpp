@@ -32,7 +32,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--script" || a == "--save-dir" || a == "--assets" || a == "--screenshot" ||
-               a == "--os" || a == "--record") {
+               a == "--os" || a == "--record" || a == "--config") {
       if (!value(v)) return std::nullopt;
       if (a == "--script") o.script = std::string(v);
       if (a == "--save-dir") o.save_dir = std::string(v);
@@ -40,6 +40,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       if (a == "--screenshot") o.screenshot = std::string(v);
       if (a == "--os") o.os = std::string(v);
       if (a == "--record") o.record = std::string(v);
+      if (a == "--config") o.config = std::string(v);
     } else if (a == "--frames") {
       std::int64_t n = 0;
       if (!value(v)) return std::nullopt;

@@ -16,6 +16,7 @@ struct Options {
   bool display_given = false;
   bool net = true;
   bool ad_ready = false;
+  std::optional<std::string> config;  // deployment settings file
   std::optional<std::string> assets;  // folder of generated pictures and sounds
   bool fullscreen = false;
   std::optional<std::string> screenshot;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/number.hpp"
+#include "ads/simulated_network.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 
@@ -181,7 +182,7 @@ bool ScriptRun::begin(World& world) {
         if (targets_.device) targets_.device->online = c.on;
         break;
       case ScriptCommand::Op::adready:
-        if (targets_.ads) targets_.ads->ready = c.on;
+        if (targets_.ads) targets_.ads->set_fill(c.on);
         break;
       case ScriptCommand::Op::display:
         if (targets_.device) {

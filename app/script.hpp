@@ -11,7 +11,9 @@ namespace tb {
 
 class World;
 class FixedDevice;
-class OfflineAds;
+namespace ads {
+class SimulatedNetwork;
+}
 
 // One line of a QA/demo script: `FRAME COMMAND [ARGS]`.
 struct ScriptCommand {
@@ -44,7 +46,7 @@ bool parse_script(const std::string& text, Script& out, ScriptError& error);
 // commands change.
 struct ScriptTargets {
   FixedDevice* device = nullptr;
-  OfflineAds* ads = nullptr;
+  ads::SimulatedNetwork* ads = nullptr;
   std::function<void()> after_frame;  // e.g. mixing the frame's sound
 };
 

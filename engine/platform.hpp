@@ -49,14 +49,18 @@ class Device {
   virtual void open_url(std::string_view address) = 0;
 };
 
-// The advertising layer: calls go out, nothing comes back but the
-// interstitial status and the banner's size.
+// What an ad network answers about its interstitial. A network adapter maps
+// its own status text onto it (only the network's exact "Ready" is ready).
+enum class InterstitialStatus { not_ready, ready };
+
+// The advertising network: calls go out, nothing comes back but the
+// interstitial status and the banner's size. Notifications are never asked for.
 class AdService {
  public:
   virtual ~AdService() = default;
   virtual void init(std::string_view app_id) = 0;
   virtual void interstitial_load() = 0;
-  virtual std::string interstitial_status() = 0;
+  virtual InterstitialStatus interstitial_status() = 0;
   virtual void interstitial_show() = 0;
   virtual void banner_add(std::string_view unit_id, int size_code, double x, double y) = 0;
   virtual void banner_move(double x, double y) = 0;

@@ -36,12 +36,12 @@ class FixedDevice : public Device {
   bool online = true;
 };
 
-// An ad layer that shows nothing: the interstitial is "Ready" only when told.
+// An ad network that never has an advertisement.
 class OfflineAds : public AdService {
  public:
   void init(std::string_view) override {}
   void interstitial_load() override {}
-  std::string interstitial_status() override { return ready ? "Ready" : "Not Ready"; }
+  InterstitialStatus interstitial_status() override { return InterstitialStatus::not_ready; }
   void interstitial_show() override {}
   void banner_add(std::string_view, int, double, double) override {}
   void banner_move(double, double) override {}
@@ -50,7 +50,6 @@ class OfflineAds : public AdService {
   double banner_height() const override { return 50; }
   void rewarded_init(std::string_view) override {}
   void rewarded_show() override {}
-  bool ready = false;
 };
 
 }  // namespace tb

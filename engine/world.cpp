@@ -9,54 +9,6 @@
 
 namespace tb {
 
-// ---------------------------------------------------------------- ads
-
-void Ads::init(std::string_view app_id) {
-  trace_.emit("ad init " + std::string(app_id));
-  service_.init(app_id);
-}
-void Ads::interstitial_load() {
-  trace_.emit("ad interstitial_load");
-  service_.interstitial_load();
-}
-std::string Ads::interstitial_status() {
-  std::string status = service_.interstitial_status();
-  trace_.emit("ad interstitial_status " + status);
-  return status;
-}
-void Ads::interstitial_show() {
-  trace_.emit("ad interstitial_show");
-  service_.interstitial_show();
-}
-void Ads::banner_add(std::string_view unit_id, int size_code, double x, double y) {
-  trace_.emit("ad banner_add " + std::string(unit_id) + ' ' + std::to_string(size_code) + ' ' +
-              format_number(x) + ' ' + format_number(y));
-  banner_known_ = true;
-  banner_x_ = x;
-  banner_y_ = y;
-  service_.banner_add(unit_id, size_code, x, y);
-}
-void Ads::banner_move(double x, double y) {
-  if (!banner_known_ || !same(x, banner_x_) || !same(y, banner_y_))
-    trace_.emit("ad banner_move " + format_number(x) + ' ' + format_number(y));
-  banner_known_ = true;
-  banner_x_ = x;
-  banner_y_ = y;
-  service_.banner_move(x, y);
-}
-void Ads::banner_remove() {
-  trace_.emit("ad banner_remove");
-  service_.banner_remove();
-}
-void Ads::rewarded_init(std::string_view unit_id) {
-  trace_.emit("ad rewarded_init " + std::string(unit_id));
-  service_.rewarded_init(unit_id);
-}
-void Ads::rewarded_show() {
-  trace_.emit("ad rewarded_show");
-  service_.rewarded_show();
-}
-
 // ---------------------------------------------------------------- set-up
 
 World::World(Services services, std::uint64_t seed) : services_(services), random_(seed) {
@@ -77,7 +29,6 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
     services_.ads = own_ads_.get();
   }
   device_ = services_.device;
-  ads_ = std::make_unique<Ads>(*services_.ads, trace_);
   sound_.attach(services_.audio, services_.lengths,
                 [this](const std::string& line) { trace_.emit(line); });
 }

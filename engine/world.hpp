@@ -38,30 +38,6 @@ struct Room {
   std::uint32_t background = 0x000000;  // 0xRRGGBB behind every picture
 };
 
-// The advertising layer as handlers see it: every call is traced, then passed
-// to the platform's service.
-class Ads {
- public:
-  Ads(AdService& service, const Trace& trace) : service_(service), trace_(trace) {}
-  void init(std::string_view app_id);
-  void interstitial_load();
-  std::string interstitial_status();
-  void interstitial_show();
-  void banner_add(std::string_view unit_id, int size_code, double x, double y);
-  void banner_move(double x, double y);
-  void banner_remove();
-  double banner_width() const { return service_.banner_width(); }
-  double banner_height() const { return service_.banner_height(); }
-  void rewarded_init(std::string_view unit_id);
-  void rewarded_show();
-
- private:
-  AdService& service_;
-  const Trace& trace_;
-  bool banner_known_ = false;
-  double banner_x_ = 0, banner_y_ = 0;
-};
-
 // A name that does not exist, caught when the app starts: "unknown picture
 // \"x\" used by kind y".
 class NameError : public std::runtime_error {
@@ -202,7 +178,8 @@ class World {
   bool playing(SoundId sound) const { return sound_.playing(sound); }
   bool playing(std::string_view asset) const { return sound_.playing(asset); }  // tests
   Storage& storage() { return *services_.storage; }
-  Ads& ads() { return *ads_; }
+  // The platform's ad network; handlers reach it through the traced ad layer (ads/).
+  AdService& ad_service() { return *services_.ads; }
   Device& device() { return *device_; }
   void open_url(std::string_view address);
   Random& random() { return random_; }
@@ -248,7 +225,6 @@ class World {
   std::unique_ptr<Device> own_device_;
   std::unique_ptr<AdService> own_ads_;
   Device* device_ = nullptr;
-  std::unique_ptr<Ads> ads_;
 
   std::deque<Kind> kinds_;  // a deque keeps a kind where it is while others are added
   // Looked up by string_view on the per-frame path, without building strings.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/simulated_network.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
@@ -41,7 +42,7 @@ class HeadlessPlatform {
   FileStorage storage;
   Mixer mixer;
   FixedDevice device;
-  OfflineAds ads;
+  ads::SimulatedNetwork ads;
   const SoundLengths* lengths = nullptr;
 
  private:

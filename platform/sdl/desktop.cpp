@@ -87,6 +87,8 @@ bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
     return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
+  renderer_->overlay = [this](int w, int h) { ad_placeholder.draw(sdl_renderer_, *renderer_, w, h); };
+  ads.set_clock(&FramePacer::monotonic);
   device_ = std::make_unique<DesktopDevice>([this](int& w, int& h) {
     SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
   });
@@ -102,7 +104,18 @@ Services DesktopPlatform::services() {
   return s;
 }
 
-void DesktopPlatform::attach(World& world) { renderer_->set_catalogue(&world.sprites()); }
+void DesktopPlatform::attach(World& world) {
+  renderer_->set_catalogue(&world.sprites());
+  ad_placeholder.set_catalogue(&world.sprites());
+}
+
+bool DesktopPlatform::ad_took(double wx, double wy) {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
+  if (ww <= 0 || wh <= 0) return false;
+  return ad_placeholder.press(wx * ow / ww, wy * oh / wh);
+}
 
 void DesktopPlatform::toggle_fullscreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -143,6 +156,7 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world) {
     // Mouse events that SDL made up from touches are already fingers.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      if (ad_took(e.button.x, e.button.y)) return;
       if (auto p = window_point(e.button.x, e.button.y, true)) {
         in.pointer_down(0, p->x, p->y);
         mouse_down_ = true;
@@ -169,7 +183,7 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world) {
   for (std::size_t i = 1; i < fingers_.size(); ++i)
     if (fingers_[i] == e.tfinger.fingerId) slot = i;
   if (e.type == SDL_FINGERDOWN) {
-    if (slot) return;
+    if (slot || ad_took(wx, wy)) return;
     for (std::size_t i = 1; i < fingers_.size() && !slot; ++i)
       if (!fingers_[i]) slot = i;
     auto p = window_point(wx, wy, true);

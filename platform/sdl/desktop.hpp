@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "ads/simulated_network.hpp"
 #include "engine/frame.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
 #include "platform/posix/device.hpp"
+#include "platform/sdl/ad_placeholder.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/renderer.hpp"
 
@@ -70,11 +72,14 @@ class DesktopPlatform : public FramePlatform {
   SdlRenderer& renderer() { return *renderer_; }
   SDL_Window* window() { return window_; }
   Mixer mixer;
-  OfflineAds ads;
+  ads::SimulatedNetwork ads;
+  AdPlaceholder ad_placeholder{ads};
 
  private:
   void handle(const SDL_Event& e, World& world);
   std::optional<SpacePoint> window_point(double wx, double wy, bool must_be_inside) const;
+  // True when an advertisement on the window took a press at window point (wx, wy).
+  bool ad_took(double wx, double wy);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_renderer_ = nullptr;

@@ -87,6 +87,15 @@ void SdlRenderer::draw(const DrawItem& item, double scale, double left, double t
   SDL_RenderGeometry(renderer_, atlas->texture, v, 4, kQuad, 6);
 }
 
+void SdlRenderer::draw_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
+  DrawItem item;
+  item.sprite = &sprite;
+  item.frame = frame;
+  item.x = sprite.origin_x;  // so the picture's top left lands on (x, y)
+  item.y = sprite.origin_y;
+  draw(item, scale, x, y, scale > kHighDensityAbove && catalogue_ && !catalogue_->atlases_2x.empty());
+}
+
 bool SdlRenderer::save_png(int w, int h) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
@@ -122,6 +131,7 @@ void SdlRenderer::present(const DrawList& list) {
     if (item.sprite && item.sprite->width > 0 && item.sprite->height > 0)
       draw(item, box.scale, box.left, box.top, high);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (overlay) overlay(w, h);
   ++presented_;
   if (presented_ == capture_frame_ && !capture_path_.empty()) captured_ = save_png(w, h);
   SDL_RenderPresent(renderer_);

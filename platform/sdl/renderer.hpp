@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class SdlRenderer {
   }
   bool captured() const { return captured_; }
   std::int64_t presented() const { return presented_; }
+  // Draws over each frame, in the output's w x h device pixels, before it is shown.
+  std::function<void(int w, int h)> overlay;
+  // Draws one frame of a picture with its top left at (x, y) device pixels,
+  // `scale` device pixels per picture pixel.
+  void draw_picture(const Sprite& sprite, int frame, double x, double y, double scale);
 
  private:
   struct Atlas {

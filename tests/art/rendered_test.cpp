@@ -10,9 +10,11 @@
 #include <map>
 #include <sstream>
 
+#include "ads/ads.hpp"
 #include "app/assets.hpp"
 #include "app/features.hpp"
 #include "assets/art/catalogue.hpp"
+#include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
 #include "tests/art/art_test_util.hpp"
@@ -50,9 +52,27 @@ TEST_F(BuiltPictures, EveryNameTheTablesUseIsCatalogued) {
 // none fails.
 struct Settings {
   double temas, dil, notaduz, unlocked;
+  bool online = true;
 };
 
-std::string walk_room(const std::string& room, const Settings& with) {
+// Adds test-only rooms before the walk (for elements no room of the app holds yet).
+using Setup = void (*)(tb::World&);
+
+void tap_everything(tb::World& world, std::string& doing) {
+  std::vector<tb::Rect> targets;
+  for (const auto& o : world.objects())
+    if (o->active && !o->removed && !world.hit_area(*o).empty()) targets.push_back(world.hit_area(*o));
+  for (const tb::Rect& r : targets) {
+    if (world.ended()) break;
+    doing = "tapping " + std::to_string(r.cx()) + "," + std::to_string(r.cy());
+    world.input().pointer_down(0, r.cx(), r.cy());
+    world.step();
+    world.input().pointer_up(0);
+    world.step();
+  }
+}
+
+std::string walk_room(const std::string& room, const Settings& with, Setup setup = nullptr) {
   static const std::vector<int> codes = [] {
     std::vector<int> all;
     for (auto [first, last] : {std::pair{37, 40}, {65, 90}, {96, 104}, {112, 120}})
@@ -61,11 +81,13 @@ std::string walk_room(const std::string& room, const Settings& with) {
   }();
   tb::World world;
   tb::register_features(world);
+  if (setup) setup(world);
   tb::load_pictures(world, TB_TEST_ASSET_OUT);
   tb::save(world, tb::Field::temas, with.temas);
   tb::save(world, tb::Field::dil, with.dil);
   tb::save(world, tb::Field::notaduz, with.notaduz);
   tb::save(world, tb::Field::geco, 1);
+  dynamic_cast<tb::FixedDevice&>(world.device()).online = with.online;
   for (tb::Field f : {tb::Field::kristalac, tb::Field::pianoac, tb::Field::yankiac, tb::Field::cikcikac,
                       tb::Field::balonac, tb::Field::sakizac})
     tb::save(world, f, with.unlocked);
@@ -81,18 +103,12 @@ std::string walk_room(const std::string& room, const Settings& with) {
       world.input().key_up(c);
       world.step();
     }
-    std::vector<tb::Rect> targets;
-    for (const auto& o : world.objects())
-      if (o->active && !o->removed && !world.hit_area(*o).empty()) targets.push_back(world.hit_area(*o));
-    for (const tb::Rect& r : targets) {
-      if (world.ended()) break;
-      doing = "tapping " + std::to_string(r.cx()) + "," + std::to_string(r.cy());
-      world.input().pointer_down(0, r.cx(), r.cy());
-      world.step();
-      world.input().pointer_up(0);
-      world.step();
-    }
+    tap_everything(world, doing);
     doing = "waiting";
+    for (int i = 0; i < 150 && !world.ended(); ++i) world.step();
+    // Whatever the first taps and the wait brought on gets its taps too.
+    tap_everything(world, doing);
+    doing = "waiting again";
     for (int i = 0; i < 150 && !world.ended(); ++i) world.step();
   } catch (const std::exception& e) {
     return doing + ": " + e.what();
@@ -100,20 +116,46 @@ std::string walk_room(const std::string& room, const Settings& with) {
   return {};
 }
 
+// The locked buttons of the voice, rhythm and theme screens come with their
+// screens; until then a stand-in locked button of each extra, with its
+// padlock, opens the unlock offer for the walk.
+void locked_stand_ins(tb::World& world) {
+  tb::Room room{"kilitli_deneme", {}};
+  for (const tb::ads::Extra& e : tb::ads::kExtras) {
+    const std::string name = "deneme_" + std::string(e.accept);
+    if (!world.has_kind(e.locked_button)) {
+      tb::Kind k;
+      k.name = name;
+      k.sprite = "asma_kilit";
+      world.define(std::move(k));
+      tb::ads::make_locked(world, name, e);
+    }
+    const double x = 60 + 130 * static_cast<double>(room.objects.size() / 2);
+    room.objects.push_back({world.has_kind(e.locked_button) ? std::string(e.locked_button) : name, x, 60});
+    if (!e.padlock.empty()) room.objects.push_back({std::string(e.padlock), x, 60});
+  }
+  room.objects.insert(room.objects.begin(), {"saveleri_ac", 0, 0});
+  world.define_room(std::move(room));
+}
+
 TEST_F(BuiltPictures, EveryPictureARoomShowsOrAHandlerSetsIsCatalogued) {
   tb::World probe;
   tb::register_features(probe);
+  locked_stand_ins(probe);
   ASSERT_FALSE(probe.rooms().empty());
   std::vector<Settings> table;
   for (double theme = 0; theme <= 4; ++theme) {
     table.push_back({theme, 0, 0, 0});
     table.push_back({theme, 1, 1, 1});
   }
+  // The offer's own pictures in both languages, with and without a connection.
+  for (bool online : {true, false})
+    for (double dil : {0, 1}) table.push_back({0, dil, 0, 0, online});
   for (const tb::Room& room : probe.rooms())
     for (const Settings& s : table) {
-      const std::string fault = walk_room(room.name, s);
+      const std::string fault = walk_room(room.name, s, &locked_stand_ins);
       EXPECT_TRUE(fault.empty()) << "room " << room.name << " (temas " << s.temas << ", dil " << s.dil
-                                 << ", notaduz " << s.notaduz << ", unlocked " << s.unlocked << "), "
+                                 << ", notaduz " << s.notaduz << ", unlocked " << s.unlocked << ", online " << s.online << "), "
                                  << fault;
     }
 }

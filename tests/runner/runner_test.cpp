@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ads/layer.hpp"
+#include "ads/simulated_network.hpp"
 #include "app/script.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
@@ -93,7 +95,7 @@ TEST(ScriptParser, RejectsBadLinesWithTheirNumber) {
 // and a button that ends the app.
 struct Demo {
   tb::FixedDevice device;
-  tb::OfflineAds ads;
+  tb::ads::SimulatedNetwork ads;
   std::unique_ptr<World> world;
   std::ostringstream out, err;
 
@@ -110,7 +112,7 @@ struct Demo {
     pad.press = [](World& w, Object&) {
       w.sound().play(w.random().pick({"do", "re", "mi"}), 1, false);
       if (w.device().network_connected()) w.open_url("https://example.org/");
-      if (w.ads().interstitial_status() == "Ready") w.ads().interstitial_show();
+      tb::ads::layer(w).show_interstitial_if_ready();
     };
     world->define(pad);
     tb::Kind quit;
@@ -304,6 +306,33 @@ TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
   fs::remove_all(assets);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "tinyband: unknown picture \"bolsuk\" used by kind o_ses_kontrol\n");
+}
+
+// The ad identifiers come from the deployment file beside the executable, or
+// from --config; a malformed one gives the built-in values and one line.
+TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tb_conf_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "good.conf") << "ad_banner = pub-77/banner-3\n";
+  std::ofstream(dir / "bad.conf") << "ad_banner pub-77/banner-3\n";
+  auto banner_line = [](const std::string& out) {
+    auto at = out.find("ad banner_add ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  const Outcome shipped = run_tinyband("--frames 2", "");
+  EXPECT_EQ(banner_line(shipped.out), "ad banner_add tinyband-sim/banner 1 240 430") << shipped.out;
+  const Outcome good = run_tinyband("--frames 2 --config " + (dir / "good.conf").string(), "");
+  EXPECT_EQ(banner_line(good.out), "ad banner_add pub-77/banner-3 1 240 430") << good.out;
+  const Outcome bad = run_tinyband("--frames 2 --config " + (dir / "bad.conf").string(), "");
+  EXPECT_EQ(bad.status, 0);
+  EXPECT_EQ(banner_line(bad.out), "ad banner_add tinyband-test/banner 1 240 430") << bad.out;
+  EXPECT_EQ(bad.out.rfind("tinyband: " + (dir / "bad.conf").string() +
+                              " line 1: expected key = value, using the built-in deployment settings\n",
+                          0),
+            0u)
+      << bad.out;
+  fs::remove_all(dir);
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {

@@ -310,6 +310,16 @@ def python_pictures(expander, path, group):
     return pictures
 
 
+def star_points(cx, cy, r, inner=0.45):
+    """The points of a five-pointed star (one point up) for an SVG polygon."""
+    pts = []
+    for i in range(10):
+        a = math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * inner
+        pts.append(f"{cx + rr * math.cos(a):.1f},{cy - rr * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
 class ArtApi:
     """What a parametric source's pictures(art) receives."""
 
@@ -317,6 +327,7 @@ class ArtApi:
         self._expander, self.group, self.source = expander, group, source
         self.Picture = self._picture
         self.lerp, self.clamp, self.wave, self.blink, self.fmt = lerp, clamp, wave, blink, fmt
+        self.star_points = star_points
 
     def palette(self, theme):
         return self._expander.palette(theme)

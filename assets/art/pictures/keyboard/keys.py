@@ -62,14 +62,8 @@ def white_key(art, left, right, fill):
     return art.svg(W, H, body)
 
 
-def star(cx, cy, r, fill):
-    import math
-    pts = []
-    for i in range(10):
-        a = math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts.append(f"{cx + rr * math.cos(a):.1f},{cy - rr * math.sin(a):.1f}")
-    return (f'<polygon points="{" ".join(pts)}" fill="{fill}" stroke="#FFFFFF" '
+def star(art, cx, cy, r, fill):
+    return (f'<polygon points="{art.star_points(cx, cy, r)}" fill="{fill}" stroke="#FFFFFF" '
             f'stroke-width="3" stroke-linejoin="round"/>')
 
 
@@ -78,7 +72,7 @@ def white_glow(art, colour):
     body = (f'<path d="{shape}" fill="{colour}" opacity="0.9"/>'
             f'<rect x="{7 + NOTCH_W}" y="8" width="7" height="{NOTCH_D}" rx="3.5" '
             f'fill="#FFFFFF" opacity="0.45"/>'
-            f'{star(30, 98, 18, "#FFFFFF")}'
+            f'{star(art, 30, 98, 18, "#FFFFFF")}'
             f'<path d="{shape}" fill="none" stroke="#FFFFFF" stroke-width="5" '
             f'stroke-linejoin="round" opacity="0.8"/>')
     return art.svg(W, H, body)
@@ -87,7 +81,7 @@ def white_glow(art, colour):
 def black_glow(art, colour):
     body = (f'<rect x="3" y="3" width="{GW - 6}" height="{GH - 6}" rx="12" fill="{colour}" '
             f'stroke="#FFFFFF" stroke-width="5"/>'
-            f'{star(20, 30, 12, "#FFFFFF")}')
+            f'{star(art, 20, 30, 12, "#FFFFFF")}')
     return art.svg(GW, GH, body)
 
 

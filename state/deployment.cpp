@@ -1,0 +1,72 @@
+#include "state/deployment.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/world.hpp"
+
+namespace tb {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+bool id_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-'; }
+
+bool ad_identifier(std::string_view v) {
+  auto cut = v.find_first_of("/~");
+  if (cut == std::string_view::npos || cut == 0 || cut + 1 == v.size()) return false;
+  auto part_ok = [](std::string_view p) { return std::all_of(p.begin(), p.end(), id_char); };
+  return part_ok(v.substr(0, cut)) && part_ok(v.substr(cut + 1));
+}
+
+bool web_address(std::string_view v) {
+  for (std::string_view scheme : {"https://", "http://"})
+    if (v.substr(0, scheme.size()) == scheme && v.size() > scheme.size())
+      return std::none_of(v.begin(), v.end(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c));
+      });
+  return false;
+}
+
+}  // namespace
+
+bool parse_deployment(std::string_view text, Deployment& out, std::string& error) {
+  Deployment d;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    auto end = text.find('\n');
+    std::string_view line = trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (line.empty() || line.front() == '#') continue;
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      out = Deployment{};
+      return false;
+    };
+    auto eq = line.find('=');
+    if (eq == std::string_view::npos) return fail("expected key = value");
+    std::string_view key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+    std::string* slot = key == "ad_init"       ? &d.ad_init
+                        : key == "ad_banner"   ? &d.ad_banner
+                        : key == "ad_rewarded" ? &d.ad_rewarded
+                        : key == "social_page" ? &d.social_page
+                                               : nullptr;
+    if (!slot) return fail("unknown key '" + std::string(key) + "'");
+    bool ok = key == "social_page" ? web_address(value) : ad_identifier(value);
+    if (!ok)
+      return fail(key == "social_page" ? "social_page must be an http or https address"
+                                       : std::string(key) + " must be PUBLISHER/UNIT");
+    *slot = std::string(value);
+  }
+  out = d;
+  return true;
+}
+
+Deployment& deployment(World& world) { return world.get<Deployment>(); }
+
+}  // namespace tb
