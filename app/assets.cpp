@@ -19,8 +19,9 @@ std::string asset_folder(const std::string* override_dir) {
 }
 
 // A missing or damaged bank leaves the app running on stand-in lengths.
-LoadedAssets load_sounds(const std::string& folder) {
-  std::shared_ptr<bank::SoundBank> sounds = bank::SoundBank::open(folder + "/sounds.bank");
+LoadedAssets load_sounds(const std::string& folder, bool background) {
+  std::shared_ptr<bank::SoundBank> sounds =
+      bank::SoundBank::open(folder + "/sounds.bank", {kSoundCacheBytes, background});
   if (!sounds) return {};
   return LoadedAssets{sounds.get(), sounds};
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
+#include "assets/bank/sound_bank.hpp"
 #include "engine/platform.hpp"
 
 namespace tb {
@@ -10,15 +12,20 @@ class World;
 // The generated pictures and sounds the app loaded at start; owns whatever
 // the catalogue and the sound bank need to stay alive.
 struct LoadedAssets {
-  const SoundLengths* lengths = nullptr;  // null until a sound bank is loaded
+  bank::SoundBank* sounds = nullptr;  // null until a sound bank is loaded
   std::shared_ptr<void> keep_alive;
 };
 
 // Where the build put the generated assets (or the --assets override).
 std::string asset_folder(const std::string* override_dir);
 
-// Loads the sound bank (lengths for every platform) before the world exists.
-LoadedAssets load_sounds(const std::string& folder);
+// Decoded samples the app keeps at most: several voices and rhythms at once
+// (a voice's notes take 2 to 7 MB decoded, a rhythm loop up to 3 MB).
+inline constexpr std::size_t kSoundCacheBytes = 32u << 20;
+
+// Opens the sound bank (lengths and samples for every platform) before the
+// world exists; `background` decodes prepared sounds on a worker thread.
+LoadedAssets load_sounds(const std::string& folder, bool background = false);
 // Fills the world's picture catalogue from the generated art; false (with a
 // message in `error`) when there is no readable catalogue, since no screen
 // can be shown without its pictures.

@@ -68,10 +68,11 @@ int run_headless(const tb::Options& opt) {
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
-  platform.lengths = assets.lengths;
+  platform.sounds = assets.sounds;
   apply_device_options(opt, platform.device);
   platform.ads.set_fill(opt.ad_ready);
-  platform.mixer.set_clips(dynamic_cast<const tb::ClipSource*>(assets.lengths));
+  platform.mixer.set_sounds(assets.sounds);
+  if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   if (opt.record && !platform.record_to(*opt.record)) {
     std::cerr << "tinyband: cannot write " << *opt.record << '\n';
     return 1;
@@ -96,14 +97,12 @@ int run_desktop(const tb::Options& opt) {
   tb::Script script;
   if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
-  tb::LoadedAssets assets = tb::load_sounds(folder);
-  if (!assets.lengths)
+  tb::LoadedAssets assets = tb::load_sounds(folder, true);
+  if (!assets.sounds)
     std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
-  // The sound bank serves both the lengths and the samples.
-  const auto* bank = dynamic_cast<const tb::ClipSource*>(assets.lengths);
   const char* check_env = std::getenv("TINYBAND_SOUND_CHECK");
   bool sound_check = check_env && *check_env;
-  tb::SoundCheckClips check(bank, assets.lengths);
+  tb::SoundCheckClips check(assets.sounds);
   // Declared after the samples it plays, so the sound device closes first.
   tb::DesktopPlatform platform;
   std::string error;
@@ -111,8 +110,9 @@ int run_desktop(const tb::Options& opt) {
     std::cerr << "tinyband: " << error << '\n';
     return 1;
   }
-  if (sound_check) platform.mixer.set_clips(&check);
-  else platform.mixer.set_clips(bank);
+  const tb::SoundSource* sounds = sound_check ? &check : static_cast<const tb::SoundSource*>(assets.sounds);
+  platform.mixer.set_sounds(sounds);
+  if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
@@ -121,7 +121,7 @@ int run_desktop(const tb::Options& opt) {
   bool driven = opt.script || opt.screenshot;
   tb::Services services = platform.services();
   services.storage = &storage;
-  services.lengths = sound_check ? &check : assets.lengths;
+  services.sounds = sounds;
   if (driven) services.device = &scripted;
 
   tb::World world(services, opt.seed);

@@ -12,6 +12,7 @@
 
 #include "engine/frame.hpp"
 #include "engine/mixer.hpp"
+#include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "engine/pacer.hpp"
 
@@ -20,32 +21,22 @@ namespace {
 constexpr std::size_t kBuffer = 256;
 
 // Tones of different pitch and length, made here.
-class Tones : public tb::ClipSource, public tb::SoundLengths {
+class Tones : public tb::MemorySounds {
  public:
   Tones() {
     for (int n = 0; n < 32; ++n) {
       double hz = 220.0 * std::pow(2.0, n / 12.0);
       std::size_t frames = 24000 + 997 * static_cast<std::size_t>(n);
-      auto& c = clips_["note" + std::to_string(n)];
+      std::vector<std::int16_t> c;
       for (std::size_t i = 0; i < frames; ++i)
         c.insert(c.end(), 2, static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hz * i / 48000)));
+      add("note" + std::to_string(n), std::move(c));
     }
-    auto& blip = clips_["blip"];
+    std::vector<std::int16_t> blip;
     for (int i = 0; i < 2400; ++i)
       blip.insert(blip.end(), 2, static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / 48000.0)));
+    add("blip", std::move(blip));
   }
-  tb::PcmClip clip(std::string_view a) const override {
-    auto it = clips_.find(std::string(a));
-    return it == clips_.end() ? tb::PcmClip{} : tb::PcmClip{it->second.data(), it->second.size() / 2};
-  }
-  std::optional<double> seconds(std::string_view a) const override {
-    auto c = clip(a);
-    if (!c) return std::nullopt;
-    return static_cast<double>(c.frames) / tb::kSampleRate;
-  }
-
- private:
-  std::map<std::string, std::vector<std::int16_t>> clips_;
 };
 
 // A screen whose touch arrives at the next pump and lifts after its frame.
@@ -101,7 +92,7 @@ void touch_to_sound_latency(benchmark::State& state) {
     tb::Mixer mixer(&tones);
     tb::Services services;
     services.audio = &mixer;
-    services.lengths = &tones;
+    services.sounds = &tones;
     tb::World world(services);
     world.sprites().add({"pad", 100, 100, 0, 0, 1, {}, {}, {}});
     tb::Kind pad;

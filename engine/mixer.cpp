@@ -12,9 +12,32 @@ void Mixer::start_voice(int voice, std::string_view asset, bool loop) {
   c.voice = voice;
   c.loop = loop;
   // The lookup happens here, on the update thread, so the callback only copies.
-  if (clips_) c.clip = clips_->clip(asset);
+  if (sounds_)
+    if (auto found = sounds_->find(asset)) c.clip = sounds_->samples(found->clip);
   if (c.clip.channels != 1 && c.clip.channels != 2) c.clip = {};
-  if (!queue_.push(c)) ++dropped_;
+  if (!queue_.push(c)) {
+    ++dropped_;
+    return;
+  }
+  count_released();  // often enough that the report queue never fills
+  if (c.clip) ++held_[c.clip.samples];
+}
+
+void Mixer::count_released() const {
+  for (const std::int16_t* done; released_.pop(done);) {
+    auto it = held_.find(done);
+    if (it != held_.end() && --it->second <= 0) held_.erase(it);
+  }
+}
+
+bool Mixer::holds(const std::int16_t* samples) const {
+  count_released();
+  return held_.contains(samples);
+}
+
+void Mixer::release(Voice& v) {
+  v.on = false;
+  released_.push(v.clip.samples);
 }
 
 void Mixer::stop_voice(int voice) {
@@ -35,6 +58,8 @@ void Mixer::fade_out(Voice& v) {
     }
     if (t.fade < slot->fade) slot = &t;
   }
+  // With every tail busy the one nearest its end is cut for this one.
+  if (slot->on) release(*slot);
   *slot = v;
   slot->fade = kFadeFrames;
   v.on = false;
@@ -60,16 +85,18 @@ void Mixer::mix_voice(Voice& v, float* out, std::size_t frames) {
   const std::size_t right = step - 1;
   for (std::size_t i = 0; i < frames && v.on; ++i) {
     float g = kScale;
+    bool last = false;
     if (v.fade > 0) {
       g *= static_cast<float>(v.fade) / static_cast<float>(kFadeFrames);
-      if (--v.fade == 0) v.on = false;
+      last = --v.fade == 0;
     }
     out[2 * i] += g * static_cast<float>(s[step * v.pos]);
     out[2 * i + 1] += g * static_cast<float>(s[step * v.pos + right]);
     if (++v.pos >= v.clip.frames) {
       if (v.loop) v.pos = 0;
-      else v.on = false;
+      else last = true;
     }
+    if (last) release(v);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/platform.hpp"
 #include "engine/sound.hpp"
@@ -41,21 +42,24 @@ class SpscQueue {
   alignas(64) std::atomic<std::size_t> tail_{0};
 };
 
-class Mixer : public AudioOut {
+class Mixer : public AudioOut, public ClipUsers {
  public:
   static constexpr int kVoices = SoundSystem::kVoices;
   static constexpr int kFadeFrames = kSampleRate / 200;  // 5 ms: long enough to never click
   static constexpr float kCeiling = 0.9f;                  // the limiter keeps peaks below this
   static constexpr int kReleaseFrames = kSampleRate / 10;  // limiter recovery time
 
-  explicit Mixer(const ClipSource* clips = nullptr) : clips_(clips) {}
-  void set_clips(const ClipSource* clips) { clips_ = clips; }
+  explicit Mixer(const SoundSource* sounds = nullptr) : sounds_(sounds) {}
+  void set_sounds(const SoundSource* sounds) { sounds_ = sounds; }
 
   // ---- update thread
   void start_voice(int voice, std::string_view asset, bool loop) override;
   void stop_voice(int voice) override;
   // Commands the queue could not take because the audio thread fell behind.
   std::uint64_t dropped() const { return dropped_; }
+  // True while a voice or a fading tail may still read these samples: from
+  // the start command until the audio thread reports the sound over.
+  bool holds(const std::int16_t* samples) const override;
 
   // ---- audio thread: `frames` stereo frames, interleaved.
   void render(float* out, std::size_t frames);
@@ -80,12 +84,19 @@ class Mixer : public AudioOut {
   };
   void apply(const Command& c);
   void fade_out(Voice& v);
-  static void mix_voice(Voice& v, float* out, std::size_t frames);
+  void mix_voice(Voice& v, float* out, std::size_t frames);
+  void release(Voice& v);
+  void count_released() const;
   void limit(float* out, std::size_t frames);
 
-  const ClipSource* clips_;
+  const SoundSource* sounds_;
   std::uint64_t dropped_ = 0;
   SpscQueue<Command, 4096> queue_;
+  // Samples whose sound ended, reported back by the audio thread; a report
+  // the full queue cannot take only keeps those samples held.
+  mutable SpscQueue<const std::int16_t*, 4096> released_;
+  // Update-thread count of the sounds started on each clip and not yet over.
+  mutable std::unordered_map<const std::int16_t*, int> held_;
   // Audio-thread state only.
   std::array<Voice, kVoices> voices_{};
   std::array<Voice, kVoices> tails_{};  // stopped sounds still fading out

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,12 +32,7 @@ class AudioOut {
   virtual void stop_voice(int voice) = 0;
 };
 
-// How long each sound asset lasts, from the sound bank.
-class SoundLengths {
- public:
-  virtual ~SoundLengths() = default;
-  virtual std::optional<double> seconds(std::string_view asset) const = 0;
-};
+class SoundSource;
 
 // Device facts and services.
 class Device {
@@ -76,7 +72,7 @@ class AdService {
 struct Services {
   Storage* storage = nullptr;
   AudioOut* audio = nullptr;
-  const SoundLengths* lengths = nullptr;
+  const SoundSource* sounds = nullptr;
   Device* device = nullptr;
   AdService* ads = nullptr;
 };
@@ -93,11 +89,32 @@ struct PcmClip {
   explicit operator bool() const { return samples != nullptr && frames > 0; }
 };
 
-// Where a mixer finds the samples of an asset (the sound bank).
-class ClipSource {
+// A sound as its source knows it: how long it lasts, and the handle of its samples.
+struct FoundSound {
+  double seconds = 0;
+  std::uint32_t clip = 0;
+};
+
+// Where sounds come from (the sound bank). One look-up answers both what the
+// engine needs (a length in frame time) and what a mixer needs (the samples).
+class SoundSource {
  public:
-  virtual ~ClipSource() = default;
-  virtual PcmClip clip(std::string_view asset) const = 0;
+  virtual ~SoundSource() = default;
+  virtual std::optional<FoundSound> find(std::string_view asset) const = 0;
+  // The samples of a found sound at kSampleRate; decoded at once when they
+  // were not prepared, so a sound never goes missing for being early.
+  virtual PcmClip samples(std::uint32_t clip) const = 0;
+  // Asks for these sounds' samples ahead of their first play; unknown names
+  // are passed over.
+  virtual void prepare(std::span<const std::string_view> assets) const { (void)assets; }
+};
+
+// Whoever may still be reading samples it was handed (a mixer's voices), so
+// a source never frees them under it.
+class ClipUsers {
+ public:
+  virtual ~ClipUsers() = default;
+  virtual bool holds(const std::int16_t* samples) const = 0;
 };
 
 inline constexpr int kSampleRate = 48000;

@@ -8,9 +8,9 @@
 
 namespace tb {
 
-void SoundSystem::attach(AudioOut* out, const SoundLengths* lengths, TraceFn trace) {
+void SoundSystem::attach(AudioOut* out, const SoundSource* sounds, TraceFn trace) {
   out_ = out;
-  lengths_ = lengths;
+  source_ = sounds;
   trace_ = std::move(trace);
 }
 
@@ -20,10 +20,10 @@ SoundId SoundSystem::id(std::string_view asset) {
   Entry e;
   e.name = key;
   double seconds = kStandInSeconds;
-  if (lengths_) {
-    auto s = lengths_->seconds(asset);
+  if (source_) {
+    auto s = source_->find(asset);
     e.known = s.has_value();
-    if (s) seconds = *s;
+    if (s) seconds = s->seconds;
   }
   auto frames = static_cast<std::int64_t>(std::ceil(seconds * kFramesPerSecond - kTolerance));
   e.frames = frames < 1 ? 1 : frames;
@@ -31,6 +31,15 @@ SoundId SoundSystem::id(std::string_view asset) {
   sounds_.push_back(std::move(e));
   ids_.emplace(std::move(key), id);
   return SoundId{id};
+}
+
+void SoundSystem::prepare(std::span<const SoundId> sounds) const {
+  if (!source_) return;
+  std::vector<std::string_view> names;
+  names.reserve(sounds.size());
+  for (SoundId s : sounds)
+    if (known(s)) names.push_back(name(s));
+  source_->prepare(names);
 }
 
 bool SoundSystem::known(SoundId sound) const {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,7 +13,7 @@
 namespace tb {
 
 class AudioOut;
-class SoundLengths;
+class SoundSource;
 
 // Voice allocation in frame time. Every platform runs this same logic, so a
 // test hears what a player hears; the platform only renders the voices.
@@ -24,7 +25,7 @@ class SoundSystem {
 
   using TraceFn = std::function<void(const std::string&)>;
 
-  void attach(AudioOut* out, const SoundLengths* lengths, TraceFn trace);
+  void attach(AudioOut* out, const SoundSource* sounds, TraceFn trace);
   void set_frame(std::int64_t frame) { frame_ = frame; }
 
   // The sound's handle, the same for every call with one name; its length is
@@ -51,6 +52,9 @@ class SoundSystem {
   void stop(std::string_view asset) { stop(id(asset)); }
   bool playing(std::string_view asset) const;
   std::int64_t length_frames(std::string_view asset) { return length_frames(id(asset)); }
+  // Has the source ready these sounds' samples before they first play (a
+  // voice's notes when it is chosen, a screen's sounds when it is entered).
+  void prepare(std::span<const SoundId> sounds) const;
 
  private:
   struct Voice {
@@ -72,7 +76,7 @@ class SoundSystem {
   std::int64_t frame_ = 0;
   std::uint64_t serial_ = 0;
   AudioOut* out_ = nullptr;
-  const SoundLengths* lengths_ = nullptr;
+  const SoundSource* source_ = nullptr;
   TraceFn trace_;
   std::vector<Entry> sounds_;
   std::unordered_map<std::string, int> ids_;

@@ -2,8 +2,10 @@
 // Quiet stand-ins for the platform services: what the world uses when a
 // platform leaves a service out, and the building blocks of the headless
 // platform.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/platform.hpp"
 
@@ -21,6 +23,25 @@ class SilentAudio : public AudioOut {
  public:
   void start_voice(int, std::string_view, bool) override {}
   void stop_voice(int) override {}
+};
+
+// Sounds made in memory by code (the sound check's beep, tests, benchmarks):
+// each lasts its own samples at kSampleRate.
+class MemorySounds : public SoundSource {
+ public:
+  // `samples` holds frames * channels values, interleaved; a name added
+  // again replaces its sound.
+  void add(std::string name, std::vector<std::int16_t> samples, int channels = 2);
+  std::optional<FoundSound> find(std::string_view asset) const override;
+  PcmClip samples(std::uint32_t clip) const override;
+
+ private:
+  struct Clip {
+    std::vector<std::int16_t> samples;
+    int channels = 2;
+  };
+  std::vector<Clip> clips_;
+  std::map<std::string, std::uint32_t, std::less<>> ids_;
 };
 
 // A device whose facts are plain fields, set by the runner's options.

@@ -29,7 +29,7 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
     services_.ads = own_ads_.get();
   }
   device_ = services_.device;
-  sound_.attach(services_.audio, services_.lengths,
+  sound_.attach(services_.audio, services_.sounds,
                 [this](const std::string& line) { trace_.emit(line); });
 }
 

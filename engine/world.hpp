@@ -178,6 +178,7 @@ class World {
   bool playing(SoundId sound) const { return sound_.playing(sound); }
   bool playing(std::string_view asset) const { return sound_.playing(asset); }  // tests
   Storage& storage() { return *services_.storage; }
+  void prepare_sounds(std::span<const SoundId> sounds) { sound_.prepare(sounds); }
   // The platform's ad network; handlers reach it through the traced ad layer (ads/).
   AdService& ad_service() { return *services_.ads; }
   Device& device() { return *device_; }

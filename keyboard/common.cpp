@@ -14,6 +14,14 @@ int selected_voice(World& world) {
   return 0;
 }
 
+void prepare_selected_voice(World& world, Object& keyboard, const VoiceSounds& sounds) {
+  static const FieldId prepared = field_id("keyboard.prepared_voice");
+  const int voice = selected_voice(world);
+  if (voice == 0 || same(keyboard.fields.get(prepared), voice)) return;
+  keyboard.fields[prepared] = voice;
+  world.prepare_sounds(sounds.voice(voice));
+}
+
 void play_note(World& world, SoundId sample) {
   if (sample) world.play(sample, 1, false);
 }
@@ -25,7 +33,7 @@ namespace tb {
 void register_keyboard(World& world) {
   const keyboard::Sounds sounds = keyboard::VoiceSounds::resolve(world);
   keyboard::register_touch_keys(world, sounds);
-  keyboard::register_surface(world);
+  keyboard::register_surface(world, sounds);
   keyboard::register_players(world, sounds);
   keyboard::register_play_room(world);
 }

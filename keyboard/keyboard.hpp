@@ -15,7 +15,7 @@ namespace keyboard {
 class VoiceSounds;
 using Sounds = std::shared_ptr<const VoiceSounds>;
 void register_touch_keys(World& world, const Sounds& sounds);
-void register_surface(World& world);
+void register_surface(World& world, const Sounds& sounds);
 void register_players(World& world, const Sounds& sounds);
 void register_play_room(World& world);
 }  // namespace keyboard

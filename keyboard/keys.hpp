@@ -8,9 +8,12 @@
 
 namespace tb {
 class World;
+struct Object;
 }
 
 namespace tb::keyboard {
+
+class VoiceSounds;
 
 // The keyboard surface's white keys: image at (left, kWhiteImageTop), key
 // region (left, kWhiteRegionTop, 60 x 160), reaching past the screen's bottom.
@@ -95,6 +98,10 @@ inline constexpr std::array<std::string_view, 3> kBlackGlows{"siyah_isik_1", "si
 
 // The selected voice (`nota`), or 0 when it is none of 1..14.
 int selected_voice(World& world);
+// Has the selected voice's samples made ready ahead of its first note; runs
+// when the keyboard is created and early in every frame, so a voice change
+// is seen before the notes of the next frame.
+void prepare_selected_voice(World& world, Object& keyboard, const VoiceSounds& sounds);
 // Plays a note sample the way every player does; no handle plays nothing.
 void play_note(World& world, SoundId sample);
 

@@ -21,17 +21,19 @@ void draw_at(World& world, const Object& o, Picture picture, double x, double y)
   world.draw_sprite(o, picture, 0, x, y, o.look);
 }
 
-Kind surface_kind(World& world) {
+Kind surface_kind(World& world, const Sounds& sounds) {
   Kind k = ui::element(world, "o_ses_kontrol", "");
   const KindId white_glow = world.kind_id("o_le_kara"), black_glow = world.kind_id("o_le_siyah");
   const Picture flash = world.picture("bolsuk"), key = world.picture("lee"), pressed = world.picture("le_kara");
-  k.create = [](World& w, Object& o) {
+  k.create = [sounds](World& w, Object& o) {
     for (const WhiteKey& key : kWhiteKeys)
       w.add_key_region(o, {key.left, kWhiteRegionTop, key.left + kWhiteWidth, kWhiteRegionTop + kWhiteHeight},
                        key.code);
     for (const BlackKey& key : kBlackKeys)
       w.add_key_region(o, {key.left, kBlackTop, key.left + kBlackWidth, kBlackTop + kBlackHeight}, key.code);
+    prepare_selected_voice(w, o, *sounds);
   };
+  k.early = [sounds](World& w, Object& o) { prepare_selected_voice(w, o, *sounds); };
   k.step = [white_glow, black_glow](World& w, Object&) {
     for (const WhiteKey& key : kWhiteKeys)
       if (w.key_pressed(key.code)) w.create(white_glow, key.left, kWhiteImageTop);
@@ -93,8 +95,8 @@ Kind label_kind(World& world) {
 
 }  // namespace
 
-void register_surface(World& world) {
-  world.define(surface_kind(world));
+void register_surface(World& world, const Sounds& sounds) {
+  world.define(surface_kind(world, sounds));
   world.define(white_glow_kind(world));
   world.define(black_glow_kind(world));
   world.define(black_keys_kind(world));

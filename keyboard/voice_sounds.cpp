@@ -33,6 +33,7 @@ std::shared_ptr<const VoiceSounds> VoiceSounds::resolve(World& world) {
     for (int s = 0; s < kSharpCount; ++s)
       out->sharp_[v][static_cast<std::size_t>(s)] = handle(world, sharp_sample(voice, static_cast<Sharp>(s)));
     out->group_[v] = handles(world, keyboard::stop_group(voice));
+    out->voice_[v] = handles(world, voice_samples(voice));
   }
   for (int voice = 0; voice <= kVoiceCount; ++voice)
     for (std::size_t p = 0; p < kPlayerKinds.size(); ++p)
@@ -57,6 +58,11 @@ SoundId VoiceSounds::sharp(int voice, Sharp sharp) const {
 std::span<const SoundId> VoiceSounds::stop_group(int voice) const {
   if (!in_range(voice)) return {};
   return group_[static_cast<std::size_t>(voice)];
+}
+
+std::span<const SoundId> VoiceSounds::voice(int voice) const {
+  if (!in_range(voice)) return {};
+  return voice_[static_cast<std::size_t>(voice)];
 }
 
 std::span<const SoundId> VoiceSounds::stops_before(Player player, int voice, Note note) const {

@@ -26,6 +26,8 @@ class VoiceSounds {
   SoundId sharp(int voice, Sharp sharp) const;
   std::span<const SoundId> stop_group(int voice) const;
   std::span<const SoundId> stops_before(Player player, int voice, Note note) const;
+  // Every sound the voice can play, each once.
+  std::span<const SoundId> voice(int voice) const;
 
  private:
   static constexpr std::size_t kVoices = kVoiceCount + 1;  // 0: no voice selected
@@ -34,6 +36,7 @@ class VoiceSounds {
   std::array<std::array<std::array<SoundId, kPaths>, kNoteCount>, kVoices> natural_{};
   std::array<std::array<SoundId, kSharpCount>, kVoices> sharp_{};
   std::array<Stops, kVoices> group_{};
+  std::array<Stops, kVoices> voice_{};
   std::array<std::array<std::array<Stops, kNoteCount>, kVoices>, 2> stops_{};
 };
 

@@ -106,18 +106,30 @@ std::span<const std::string_view> stop_group(int voice) {
   }
 }
 
+namespace {
+
+// Adds each sample the voice can sound that `names` lacks, in table order.
+void add_voice_samples(int voice, std::vector<std::string_view>& names) {
+  auto add = [&names](std::string_view name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  for (int n = 0; n < kNoteCount; ++n)
+    for (NotePath path : {NotePath::touch_key, NotePath::letter_key, NotePath::key_code})
+      add(natural_sample(voice, static_cast<Note>(n), path));
+  for (int s = 0; s < kSharpCount; ++s) add(sharp_sample(voice, static_cast<Sharp>(s)));
+}
+
+}  // namespace
+
+std::vector<std::string_view> voice_samples(int voice) {
+  std::vector<std::string_view> names;
+  add_voice_samples(voice, names);
+  return names;
+}
+
 std::vector<std::string_view> all_samples() {
   std::vector<std::string_view> names;
-  auto add = [&names](std::string_view name) {
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-      names.push_back(name);
-  };
-  for (int voice = 1; voice <= kVoiceCount; ++voice) {
-    for (int n = 0; n < kNoteCount; ++n)
-      for (NotePath path : {NotePath::touch_key, NotePath::letter_key, NotePath::key_code})
-        add(natural_sample(voice, static_cast<Note>(n), path));
-    for (int s = 0; s < kSharpCount; ++s) add(sharp_sample(voice, static_cast<Sharp>(s)));
-  }
+  for (int voice = 1; voice <= kVoiceCount; ++voice) add_voice_samples(voice, names);
   return names;
 }
 

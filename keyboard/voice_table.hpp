@@ -27,6 +27,8 @@ std::string_view natural_sample(int voice, Note note, NotePath path);
 std::string_view sharp_sample(int voice, Sharp sharp);
 // The samples a stop of this voice's group silences; empty for voices without one.
 std::span<const std::string_view> stop_group(int voice);
+// Every distinct sample voice 1..14 can sound, in table order.
+std::vector<std::string_view> voice_samples(int voice);
 // Every distinct sample the table can name, in a stable order.
 std::vector<std::string_view> all_samples();
 

@@ -1,22 +1,71 @@
 #include "assets/bank/bank_writer.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "assets/bank/bank_format.hpp"
+#include "assets/bank/resample.hpp"
+#include "assets/bank/vorbis_encode.hpp"
 
 namespace tb::bank {
 namespace {
-
-std::uint64_t align_up(std::uint64_t v) { return (v + kDataAlign - 1) / kDataAlign * kDataAlign; }
 
 // Mono keeps the average of the two channels, which equals either one.
 std::vector<std::int16_t> downmix(const std::vector<std::int16_t>& lr) {
   std::vector<std::int16_t> m(lr.size() / 2);
   for (std::size_t i = 0; i < m.size(); ++i) m[i] = static_cast<std::int16_t>((lr[2 * i] + lr[2 * i + 1]) / 2);
   return m;
+}
+
+float level_db(const std::vector<std::int16_t>& s) {
+  double sum = 0;
+  for (std::int16_t v : s) sum += double(v) * double(v);
+  if (sum == 0) return kSilentLevel;
+  return static_cast<float>(10 * std::log10(sum / double(s.size()) / (32768.0 * 32768.0)));
+}
+
+// Encodes every clip, spread over the machine's cores; false when one fails.
+bool encode_all(const std::vector<ClipData>& clips, const std::vector<std::uint32_t>& channels,
+                std::vector<EncodedClip>& out) {
+  out.assign(clips.size(), {});
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto worker = [&] {
+    for (std::size_t i; (i = next++) < clips.size();) {
+      if (clips[i].samples.empty()) continue;
+      auto e = encode_vorbis(clips[i].samples, static_cast<int>(channels[i]), clips[i].rate);
+      if (!e) failed = true;
+      else out[i] = std::move(*e);
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+  worker();
+  for (std::thread& t : pool) t.join();
+  return !failed;
+}
+
+bool write_file(const std::string& path, const std::vector<std::string_view>& parts) {
+  const std::string temp = path + ".part";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (std::string_view p : parts) ok = ok && std::fwrite(p.data(), 1, p.size(), f) == p.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+template <class T>
+std::string_view bytes_of(const std::vector<T>& v) {
+  return {reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T)};
 }
 
 }  // namespace
@@ -38,12 +87,26 @@ bool write_bank(const std::string& path, std::vector<ClipData> clips) {
 
   std::vector<std::uint32_t> channels(clips.size(), 2);
   for (std::size_t i = 0; i < clips.size(); ++i) {
+    if (clips[i].rate <= 0 || !supported_rate(static_cast<std::uint32_t>(clips[i].rate))) return false;
     std::vector<std::int16_t>& s = clips[i].samples;
     s.resize(s.size() & ~std::size_t{1});
     if (stored_channels(s) == 1) {
       s = downmix(s);
       channels[i] = 1;
     }
+  }
+  std::vector<EncodedClip> encoded;
+  if (!encode_all(clips, channels, encoded)) return false;
+
+  // Clips of the same channels and rate share one copy of their header pages.
+  std::vector<std::string_view> codecs;
+  std::vector<std::uint32_t> codec_of(clips.size(), 0);
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    if (clips[i].samples.empty()) continue;
+    const std::string& h = encoded[i].header_pages;
+    auto it = std::find(codecs.begin(), codecs.end(), std::string_view(h));
+    codec_of[i] = static_cast<std::uint32_t>(it - codecs.begin());
+    if (it == codecs.end()) codecs.push_back(h);
   }
 
   std::vector<IndexEntry> index(clips.size());
@@ -59,36 +122,31 @@ bool write_bank(const std::string& path, std::vector<ClipData> clips) {
   header.count = static_cast<std::uint32_t>(clips.size());
   header.names_offset = sizeof(FileHeader) + sizeof(IndexEntry) * index.size();
   header.names_size = names.size();
-  std::uint64_t at = align_up(header.names_offset + names.size());
+  header.codecs_offset = header.names_offset + names.size();
+  header.codec_count = static_cast<std::uint32_t>(codecs.size());
+  std::uint64_t at = header.codecs_offset + sizeof(CodecHeader) * codecs.size();
+  std::vector<CodecHeader> codec_table(codecs.size());
+  for (std::size_t c = 0; c < codecs.size(); ++c) {
+    codec_table[c] = {at, codecs[c].size()};
+    at += codecs[c].size();
+  }
   for (std::size_t i = 0; i < clips.size(); ++i) {
     index[i].data_offset = at;
+    index[i].data_size = encoded[i].audio_pages.size();
     index[i].channels = channels[i];
-    index[i].frames = clips[i].samples.size() / index[i].channels;
-    at = align_up(at + clips[i].samples.size() * sizeof(std::int16_t));
+    index[i].rate = static_cast<std::uint32_t>(clips[i].rate);
+    index[i].frames = clips[i].samples.size() / channels[i];
+    index[i].codec = codec_of[i];
+    index[i].level = level_db(clips[i].samples);
+    at += index[i].data_size;
   }
   header.file_size = at;
 
-  const std::string temp = path + ".part";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(&header, sizeof header, 1, f) == 1;
-  ok = ok && (index.empty() || std::fwrite(index.data(), sizeof(IndexEntry), index.size(), f) == index.size());
-  ok = ok && std::fwrite(names.data(), 1, names.size(), f) == names.size();
-  std::uint64_t written = header.names_offset + names.size();
-  static const char zeros[kDataAlign] = {};
-  for (std::size_t i = 0; ok && i < clips.size(); ++i) {
-    const std::uint64_t pad = index[i].data_offset - written;
-    ok = std::fwrite(zeros, 1, pad, f) == pad;
-    const std::size_t n = clips[i].samples.size();
-    ok = ok && (n == 0 || std::fwrite(clips[i].samples.data(), sizeof(std::int16_t), n, f) == n);
-    written = index[i].data_offset + n * sizeof(std::int16_t);
-  }
-  const std::uint64_t tail = header.file_size - written;
-  ok = ok && std::fwrite(zeros, 1, tail, f) == tail;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  std::vector<std::string_view> parts = {{reinterpret_cast<const char*>(&header), sizeof header}, bytes_of(index),
+                                         names, bytes_of(codec_table)};
+  for (std::string_view c : codecs) parts.push_back(c);
+  for (const EncodedClip& e : encoded) parts.push_back(e.audio_pages);
+  return write_file(path, parts);
 }
 
 }  // namespace tb::bank

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <exception>
@@ -14,15 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "animals/sound_table.hpp"
 #include "assets/bank/bank_writer.hpp"
 #include "assets/sound/clips.hpp"
 #include "assets/sound/instruments.hpp"
-#include "assets/sound/other_sounds.hpp"
+#include "assets/sound/playable.hpp"
 #include "assets/sound/speech.hpp"
 #include "assets/sound/speech_texts.hpp"
 #include "assets/sound/synth_voices.hpp"
-#include "keyboard/voice_table.hpp"
 #include "rhythm/rhythm_table.hpp"
 
 namespace tb::sound {
@@ -51,16 +53,13 @@ class JobList {
   std::vector<Job> jobs_;
 };
 
-Sound tag_loudness(Sound s) {
-  normalise(s, 0.1, 0.89);
-  return s;
-}
+Sound tag_loudness(Sound s) { return finished(std::move(s), Category::effect, false); }
 
 void add_notes(JobList& list) {
   for (const NoteAsset& n : note_assets()) {
     const int program = voice_program(n.voice)->program;
     const int midi = n.midi;
-    list.add(n.name, kNoteSeconds, [=](FluidRenderer& r) { return instrument_note(r, program, midi); });
+    list.add(n.name, kMaxNoteSeconds, [=](FluidRenderer& r) { return instrument_note(r, program, midi); });
   }
 }
 
@@ -131,11 +130,11 @@ void add_speech(JobList& list) {
   for (int i = 0; i < animals::kGuessClips; ++i) {
     const SpokenText text = spoken_texts()[static_cast<std::size_t>(i)];
     list.add(animals::guess_clip(i), 1.5, [text](FluidRenderer&) {
-      Sound s = speak(text.voice, text.text);
-      trim_silence(s, 0.003f, kRate / 25);
-      fade_in(s, kRate / 200);
-      fade_out(s, kRate / 50);
-      return tag_loudness(s);
+      Sound s = speak(text.voice, text.spoken());
+      trim_silence(s, 0.003f, static_cast<std::size_t>(s.rate / 25));
+      fade_in(s, static_cast<std::size_t>(s.rate / 200));
+      fade_out(s, static_cast<std::size_t>(s.rate / 50));
+      return finished(std::move(s), Category::speech, false);
     });
   }
 }
@@ -143,11 +142,7 @@ void add_speech(JobList& list) {
 // Every name the app can play must be made here; a table that grows a name
 // the generator does not know fails the build.
 void check_complete(const JobList& list) {
-  std::vector<std::string_view> wanted = keyboard::all_samples();
-  for (auto n : rhythm::all_rhythm_sounds()) wanted.push_back(n);
-  for (auto n : animals::all_animal_sounds()) wanted.push_back(n);
-  for (const OwnedSound& s : kOtherSounds) wanted.push_back(s.asset);
-  for (std::string_view n : wanted)
+  for (std::string_view n : playable_sounds())
     if (!list.has(n)) throw std::runtime_error("no recipe for sound " + std::string(n));
 }
 
@@ -173,7 +168,9 @@ int run(const std::string& out_path, const std::string& soundfont) {
       if (!renderer->ok()) throw std::runtime_error("cannot load soundfont " + soundfont);
       for (std::size_t i; (i = next++) < jobs.size();) {
         clips[i].name = jobs[i].name;
-        clips[i].samples = to_int16(jobs[i].make(*renderer));
+        const Sound s = jobs[i].make(*renderer);
+        clips[i].samples = to_int16(s);
+        clips[i].rate = s.rate;
       }
     } catch (const std::exception& e) {
       const std::lock_guard lock(error_lock);
@@ -208,6 +205,16 @@ int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s OUTPUT.bank SOUNDFONT.sf2\n", argv[0]);
     return 2;
+  }
+  // FluidSynth loads a soundfont's samples on OpenMP threads, and those loads
+  // now and then crash when several render threads run them at once. The
+  // OpenMP runtime reads its thread count before main, so the generator
+  // starts itself again with one.
+  if (const char* omp = std::getenv("OMP_NUM_THREADS"); !omp || std::string_view(omp) != "1") {
+    ::setenv("OMP_NUM_THREADS", "1", 1);
+    ::execv("/proc/self/exe", argv);
+    std::perror("tb_bank_gen: cannot restart itself with one OpenMP thread");
+    return 1;
   }
   try {
     return tb::sound::run(argv[1], argv[2]);

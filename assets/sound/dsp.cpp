@@ -1,12 +1,15 @@
 #include "assets/sound/dsp.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace tb::sound {
 
 Sound silence(std::size_t frames) {
   Sound s;
+  s.rate = kRate;
   s.resize(frames);
   return s;
 }
@@ -97,15 +100,6 @@ double peak(const Sound& s) {
   return p;
 }
 
-double normalise(Sound& s, double target_rms, double max_peak, std::size_t from, std::size_t frames) {
-  const double r = rms(s, from, frames);
-  const double p = peak(s);
-  if (r <= 0 || p <= 0) return 1.0;
-  const double gain = std::min(target_rms / r, max_peak / p);
-  apply_gain(s, gain);
-  return gain;
-}
-
 std::vector<std::int16_t> to_int16(const Sound& s) {
   std::vector<std::int16_t> out(s.lr.size());
   for (std::size_t i = 0; i < s.lr.size(); ++i) {
@@ -113,6 +107,128 @@ std::vector<std::int16_t> to_int16(const Sound& s) {
     out[i] = static_cast<std::int16_t>(std::lround(v));
   }
   return out;
+}
+
+namespace {
+
+struct Filter {
+  double b0, b1, b2, a1, a2;
+};
+
+// The two stages of the K filter, designed for any rate from the standard's
+// analogue prototype.
+std::array<Filter, 2> k_filter(int rate) {
+  const double pi = std::numbers::pi;
+  double f0 = 1681.974450955533, gain_db = 3.999843853973347, q = 0.7071752369554196;
+  double k = std::tan(pi * f0 / rate);
+  const double vh = std::pow(10.0, gain_db / 20.0), vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1.0 + k / q + k * k;
+  const Filter shelf{(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                     2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+  f0 = 38.13547087602444;
+  q = 0.5003270373238773;
+  k = std::tan(pi * f0 / rate);
+  a0 = 1.0 + k / q + k * k;
+  const Filter high_pass{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+  return {shelf, high_pass};
+}
+
+// Runs `f` over channel `c` of `s` in place, starting from the given state.
+void filter_channel(Sound& s, int c, const Filter& f, std::array<double, 4>& z) {
+  for (std::size_t i = 0; i < s.frames(); ++i) {
+    float& v = s.lr[2 * i + static_cast<std::size_t>(c)];
+    const double y = f.b0 * v + f.b1 * z[0] + f.b2 * z[1] - f.a1 * z[2] - f.a2 * z[3];
+    z = {double(v), z[0], y, z[2]};
+    v = static_cast<float>(y);
+  }
+}
+
+double to_lufs(double power) { return -0.691 + 10.0 * std::log10(std::max(power, 1e-20)); }
+
+}  // namespace
+
+double loudness(const Sound& s, Loudness kind) {
+  Sound k = s;
+  for (const Filter& f : k_filter(s.rate))
+    for (int c = 0; c < 2; ++c) {
+      std::array<double, 4> z{};
+      filter_channel(k, c, f, z);
+    }
+  // Running sums of the weighted power make every 400 ms window cheap.
+  std::vector<double> sum(k.frames() + 1, 0.0);
+  for (std::size_t i = 0; i < k.frames(); ++i)
+    sum[i + 1] = sum[i] + double(k.lr[2 * i]) * k.lr[2 * i] + double(k.lr[2 * i + 1]) * k.lr[2 * i + 1];
+  const auto window = static_cast<std::size_t>(0.4 * s.rate);
+  const std::size_t hop = kind == Loudness::momentary_max ? std::size_t(s.rate / 100) : window / 4;
+  std::vector<double> blocks;
+  for (std::size_t at = 0; at == 0 || at + window <= k.frames(); at += hop)
+    blocks.push_back((sum[std::min(at + window, k.frames())] - sum[at]) / double(window));
+  if (kind == Loudness::momentary_max) return to_lufs(*std::max_element(blocks.begin(), blocks.end()));
+  auto mean_above = [&](double gate) {
+    double total = 0;
+    std::size_t n = 0;
+    for (double b : blocks) {
+      if (to_lufs(b) <= gate) continue;
+      total += b;
+      ++n;
+    }
+    return n ? total / double(n) : 0.0;
+  };
+  return to_lufs(mean_above(std::max(-70.0, to_lufs(mean_above(-70.0)) - 10.0)));
+}
+
+double normalise_loudness(Sound& s, Loudness kind, double target, double max_peak) {
+  const double p = peak(s);
+  if (p <= 0) return 1.0;
+  const double gain = std::min(std::pow(10.0, (target - loudness(s, kind)) / 20.0), max_peak / p);
+  apply_gain(s, gain);
+  return gain;
+}
+
+void high_pass(Sound& s, double hz, bool loop) {
+  const double k = std::tan(std::numbers::pi * hz / s.rate), q = std::numbers::sqrt2 / 2;
+  const double a0 = 1.0 + k / q + k * k;
+  const Filter f{1.0 / a0, -2.0 / a0, 1.0 / a0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+  for (int c = 0; c < 2; ++c) {
+    std::array<double, 4> z{};
+    if (loop) {
+      // One pass over a copy leaves the state the loop's end hands its start.
+      Sound warm = s;
+      filter_channel(warm, c, f, z);
+    }
+    filter_channel(s, c, f, z);
+  }
+}
+
+void soften_start(Sound& s, double seconds) {
+  const auto frames = std::min(s.frames(), static_cast<std::size_t>(seconds * s.rate));
+  float first = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(s.frames(), 8); ++i)
+    first = std::max({first, std::fabs(s.lr[2 * i]), std::fabs(s.lr[2 * i + 1])});
+  if (first < 1e-3f) return;  // starts at silence already
+  for (std::size_t i = 0; i < frames; ++i) {
+    const auto g = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(frames)));
+    s.lr[2 * i] *= g;
+    s.lr[2 * i + 1] *= g;
+  }
+}
+
+double mono_sum_change(const Sound& s) {
+  double sum = 0, both = 0;
+  for (std::size_t i = 0; i < s.frames(); ++i) {
+    const double l = s.lr[2 * i], r = s.lr[2 * i + 1];
+    sum += (l + r) * (l + r) / 4;
+    both += (l * l + r * r) / 2;
+  }
+  return both > 0 ? 10.0 * std::log10(std::max(sum, 1e-30) / both) : 0.0;
+}
+
+void make_mono(Sound& s, int side) {
+  for (std::size_t i = 0; i < s.frames(); ++i) {
+    const float l = s.lr[2 * i], r = s.lr[2 * i + 1];
+    const float m = side < 0 ? l : side > 0 ? r : 0.5f * (l + r);
+    s.lr[2 * i] = s.lr[2 * i + 1] = m;
+  }
 }
 
 }  // namespace tb::sound

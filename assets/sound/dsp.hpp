@@ -17,6 +17,7 @@ inline std::int64_t snap_to_block(double frame) {
 
 struct Sound {
   std::vector<float> lr;  // interleaved left, right
+  int rate = kRate;
   std::size_t frames() const { return lr.size() / 2; }
   void resize(std::size_t frames) { lr.resize(frames * 2, 0.0f); }
 };
@@ -41,10 +42,25 @@ void trim_silence(Sound& s, float threshold, std::size_t margin);
 
 double rms(const Sound& s, std::size_t from = 0, std::size_t frames = SIZE_MAX);
 double peak(const Sound& s);
-// Scales to the target RMS (over the given span) but never past `max_peak`;
-// returns the gain used.
-double normalise(Sound& s, double target_rms, double max_peak, std::size_t from = 0,
-                 std::size_t frames = SIZE_MAX);
 std::vector<std::int16_t> to_int16(const Sound& s);
+
+// K-weighted loudness after ITU-R BS.1770 in LUFS, both channels counted.
+// Integrated is gated (-70 LUFS, then 10 LU under the mean); momentary max is
+// the loudest 400 ms, looked at every 10 ms.
+enum class Loudness { integrated, momentary_max };
+double loudness(const Sound& s, Loudness kind);
+// Scales to `target` LUFS but never past `max_peak`; returns the gain used.
+double normalise_loudness(Sound& s, Loudness kind, double target, double max_peak);
+
+// Second-order Butterworth high pass. A loop is filtered as if it repeated,
+// so its end still runs into its start.
+void high_pass(Sound& s, double hz, bool loop);
+// A raised-cosine fade over the first `seconds` where the sound does not
+// start at silence (a step from silence is a click).
+void soften_start(Sound& s, double seconds);
+// Level of (left + right) / 2 against the two channels, in dB.
+double mono_sum_change(const Sound& s);
+// Both channels set to left (-1), their mean (0) or right (1).
+void make_mono(Sound& s, int side);
 
 }  // namespace tb::sound

@@ -14,22 +14,37 @@ FluidRenderer::FluidRenderer(const std::string& soundfont) {
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
   fluid_settings_setnum(settings_, "synth.gain", 0.5);
   fluid_settings_setint(settings_, "synth.polyphony", 256);
-  soundfont_ = soundfont;
+  keeper_ = new_fluid_synth(settings_);
+  if (keeper_) {
+    const int id = fluid_synth_sfload(keeper_, soundfont.c_str(), 0);
+    if (id >= 0) font_ = fluid_synth_get_sfont_by_id(keeper_, id);
+  }
   fresh_synth();
 }
 
 // Voices, filters and modulators of one clip must not leak into the next, and
-// a reset synth still carries some; a new synth is cheap, since FluidSynth
-// keeps the soundfont's samples in a cache that all synths share.
+// a reset synth still carries some; a new synth is cheap when it borrows the
+// loaded soundfont instead of loading it again.
 void FluidRenderer::fresh_synth() {
-  if (synth_) delete_fluid_synth(synth_);
-  font_id_ = -1;
+  drop_synth();
+  if (!font_) return;
   synth_ = new_fluid_synth(settings_);
-  if (synth_) font_id_ = fluid_synth_sfload(synth_, soundfont_.c_str(), 1);
+  if (synth_ && fluid_synth_add_sfont(synth_, font_) < 0) drop_synth();
+}
+
+void FluidRenderer::drop_synth() {
+  if (!synth_) return;
+  // Channels let go of their presets first, or taking the soundfont away
+  // warns of each one that lost its preset.
+  for (int c = 0; c < fluid_synth_count_midi_channels(synth_); ++c) fluid_synth_unset_program(synth_, c);
+  fluid_synth_remove_sfont(synth_, font_);  // the keeper frees it
+  delete_fluid_synth(synth_);
+  synth_ = nullptr;
 }
 
 FluidRenderer::~FluidRenderer() {
-  if (synth_) delete_fluid_synth(synth_);
+  drop_synth();
+  if (keeper_) delete_fluid_synth(keeper_);
   if (settings_) delete_fluid_settings(settings_);
 }
 
@@ -43,7 +58,7 @@ void FluidRenderer::retune(int channel, int key, double cents) {
 
 Sound FluidRenderer::render(std::vector<MidiEvent> events, std::int64_t frames) {
   if (used_) fresh_synth();
-  if (!ok()) throw std::runtime_error("soundfont not loaded");
+  if (!ok() || !synth_) throw std::runtime_error("soundfont not loaded");
   used_ = true;
   std::stable_sort(events.begin(), events.end(),
                    [](const MidiEvent& x, const MidiEvent& y) { return x.frame < y.frame; });

@@ -1,6 +1,6 @@
 #pragma once
 // Offline rendering through FluidSynth's synth API: no audio driver, one
-// synth per thread, events placed on FluidSynth's 64-frame block grid.
+// renderer per thread, events placed on FluidSynth's 64-frame block grid.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_sfont_t fluid_sfont_t;
 
 namespace tb::sound {
 
@@ -31,7 +32,7 @@ class FluidRenderer {
   FluidRenderer(const FluidRenderer&) = delete;
   FluidRenderer& operator=(const FluidRenderer&) = delete;
 
-  bool ok() const { return font_id_ >= 0; }
+  bool ok() const { return font_ != nullptr; }
   // Renders `frames` frames of the events on a synth that has played nothing else.
   Sound render(std::vector<MidiEvent> events, std::int64_t frames);
 
@@ -39,12 +40,15 @@ class FluidRenderer {
   void fresh_synth();
   void retune(int channel, int key, double cents);
 
-  std::string soundfont_;
-  bool used_ = false;
+  void drop_synth();
 
+  bool used_ = false;
   fluid_settings_t* settings_ = nullptr;
+  // The soundfont is loaded once, into a synth that only keeps it; every
+  // clip's synth borrows it.
+  fluid_synth_t* keeper_ = nullptr;
+  fluid_sfont_t* font_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
-  int font_id_ = -1;
 };
 
 }  // namespace tb::sound

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -22,29 +21,6 @@ std::uint32_t le32(const std::string& b, std::size_t at) {
 }
 std::uint16_t le16(const std::string& b, std::size_t at) {
   return static_cast<std::uint16_t>(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
-}
-
-// Windowed-sinc resampling; speech is short, so plain convolution will do.
-std::vector<float> resample(const std::vector<float>& in, double from_rate) {
-  const double ratio = kRate / from_rate;
-  const auto n = static_cast<std::size_t>(std::ceil(in.size() * ratio));
-  std::vector<float> out(n);
-  constexpr int kTaps = 16;
-  const double cutoff = std::min(1.0, ratio) * 0.95;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double pos = i / ratio;
-    const auto centre = static_cast<long>(std::floor(pos));
-    double sum = 0;
-    for (long k = centre - kTaps + 1; k <= centre + kTaps; ++k) {
-      if (k < 0 || k >= static_cast<long>(in.size())) continue;
-      const double x = pos - double(k);
-      const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x * cutoff) / (std::numbers::pi * x * cutoff);
-      const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kTaps);
-      sum += in[static_cast<std::size_t>(k)] * sinc * window * cutoff;
-    }
-    out[i] = static_cast<float>(sum);
-  }
-  return out;
 }
 
 }  // namespace
@@ -66,12 +42,10 @@ Sound decode_wav(const std::string& b) {
       // Written to a pipe, the size field cannot be filled in: take the rest.
       size = std::min(size, b.size() - at);
       if (rate == 0 || channels != 1 || bits != 16) throw std::runtime_error("unexpected WAV format");
-      std::vector<float> mono(size / 2);
-      for (std::size_t i = 0; i < mono.size(); ++i)
-        mono[i] = static_cast<std::int16_t>(le16(b, at + 2 * i)) / 32768.0f;
-      const std::vector<float> up = resample(mono, rate);
-      Sound s = silence(up.size());
-      for (std::size_t i = 0; i < up.size(); ++i) s.lr[2 * i] = s.lr[2 * i + 1] = up[i];
+      Sound s = silence(size / 2);
+      s.rate = static_cast<int>(rate);
+      for (std::size_t i = 0; i < s.frames(); ++i)
+        s.lr[2 * i] = s.lr[2 * i + 1] = static_cast<std::int16_t>(le16(b, at + 2 * i)) / 32768.0f;
       return s;
     }
     at += size + (size & 1);
@@ -79,7 +53,18 @@ Sound decode_wav(const std::string& b) {
   throw std::runtime_error("WAV file without data");
 }
 
-Sound speak(std::string_view voice, std::string_view text) {
+std::vector<std::string> espeak_command(std::string_view voice, std::string_view input,
+                                        const std::vector<std::string>& output) {
+  // A bright voice with a wide pitch range, widened again (a flat one sounds
+  // like a machine; speech to a child moves more), unhurried, with short gaps
+  // between words so a child can follow.
+  std::vector<std::string> args{"espeak-ng", "-v", std::string(voice) + "+Annie", "-s", "130", "-p", "58", "-g", "2", "-m"};
+  args.insert(args.end(), output.begin(), output.end());
+  args.push_back("<speak><prosody range=\"high\">" + std::string(input) + "</prosody></speak>");
+  return args;
+}
+
+std::string run_program(const std::vector<std::string>& args) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
@@ -87,20 +72,17 @@ Sound speak(std::string_view voice, std::string_view text) {
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
   posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
-  // A child's helper: a bright voice, unhurried.
-  const std::string variant = std::string(voice) + "+f3";
-  std::string v_arg = "-v", s_arg = "-s", speed = "135", p_arg = "-p", pitch = "62", out_arg = "--stdout";
-  std::string words(text);
-  std::string program = "espeak-ng";
-  std::vector<char*> argv{program.data(), v_arg.data(), const_cast<char*>(variant.c_str()), s_arg.data(),
-                          speed.data(),   p_arg.data(), pitch.data(),  out_arg.data(),  words.data(), nullptr};
+  std::vector<std::string> copy = args;
+  std::vector<char*> argv;
+  for (std::string& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, "espeak-ng", &actions, nullptr, argv.data(), environ);
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe_fds[1]);
   if (rc != 0) {
     ::close(pipe_fds[0]);
-    throw std::runtime_error("cannot run espeak-ng");
+    throw std::runtime_error("cannot run " + args.front());
   }
   std::string bytes;
   char buf[65536];
@@ -115,8 +97,12 @@ Sound speak(std::string_view voice, std::string_view text) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("espeak-ng failed");
-  return decode_wav(bytes);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args.front() + " failed");
+  return bytes;
+}
+
+Sound speak(std::string_view voice, std::string_view input) {
+  return decode_wav(run_program(espeak_command(voice, input, {"--stdout"})));
 }
 
 }  // namespace tb::sound

@@ -1,17 +1,27 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/sound/dsp.hpp"
 
 namespace tb::sound {
 
-// Speaks `text` with the espeak-ng program (run directly, no shell) in the
-// given voice and returns it resampled to 48 kHz stereo. Throws on failure.
-Sound speak(std::string_view voice, std::string_view text);
+// The espeak-ng command line that speaks `input` (text, with [[phonemes]]
+// where given; no markup characters) in a voice with the options every
+// prompt is spoken with, and the given output options.
+std::vector<std::string> espeak_command(std::string_view voice, std::string_view input,
+                                        const std::vector<std::string>& output);
+// Runs a program directly (no shell) and returns what it writes to standard
+// output; throws when it cannot start or does not exit 0.
+std::string run_program(const std::vector<std::string>& args);
 
-// A mono 16-bit PCM WAV file resampled to 48 kHz stereo; throws when the
-// data is not such a file.
+// Speaks `input` (text, with [[phonemes]] where given) in the given voice, at
+// espeak-ng's own rate, both channels the same. Throws on failure.
+Sound speak(std::string_view voice, std::string_view input);
+
+// A mono 16-bit PCM WAV file at its own rate, both channels the same; throws
+// when the data is not such a file.
 Sound decode_wav(const std::string& bytes);
 
 }  // namespace tb::sound

@@ -3,6 +3,8 @@
 namespace tb::sound {
 
 namespace {
+// The question particle leans on the word before it and takes no stress of
+// its own; espeak-ng stresses it like any word.
 constexpr std::array<SpokenText, 32> kTexts{{
     {"tr", "Kedi nerede?"},
     {"tr", "Köpek nerede?"},
@@ -12,14 +14,14 @@ constexpr std::array<SpokenText, 32> kTexts{{
     {"tr", "Maymun nerede?"},
     {"tr", "Aferin!"},
     {"tr", "Çok güzel!"},
-    {"tr", "Kediyi bulur musun?"},
-    {"tr", "Köpeği bulur musun?"},
-    {"tr", "İneği bulur musun?"},
-    {"tr", "Civcivi bulur musun?"},
-    {"tr", "Koyunu bulur musun?"},
-    {"tr", "Maymunu bulur musun?"},
-    {"tr", "Harikasın!"},
-    {"tr", "Bravo, buldun!"},
+    {"tr", "Kediyi bulur musun?", "Kediyi bulur [[musUn]]?"},
+    {"tr", "Köpeği bulur musun?", "Köpeği bulur [[musUn]]?"},
+    {"tr", "İneği bulur musun?", "İneği bulur [[musUn]]?"},
+    {"tr", "Civcivi bulur musun?", "Civcivi bulur [[musUn]]?"},
+    {"tr", "Koyunu bulur musun?", "Koyunu bulur [[musUn]]?"},
+    {"tr", "Maymunu bulur musun?", "Maymunu bulur [[musUn]]?"},
+    {"tr", "Harikasın!", "[[h'a*ikas@n]]!"},
+    {"tr", "Bravo, buldun!", "[[bR'avO]], buldun!"},
     {"en", "Where is the cat?"},
     {"en", "Where is the dog?"},
     {"en", "Where is the cow?"},
@@ -34,7 +36,7 @@ constexpr std::array<SpokenText, 32> kTexts{{
     {"en", "Can you find the chick?"},
     {"en", "Can you find the sheep?"},
     {"en", "Can you find the monkey?"},
-    {"en", "Hooray!"},
+    {"en", "Hooray!", "Hurray!"},
     {"en", "You found it!"},
 }};
 }  // namespace

@@ -7,7 +7,11 @@ namespace tb::sound {
 
 struct SpokenText {
   std::string_view voice;  // espeak-ng voice
-  std::string_view text;
+  std::string_view text;   // what it says
+  // What espeak-ng is given: the text, with a word in [[phonemes]] where the
+  // text alone comes out stressed wrong ("" when the text will do).
+  std::string_view input = "";
+  std::string_view spoken() const { return input.empty() ? text : input; }
 };
 
 const std::array<SpokenText, 32>& spoken_texts();

@@ -29,7 +29,7 @@ class HeadlessPlatform {
     Services s;
     s.storage = &storage;
     s.audio = &mixer;
-    s.lengths = lengths;
+    s.sounds = sounds;
     s.device = &device;
     s.ads = &ads;
     return s;
@@ -43,7 +43,7 @@ class HeadlessPlatform {
   Mixer mixer;
   FixedDevice device;
   ads::SimulatedNetwork ads;
-  const SoundLengths* lengths = nullptr;
+  const SoundSource* sounds = nullptr;
 
  private:
   void finish_recording();

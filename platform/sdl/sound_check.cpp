@@ -7,8 +7,7 @@
 
 namespace tb {
 
-SoundCheckClips::SoundCheckClips(const ClipSource* bank, const SoundLengths* bank_lengths)
-    : bank_(bank), bank_lengths_(bank_lengths) {
+SoundCheckClips::SoundCheckClips(const SoundSource* bank) : bank_(bank) {
   const int frames = kSampleRate / 2;
   const int ramp = kSampleRate / 100;
   beep_.reserve(2 * static_cast<std::size_t>(frames));
@@ -20,14 +19,18 @@ SoundCheckClips::SoundCheckClips(const ClipSource* bank, const SoundLengths* ban
   }
 }
 
-PcmClip SoundCheckClips::clip(std::string_view asset) const {
-  if (asset == kSoundCheckAsset) return {beep_.data(), beep_.size() / 2};
-  return bank_ ? bank_->clip(asset) : PcmClip{};
+std::optional<FoundSound> SoundCheckClips::find(std::string_view asset) const {
+  if (asset == kSoundCheckAsset) return FoundSound{static_cast<double>(beep_.size() / 2) / kSampleRate, kBeepClip};
+  return bank_ ? bank_->find(asset) : std::nullopt;
 }
 
-std::optional<double> SoundCheckClips::seconds(std::string_view asset) const {
-  if (asset == kSoundCheckAsset) return static_cast<double>(beep_.size() / 2) / kSampleRate;
-  return bank_lengths_ ? bank_lengths_->seconds(asset) : std::nullopt;
+PcmClip SoundCheckClips::samples(std::uint32_t clip) const {
+  if (clip == kBeepClip) return {beep_.data(), beep_.size() / 2};
+  return bank_ ? bank_->samples(clip) : PcmClip{};
+}
+
+void SoundCheckClips::prepare(std::span<const std::string_view> assets) const {
+  if (bank_) bank_->prepare(assets);
 }
 
 void register_sound_check(World& world) {

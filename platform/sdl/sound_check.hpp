@@ -17,15 +17,16 @@ inline constexpr const char* kSoundCheckRoom = "ses_deneme";
 inline constexpr const char* kSoundCheckAsset = "ses_deneme_bip";
 
 // Serves the beep and passes every other asset on to the sound bank.
-class SoundCheckClips : public ClipSource, public SoundLengths {
+class SoundCheckClips : public SoundSource {
  public:
-  SoundCheckClips(const ClipSource* bank, const SoundLengths* bank_lengths);
-  PcmClip clip(std::string_view asset) const override;
-  std::optional<double> seconds(std::string_view asset) const override;
+  explicit SoundCheckClips(const SoundSource* bank);
+  std::optional<FoundSound> find(std::string_view asset) const override;
+  PcmClip samples(std::uint32_t clip) const override;
+  void prepare(std::span<const std::string_view> assets) const override;
 
  private:
-  const ClipSource* bank_;
-  const SoundLengths* bank_lengths_;
+  static constexpr std::uint32_t kBeepClip = 0xFFFFFFFF;  // a handle no bank gives
+  const SoundSource* bank_;
   std::vector<std::int16_t> beep_;
 };
 

@@ -19,7 +19,7 @@ struct App {
 
   static tb::Services services(const tb::LoadedAssets& a) {
     tb::Services s;
-    s.lengths = a.lengths;
+    s.sounds = a.sounds;
     return s;
   }
   App() {
@@ -31,7 +31,7 @@ struct App {
 
 TEST(Screens, EveryNameTheirTablesUseIsInTheBuiltPicturesAndBank) {
   App app;
-  ASSERT_NE(app.assets.lengths, nullptr) << "no sound bank in " << TB_TEST_ASSET_OUT;
+  ASSERT_NE(app.assets.sounds, nullptr) << "no sound bank in " << TB_TEST_ASSET_OUT;
   std::string problems;
   for (const auto& line : app.world.name_problems()) problems += "\n" + line;
   EXPECT_TRUE(problems.empty()) << problems;

@@ -18,11 +18,12 @@ using tb::World;
 using tb::test::Harness;
 
 // The bank of these tests knows "do" and "re" only.
-struct TwoSounds : tb::SoundLengths {
-  std::optional<double> seconds(std::string_view a) const override {
-    if (a == "do" || a == "re") return 0.5;
+struct TwoSounds : tb::SoundSource {
+  std::optional<tb::FoundSound> find(std::string_view a) const override {
+    if (a == "do" || a == "re") return tb::FoundSound{0.5, 0};
     return std::nullopt;
   }
+  tb::PcmClip samples(std::uint32_t) const override { return {}; }
 };
 
 struct TypoCase {
@@ -38,7 +39,7 @@ class Typo : public ::testing::TestWithParam<TypoCase> {};
 TEST_P(Typo, StopsTheStartWithOneLineNamingTheNameAndItsUser) {
   TwoSounds bank;
   tb::Services services;
-  services.lengths = &bank;
+  services.sounds = &bank;
   Harness h(services);
   h.world.paths().add({"unit", {{0, 0}, {1, 0}}});
   GetParam().registers(h.world);

@@ -63,18 +63,19 @@ TEST(PathsEnd, WithinTheToleranceOfTheEnd) {
 }
 
 // Lengths: every asset lasts 2 seconds (120 frames) except "short" (0.1 s).
-struct Lengths : tb::SoundLengths {
-  std::optional<double> seconds(std::string_view a) const override {
-    if (a == "short") return 0.1;
+struct Lengths : tb::SoundSource {
+  std::optional<tb::FoundSound> find(std::string_view a) const override {
+    if (a == "short") return tb::FoundSound{0.1, 0};
     if (a == "missing") return std::nullopt;
-    return 2.0;
+    return tb::FoundSound{2.0, 0};
   }
+  tb::PcmClip samples(std::uint32_t) const override { return {}; }
 };
 
 TEST(Sounds, PlayForTheirLengthInFrameTime) {
   Lengths lengths;
   tb::Services s;
-  s.lengths = &lengths;
+  s.sounds = &lengths;
   Harness h(s);
   h.world.define_room({"r", {}});
   h.world.start("r");

@@ -20,16 +20,18 @@ struct PlayScreen {
   World world;
   std::vector<std::string> trace;
 
-  static Services services(MemoryStorage& s) {
+  static Services services(MemoryStorage& s, const SoundSource* sounds, AudioOut* audio) {
     Services out;
     out.storage = &s;
+    out.sounds = sounds;
+    out.audio = audio;
     return out;
   }
 
   // `files` are settings files present before the app starts.
   explicit PlayScreen(std::vector<std::pair<std::string, std::string>> files = {},
-                      std::uint64_t seed = 1)
-      : world(services(storage), seed) {
+                      std::uint64_t seed = 1, const SoundSource* sounds = nullptr, AudioOut* audio = nullptr)
+      : world(services(storage, sounds, audio), seed) {
     for (auto& [name, text] : files) storage.files[name] = text;
     std::string error;
     if (!art::read_catalogue(art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), &error))

@@ -1,6 +1,7 @@
 // The shared mixer: commands through the queue, fades, loops and the limiter.
 #include "engine/mixer.hpp"
 
+#include "engine/standins.hpp"
 #include "engine/world.hpp"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,10 @@ std::int16_t sine(double amplitude, int i) {
   return static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * M_PI * 440 * i / 48000.0)));
 }
 
-// Clips made on the spot: constant levels, a ramp and a tone.
-class TestClips : public tb::ClipSource {
+// Clips made on the spot: constant levels, a ramp and a tone. "mono_NAME" is
+// NAME's left channel alone, stored as a mono clip; "bad_NAME" is NAME with a
+// channel count no clip has.
+class TestClips : public tb::MemorySounds {
  public:
   TestClips() {
     level("dc", 20000, 48000);
@@ -29,39 +32,27 @@ class TestClips : public tb::ClipSource {
     level("full", 32767, 48000);
     std::vector<std::int16_t> ramp;
     for (int i = 0; i < 100; ++i) ramp.insert(ramp.end(), 2, static_cast<std::int16_t>(i * 100));
-    clips_["ramp"] = ramp;
+    put("ramp", ramp);
     tone("tone", 30000);
     tone("soft", 16000);
-    for (const auto& [name, lr] : clips_) {
-      std::vector<std::int16_t>& m = mono_[name];
-      for (std::size_t i = 0; i < lr.size(); i += 2) m.push_back(lr[i]);
-    }
-  }
-  // "mono_NAME" is NAME's left channel alone, stored as a mono clip;
-  // "bad_NAME" is NAME with a channel count no clip has.
-  tb::PcmClip clip(std::string_view asset) const override {
-    for (auto [prefix, channels] : {std::pair{std::string_view("mono_"), 1}, {"bad_", 3}})
-      if (asset.starts_with(prefix)) {
-        auto it = mono_.find(std::string(asset.substr(prefix.size())));
-        if (it == mono_.end()) return {};
-        return {it->second.data(), it->second.size(), channels};
-      }
-    auto it = clips_.find(std::string(asset));
-    if (it == clips_.end()) return {};
-    return {it->second.data(), it->second.size() / 2};
   }
 
  private:
+  void put(const std::string& name, const std::vector<std::int16_t>& lr) {
+    add(name, lr);
+    std::vector<std::int16_t> m;
+    for (std::size_t i = 0; i < lr.size(); i += 2) m.push_back(lr[i]);
+    add("mono_" + name, m, 1);
+    add("bad_" + name, m, 3);
+  }
   void tone(const std::string& name, double amplitude) {
     std::vector<std::int16_t> t;
     for (int i = 0; i < 48000; ++i) t.insert(t.end(), 2, sine(amplitude, i));
-    clips_[name] = t;
+    put(name, t);
   }
   void level(const std::string& name, std::int16_t v, int frames) {
-    clips_[name] = std::vector<std::int16_t>(static_cast<std::size_t>(2 * frames), v);
+    put(name, std::vector<std::int16_t>(static_cast<std::size_t>(2 * frames), v));
   }
-  std::map<std::string, std::vector<std::int16_t>> clips_;
-  std::map<std::string, std::vector<std::int16_t>> mono_;
 };
 
 struct MixerTest : testing::Test {

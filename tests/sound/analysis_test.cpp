@@ -7,6 +7,7 @@
 #include <random>
 
 #include "assets/sound/analysis.hpp"
+#include "assets/sound/clips.hpp"
 #include "assets/sound/dsp.hpp"
 
 namespace tb::sound {
@@ -24,24 +25,25 @@ std::vector<float> tone(double hz, double seconds, double decay = 1.5) {
   return x;
 }
 
-TEST(MeasureFrequency, FindsTheTrueOffsetOfTonesAcrossTheKeyboard) {
+TEST(PartialHz, FindsTheTrueOffsetOfTonesAcrossTheKeyboard) {
   for (int midi : {60, 66, 72, 81})
     for (double offset : {-30.0, -9.0, 0.0, 4.0, 12.0, 30.0}) {
       const double expected = midi_hz(midi);
       const double truth = expected * std::pow(2.0, offset / 1200);
-      const double hz = measure_frequency(tone(truth, 1.0), kRate / 8, kRate / 2, expected);
-      ASSERT_GT(hz, 0) << midi << " " << offset;
-      EXPECT_NEAR(cents_between(hz, expected), offset, 1.0) << midi << " " << offset;
+      const double hz = partial_hz(tone(truth, 1.0), kRate, 0.1, 0.8, expected);
+      EXPECT_NEAR(cents_between(hz, expected), offset, 0.5) << midi << " " << offset;
+      // The generator's own measure, on the phase of the partial, agrees.
+      const double own = partial_frequency(tone(truth, 1.0), kRate, expected, 0.1, 0.8);
+      EXPECT_NEAR(cents_between(own, expected), offset, 0.5) << midi << " " << offset;
     }
 }
 
-TEST(MeasureFrequency, FindsNothingInNoiseOrASemitoneAway) {
+TEST(PartialHz, TheGeneratorsMeasureFindsNothingInNoise) {
   std::mt19937 rng(1);
   std::normal_distribution<float> n(0, 0.2f);
   std::vector<float> noise(kRate);
   for (float& v : noise) v = n(rng);
-  EXPECT_EQ(measure_frequency(noise, 0, kRate, 440), 0);
-  EXPECT_EQ(measure_frequency(tone(midi_hz(70), 1.0), kRate / 8, kRate / 2, midi_hz(69)), 0);
+  EXPECT_EQ(partial_frequency(noise, kRate, 440, 0, 1), 0);
 }
 
 Sound stereo(const std::vector<float>& mono) {
@@ -74,14 +76,50 @@ TEST(LoopSeams, FoldingGivesTheSoundOfTheLoopPlayedOverAndOver) {
   }
 }
 
-TEST(Normalise, ReachesTheTargetUnlessThePeakWouldPassItsCeiling) {
-  Sound s = stereo(tone(440, 0.5, 0));
-  normalise(s, 0.1, 0.89);
-  EXPECT_NEAR(rms(s), 0.1, 1e-4);
-  Sound spiky = silence(kRate / 10);
+TEST(Normalise, ReachesTheLoudnessTargetUnlessThePeakWouldPassItsCeiling) {
+  // The standard's check: a 997 Hz sine of peak 0.1 on both sides is -20 LUFS.
+  for (int rate : {48000, 22050}) {
+    Sound s = silence(static_cast<std::size_t>(rate));
+    s.rate = rate;
+    for (std::size_t i = 0; i < s.frames(); ++i)
+      s.lr[2 * i] = s.lr[2 * i + 1] = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 997 * i / rate));
+    normalise_loudness(s, Loudness::integrated, -20, 0.89);
+    EXPECT_NEAR(peak(s), 0.1, 0.001) << rate;
+    EXPECT_NEAR(loudness(s, Loudness::momentary_max), -20, 0.05) << rate;
+  }
+  Sound spiky = silence(kRate / 2);
   spiky.lr[100] = 0.5f;
-  normalise(spiky, 0.1, 0.89);
+  normalise_loudness(spiky, Loudness::momentary_max, -10, 0.89);
   EXPECT_NEAR(peak(spiky), 0.89, 1e-5);
+}
+
+TEST(HighPass, RemovesDcAndKeepsALoopSeamless) {
+  // A loop of a whole number of periods riding on an offset.
+  Sound s = silence(kRate);
+  for (std::size_t i = 0; i < s.frames(); ++i)
+    s.lr[2 * i] = s.lr[2 * i + 1] = static_cast<float>(0.2 + 0.3 * std::sin(2 * std::numbers::pi * 110 * i / kRate));
+  high_pass(s, 20, true);
+  double mean = 0;
+  for (std::size_t i = 0; i < s.frames(); ++i) mean += s.lr[2 * i];
+  EXPECT_LT(std::fabs(mean / double(s.frames())), 1e-3);
+  EXPECT_LE(seam_roughness(to_mono(s.lr)), 1.0);
+}
+
+TEST(StoredForm, ChannelsOutOfPhaseAreStoredMonoAndKeepTheirLevel) {
+  const std::vector<float> x = tone(262, 1.0);
+  Sound opposite = silence(x.size()), wide = silence(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    opposite.lr[2 * i] = x[i];
+    opposite.lr[2 * i + 1] = -x[i];
+    wide.lr[2 * i] = x[i];  // the same tone, louder on the left
+    wide.lr[2 * i + 1] = 0.6f * x[i];
+  }
+  const Sound mono = stored_form(opposite, false, mono_side(opposite, 262));
+  EXPECT_NEAR(mono_sum_change(mono), 0.0, 1e-6);
+  EXPECT_NEAR(to_db(rms(mono)), to_db(rms(opposite)), 0.5);
+  EXPECT_EQ(mono_side(wide, 262), kStereo);
+  const Sound kept = stored_form(wide, false, mono_side(wide, 262));
+  EXPECT_GT(std::fabs(kept.lr[2 * 2000] - kept.lr[2 * 2000 + 1]), 1e-3) << "a stereo that sums well stays stereo";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "animals/sound_table.hpp"
-#include "assets/sound/other_sounds.hpp"
+#include "assets/sound/playable.hpp"
 #include "keyboard/voice_table.hpp"
 #include "rhythm/rhythm_table.hpp"
 #include "tests/sound/bank_fixture.hpp"
@@ -16,16 +16,8 @@ namespace {
 
 using testing::generated_bank;
 
-std::vector<std::string_view> every_playable_name() {
-  std::vector<std::string_view> names = keyboard::all_samples();
-  for (auto n : rhythm::all_rhythm_sounds()) names.push_back(n);
-  for (auto n : animals::all_animal_sounds()) names.push_back(n);
-  for (const OwnedSound& s : kOtherSounds) names.push_back(s.asset);
-  return names;
-}
-
 TEST(BankContents, EveryNameTheTablesCanPlayIsInTheBank) {
-  const std::vector<std::string_view> names = every_playable_name();
+  const std::vector<std::string_view> names = playable_sounds();
   // Empty tables would make this test prove nothing.
   ASSERT_FALSE(keyboard::all_samples().empty());
   ASSERT_FALSE(rhythm::all_rhythm_sounds().empty());
@@ -74,6 +66,14 @@ TEST(BankContents, PadAndEffectSoundsAreShort) {
         ASSERT_TRUE(s) << clip;
         EXPECT_LT(*s, 1.5) << clip;
       }
+}
+
+TEST(BankContents, SpeechIsStoredAtTheRateTheVoiceIsMadeAtAndTheRestAtTheDevicesRate) {
+  for (std::string_view n : playable_sounds()) {
+    bool spoken = false;
+    for (int i = 0; i < animals::kGuessClips; ++i) spoken = spoken || animals::guess_clip(i) == n;
+    EXPECT_EQ(generated_bank().stored_rate(n), spoken ? 22050u : 48000u) << n;
+  }
 }
 
 TEST(BankContents, SpokenClipsDifferFromEachOther) {

@@ -1,20 +1,48 @@
-// The bank file: what the writer puts in, the reader gives back; a damaged
-// file is refused rather than read out of bounds.
+// The bank file: what the writer puts in, the reader gives back (within what
+// the codec changes, at the exact length); a damaged file is refused rather
+// than read out of bounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <cstring>
 #include <string>
 
 #include "assets/bank/bank_format.hpp"
 #include "assets/bank/bank_writer.hpp"
+#include "assets/bank/resample.hpp"
 #include "assets/bank/sound_bank.hpp"
 
 namespace tb::bank {
 namespace {
+
+// A tone on each channel, as the writer takes it (stereo interleaved).
+std::vector<std::int16_t> tones(std::size_t frames, int rate, double left_hz, double right_hz, double amp = 12000) {
+  std::vector<std::int16_t> lr;
+  for (std::size_t i = 0; i < frames; ++i)
+    for (double hz : {left_hz, right_hz})
+      lr.push_back(static_cast<std::int16_t>(std::lround(amp * std::sin(2 * M_PI * hz * double(i) / rate))));
+  return lr;
+}
+
+// How far `got` (at 48 kHz, `channels` interleaved) is from the tone it
+// should hold, in dB under the tone, away from the clip's two ends.
+double error_db(const PcmClip& got, double left_hz, double right_hz, double amp = 12000) {
+  double sig = 0, err = 0;
+  const std::size_t edge = 2048;
+  for (std::size_t i = edge; i + edge < got.frames; ++i)
+    for (int c = 0; c < got.channels; ++c) {
+      const double hz = c == 0 ? left_hz : right_hz;
+      const double want = amp * std::sin(2 * M_PI * hz * double(i) / kSampleRate);
+      const double d = got.samples[i * std::size_t(got.channels) + std::size_t(c)] - want;
+      sig += want * want;
+      err += d * d;
+    }
+  return 10 * std::log10(err / sig);
+}
 
 class BankFile : public ::testing::Test {
  protected:
@@ -24,14 +52,13 @@ class BankFile : public ::testing::Test {
   }
   void TearDown() override { std::remove(path_.c_str()); }
 
-  // zeta's channels differ, alpha's are equal, mono's differ only by
-  // rounding (one step of 16 bits) under a loud signal.
   static std::vector<ClipData> sample_clips() {
     std::vector<ClipData> clips;
-    clips.push_back({"zeta", {1, -1, 2, -2, 3, -3}});
-    clips.push_back({"alpha", std::vector<std::int16_t>(2 * 48000, 7)});
+    clips.push_back({"zeta", tones(24001, 48000, 440, 660)});
+    clips.push_back({"alpha", tones(48000, 48000, 523.25, 523.25)});
     clips.push_back({"mid", {}});
-    clips.push_back({"mono", {20000, 20001, -20000, -20000, 5, 5, -7, -8}});
+    clips.push_back({"speech", tones(22050 / 2 + 7, 22050, 300, 300), 22050});
+    clips.push_back({"tiny", {100, 100, -50, -50, 20, 20}});
     return clips;
   }
   std::string read_all() const {
@@ -45,35 +72,41 @@ class BankFile : public ::testing::Test {
   std::string path_;
 };
 
-TEST_F(BankFile, WhatIsWrittenIsReadBack) {
+TEST_F(BankFile, WhatIsWrittenIsReadBackAtItsLengthAndRate) {
   ASSERT_TRUE(write_bank(path_, sample_clips()));
   auto bank = SoundBank::open(path_);
   ASSERT_TRUE(bank);
-  EXPECT_EQ(bank->size(), 4u);
-  const PcmClip z = bank->clip("zeta");
-  ASSERT_EQ(z.frames, 3u);
-  EXPECT_EQ(z.channels, 2);
-  EXPECT_EQ(z.samples[0], 1);
-  EXPECT_EQ(z.samples[1], -1);
-  EXPECT_EQ(z.samples[5], -3);
-  EXPECT_DOUBLE_EQ(*bank->seconds("alpha"), 1.0);
-  const PcmClip a = bank->clip("alpha");
-  ASSERT_EQ(a.frames, 48000u);
-  EXPECT_EQ(a.channels, 1);
-  EXPECT_EQ(a.samples[48000 - 1], 7);
-  const PcmClip m = bank->clip("mono");
-  ASSERT_EQ(m.frames, 4u);
-  ASSERT_EQ(m.channels, 1);
-  const std::int16_t want[] = {20000, -20000, 5, -7};
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(m.samples[i], want[i], 1) << i;
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a.samples) % 64, 0u);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(m.samples) % 64, 0u);
+  EXPECT_EQ(bank->size(), 5u);
+  const struct {
+    const char* name;
+    int channels;
+    std::uint32_t rate;
+    std::size_t frames;  // as written, at its rate
+    double left_hz, right_hz;
+  } cases[] = {
+      {"zeta", 2, 48000, 24001, 440, 660},
+      {"alpha", 1, 48000, 48000, 523.25, 523.25},
+      {"speech", 1, 22050, 22050 / 2 + 7, 300, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(bank->stored_channels(c.name), c.channels);
+    EXPECT_EQ(bank->stored_rate(c.name), c.rate);
+    EXPECT_DOUBLE_EQ(*bank->seconds(c.name), double(c.frames) / c.rate);
+    const PcmClip got = bank->clip(c.name);
+    ASSERT_EQ(got.channels, c.channels);
+    ASSERT_EQ(got.frames, resampled_frames(c.frames, c.rate, kSampleRate));
+    // Same tone, same phase: nothing shifted, stretched or lost in level.
+    EXPECT_LT(error_db(got, c.left_hz, c.right_hz), -30);
+    EXPECT_NEAR(*bank->written_level(c.name), 20 * std::log10(12000 / 32768.0 / std::sqrt(2.0)), 0.05);
+  }
+  // A clip of three frames keeps its three frames.
+  EXPECT_EQ(bank->clip("tiny").frames, 3u);
   // An empty clip exists with no length; an unknown name does not exist.
   EXPECT_DOUBLE_EQ(*bank->seconds("mid"), 0.0);
   EXPECT_FALSE(bank->clip("mid"));
   EXPECT_FALSE(bank->seconds("nothing"));
-  EXPECT_FALSE(bank->clip("alph"));
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(z.samples) % 64, 0u);
+  EXPECT_FALSE(bank->find("alph"));
 }
 
 // Where the line between mono and stereo falls: -60 dB below the clip's peak.
@@ -91,22 +124,29 @@ TEST(StoredChannels, MonoOnlyWhenTheChannelsDifferByLessThanAThousandthOfThePeak
   }
 }
 
-// A bank as the build makes it is no bigger than its channels need.
-TEST_F(BankFile, MonoClipsTakeHalfTheSpace) {
-  std::vector<ClipData> stereo = {{"x", std::vector<std::int16_t>(2 * 4800)}};
-  for (std::size_t i = 0; i < stereo[0].samples.size(); ++i) stereo[0].samples[i] = std::int16_t(i % 2 ? 900 : -900);
-  std::vector<ClipData> mono = {{"x", std::vector<std::int16_t>(2 * 4800, 900)}};
-  ASSERT_TRUE(write_bank(path_, stereo));
+// A bank as the build makes it is no bigger than its channels need, and far
+// smaller than its samples.
+TEST_F(BankFile, MonoClipsTakeLessSpaceAndEveryClipIsCompressed) {
+  const std::size_t frames = 4 * 48000;
+  ASSERT_TRUE(write_bank(path_, {{"x", tones(frames, 48000, 440, 330)}}));
   const std::size_t stereo_size = read_all().size();
-  ASSERT_TRUE(write_bank(path_, mono));
+  ASSERT_TRUE(write_bank(path_, {{"x", tones(frames, 48000, 440, 440)}}));
   const std::size_t mono_size = read_all().size();
-  EXPECT_EQ(stereo_size - mono_size, 4800u * 2);
+  EXPECT_LT(mono_size * 3, stereo_size * 2);
+  EXPECT_LT(stereo_size * 10, frames * 4);
 }
 
-TEST_F(BankFile, DuplicateNamesAreRefused) {
+TEST_F(BankFile, DuplicateNamesAndUnsupportedRatesAreRefused) {
   std::vector<ClipData> clips = sample_clips();
   clips.push_back({"zeta", {0, 0}});
   EXPECT_FALSE(write_bank(path_, clips));
+  for (int rate : {0, 7999, 44101, 192000}) {
+    EXPECT_FALSE(write_bank(path_, {{"x", tones(100, 48000, 440, 440), rate}})) << rate;
+    EXPECT_FALSE(supported_rate(static_cast<std::uint32_t>(rate))) << rate;
+  }
+  for (int rate : {8000, 11025, 16000, 22050, 24000, 44100, 48000, 96000}) {
+    EXPECT_TRUE(supported_rate(static_cast<std::uint32_t>(rate))) << rate;
+  }
 }
 
 TEST_F(BankFile, AMissingFileOpensAsNothing) { EXPECT_FALSE(SoundBank::open(path_ + ".none")); }
@@ -114,8 +154,10 @@ TEST_F(BankFile, AMissingFileOpensAsNothing) { EXPECT_FALSE(SoundBank::open(path
 TEST_F(BankFile, DamagedFilesAreRefused) {
   ASSERT_TRUE(write_bank(path_, sample_clips()));
   const std::string good = read_all();
+  auto put32 = [](std::string& b, std::size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, sizeof v); };
   auto put64 = [](std::string& b, std::size_t at, std::uint64_t v) { std::memcpy(&b[at], &v, sizeof v); };
-  const std::size_t first_entry = sizeof(FileHeader);
+  // Entry 0 is "alpha" (sorted): one second of mono at 48 kHz.
+  const std::size_t e = sizeof(FileHeader);
   const struct {
     const char* what;
     std::function<void(std::string&)> damage;
@@ -123,25 +165,68 @@ TEST_F(BankFile, DamagedFilesAreRefused) {
       {"truncated", [](std::string& b) { b.resize(b.size() - 100); }},
       {"only half a header", [](std::string& b) { b.resize(20); }},
       {"wrong magic", [](std::string& b) { b[0] = 'X'; }},
-      {"data past the end", [&](std::string& b) { put64(b, first_entry + 8, b.size() - 64); }},
-      {"misaligned data", [&](std::string& b) { put64(b, first_entry + 8, 65); }},
-      {"huge frame count", [&](std::string& b) { put64(b, first_entry + 16, std::uint64_t{1} << 60); }},
-      {"name past the blob", [&](std::string& b) { b[first_entry + 4] = 100; }},
-      {"count beyond the file", [](std::string& b) { b[12] = char(0xff); b[13] = char(0xff); }},
-      {"no channels", [&](std::string& b) { b[first_entry + 24] = 0; }},
-      {"three channels", [&](std::string& b) { b[first_entry + 24] = 3; }},
-      {"mono made stereo past the end",
-       [&](std::string& b) {
-         // alpha (the first entry, one second of mono) read as stereo runs off the end.
-         b[first_entry + 24] = 2;
+      {"older version", [&](std::string& b) { put32(b, 8, 2); }},
+      {"count beyond the file", [&](std::string& b) { put32(b, 12, 0xffff); }},
+      {"names past the end", [&](std::string& b) { put64(b, 24, b.size()); }},
+      {"codec table past the end", [&](std::string& b) { put32(b, 40, 0x10000); }},
+      {"codec header past the end", [&](std::string& b) {
+         std::uint64_t codecs;
+         std::memcpy(&codecs, &b[32], 8);
+         put64(b, codecs, b.size() - 10);
        }},
-      {"older version", [](std::string& b) { b[8] = 1; }},
+      {"name past the blob", [&](std::string& b) { put32(b, e + 4, 100000); }},
+      {"data past the end", [&](std::string& b) { put64(b, e + 8, b.size() - 16); }},
+      {"data size past the end", [&](std::string& b) { put64(b, e + 16, b.size()); }},
+      {"huge frame count", [&](std::string& b) { put64(b, e + 24, std::uint64_t{1} << 40); }},
+      {"no channels", [&](std::string& b) { put32(b, e + 32, 0); }},
+      {"three channels", [&](std::string& b) { put32(b, e + 32, 3); }},
+      {"no rate", [&](std::string& b) { put32(b, e + 36, 0); }},
+      {"a rate with no small ratio to 48 kHz", [&](std::string& b) { put32(b, e + 36, 44101); }},
+      {"codec beyond the table", [&](std::string& b) { put32(b, e + 40, 7); }},
+      {"a name twice", [&](std::string& b) {
+         put32(b, e + sizeof(IndexEntry), 0);
+         put32(b, e + sizeof(IndexEntry) + 4, 5);
+       }},
   };
   for (const auto& c : cases) {
     std::string bytes = good;
     c.damage(bytes);
     write_all(bytes);
     EXPECT_FALSE(SoundBank::open(path_)) << c.what;
+  }
+}
+
+// Audio pages that do not decode (or decode to another clip than the index
+// says) play as silence, never as noise or out of bounds.
+TEST_F(BankFile, AClipWhoseAudioIsDamagedIsSilent) {
+  ASSERT_TRUE(write_bank(path_, sample_clips()));
+  const std::string good = read_all();
+  IndexEntry alpha;
+  std::memcpy(&alpha, &good[sizeof(FileHeader)], sizeof alpha);
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  } cases[] = {
+      {"garbled", [&](std::string& b) {
+         for (std::uint64_t i = 0; i < alpha.data_size; ++i) b[alpha.data_offset + i] = char(i * 7);
+       }},
+      {"stereo in the index", [&](std::string& b) {
+         const std::uint32_t two = 2;
+         std::memcpy(&b[sizeof(FileHeader) + 32], &two, 4);
+       }},
+      {"longer in the index", [&](std::string& b) {
+         const std::uint64_t more = alpha.frames + 48000;
+         std::memcpy(&b[sizeof(FileHeader) + 24], &more, 8);
+       }},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = good;
+    c.damage(bytes);
+    write_all(bytes);
+    auto bank = SoundBank::open(path_);
+    ASSERT_TRUE(bank) << c.what;
+    EXPECT_FALSE(bank->clip("alpha")) << c.what;
+    EXPECT_TRUE(bank->clip("zeta")) << c.what;
   }
 }
 

@@ -14,7 +14,7 @@ double rendered_cents(FluidRenderer& r, int key, int hundredths) {
                                   {0, MidiEvent::tune, 0, key, hundredths},
                                   {0, MidiEvent::note_on, 0, key, 100}};
   const Sound s = r.render(ev, kRate);
-  const double hz = measure_frequency(to_mono(s.lr), kRate / 8, kRate / 2, midi_hz(key));
+  const double hz = partial_hz(to_mono(s.lr), s.rate, 0.125, 0.5, midi_hz(key));
   return hz > 0 ? cents_between(hz, midi_hz(key)) : 1e9;
 }
 
@@ -33,7 +33,9 @@ TEST(FluidRender, TunedNotesLandOnEqualTemperament) {
   for (int program : {40, 98, 107})
     for (int key : {60, 72, 81}) {
       const Sound s = instrument_note(r, program, key);
-      const double hz = measure_frequency(to_mono(s.lr), kRate / 8, kRate * 3 / 5, midi_hz(key));
+      // The tuning loop converges by its own measure; the bank's tests check
+      // the notes with an independent one.
+      const double hz = partial_frequency(to_mono(s.lr), s.rate, midi_hz(key), 0.15, 0.8);
       ASSERT_GT(hz, 0) << program << " " << key;
       EXPECT_NEAR(cents_between(hz, midi_hz(key)), 0.0, 2.0) << program << " " << key;
     }
