@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "ads/ads.hpp"
 #include "engine/world.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
@@ -60,8 +61,7 @@ Kind nav_kind(World& world, const NavControl& c) {
     if (c.duty == Duty::menu_button) load(w, Field::dil);
   });
   if (c.duty == Duty::menu_button)
-    // The banner placer (ads/) is removed here as well once it exists.
-    k.press = [](World& w, Object&) { w.ads().banner_remove(); };
+    k.press = [](World& w, Object&) { ads::remove_banner(w); };
   k.release = [](World& w, Object& o) {
     const NavControl& c = control_of(w, o);
     if (c.duty == Duty::song) w.stop_all();

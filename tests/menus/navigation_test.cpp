@@ -161,7 +161,11 @@ TEST(PlayScreen, TheThemeLoaderComesFirstAndLoadsTheStoredTheme) {
   const tb::Room* room = a.world.find_room("arkaplan");
   ASSERT_NE(room, nullptr);
   ASSERT_FALSE(room->objects.empty());
-  EXPECT_EQ(room->objects.front().kind, "tema_ac");
+  // Only other invisible loaders and placements may stand before it.
+  for (const tb::Placement& p : room->objects) {
+    if (p.kind == "tema_ac") break;
+    EXPECT_FALSE(a.world.kind(a.world.find_kind(p.kind)).visible) << p.kind << " stands before tema_ac";
+  }
   a.start("arkaplan");
   EXPECT_EQ(tb::app(a.world).temas, 3);
 }
