@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "engine/platform.hpp"
+#include "engine/url.hpp"
 
 namespace tb {
 
-// True for an http or https address that a browser can be handed as one
-// argument (a host, no spaces or control characters).
-bool openable_url(std::string_view address);
 // True when a network interface other than loopback is up and running.
 bool network_interface_up();
 
