@@ -35,11 +35,11 @@ inline constexpr std::array kLaunchers{Launcher{"arkaplan", "tema_ac"}};
 }  // namespace
 
 void register_balloons(World& world) {
-  // Up from below the keyboard's left end, swaying across the sky and out at
-  // the top right: the restart from the beginning happens out of sight.
+  // In from the left below the sky's middle, swaying across the strip of sky
+  // above the keyboard and out at the right: the restart happens out of sight.
   world.paths().add({"balons",
-                     {{-60, 420}, {60, 330}, {170, 300}, {260, 230}, {380, 250}, {480, 170},
-                      {580, 190}, {680, 110}, {760, 60}, {860, -90}}});
+                     {{-50, 210}, {60, 150}, {170, 120}, {280, 150}, {400, 105}, {520, 140},
+                      {640, 95}, {750, 125}, {870, 70}}});
   for (std::string_view name : kBalloons) {
     Kind k = ui::element(world, name, name);
     k.depth = kBalloonDepth;

@@ -31,15 +31,16 @@ struct CreditsItem {
 
 inline constexpr std::string_view kSocialButton = "o_facebook";
 
+// Clear of the maker's logo, which the screen map drops in at the top centre.
 inline constexpr std::array kItems{
-    CreditsItem{"o_masa", "o_masa", "", 250, 352},
-    CreditsItem{"o_kus", "o_kus", "", 612, 208, kFrontItemDepth},
-    CreditsItem{"o_plan", "o_plan", "", 232, 262, kFrontItemDepth},
-    CreditsItem{"o_buyuk_tas", "o_buyuk_tas", "", 612, 330},
-    CreditsItem{"o_metre", "o_metre", "", 400, 398, kFrontItemDepth},
+    CreditsItem{"o_masa", "o_masa", "", 200, 352},
+    CreditsItem{"o_kus", "o_kus", "", 640, 208, kFrontItemDepth},
+    CreditsItem{"o_plan", "o_plan", "", 180, 262, kFrontItemDepth},
+    CreditsItem{"o_buyuk_tas", "o_buyuk_tas", "", 640, 330},
+    CreditsItem{"o_metre", "o_metre", "", 420, 416, kFrontItemDepth},
     CreditsItem{kSocialButton, "o_facebook", "", 708, 412, kFrontItemDepth},
-    CreditsItem{"o_yazi", "yazi_tr", "yazi_ing", 420, 150, kFrontItemDepth},
-    CreditsItem{"o_tas_kucuk", "o_tas_kucuk", "", 520, 412},
+    CreditsItem{"o_yazi", "yazi_tr", "yazi_ing", 420, 240, kFrontItemDepth},
+    CreditsItem{"o_tas_kucuk", "o_tas_kucuk", "", 590, 420},
 };
 
 // The grown-up's gate: a panel asking for a three-second hold on its button

@@ -85,9 +85,9 @@ def page_button(art):
 
 
 def words(art, head, line):
-    w, h = 440, 96
-    body = (s.text(220, 40, head, 36, "#1D5A9E", stroke="#FFFFFF", sw=8)
-            + s.text(220, 82, line, 26, "#3E5A73", stroke="#FFFFFF", sw=6))
+    w, h = 280, 96
+    body = (s.text(140, 40, head, 36, "#1D5A9E", stroke="#FFFFFF", sw=8)
+            + s.text(140, 82, line, 26, "#3E5A73", stroke="#FFFFFF", sw=6))
     return art.svg(w, h, body)
 
 
@@ -122,9 +122,8 @@ def hold_button(art, frames=31):
 
 
 def hand_mark():
-    """A finger pressing down: what to do with the button."""
-    return ('<rect x="53" y="36" width="14" height="30" rx="7" fill="#FFFFFF"/>'
-            '<rect x="44" y="56" width="32" height="22" rx="10" fill="#FFFFFF"/>')
+    """The three seconds to hold it."""
+    return s.text(60, 76, "3", 44, "#FFFFFF")
 
 
 def gate_close(art):
@@ -144,8 +143,8 @@ def pictures(art):
         art.Picture("o_kus", 150, 120, "center", [bird(art)]),
         art.Picture("o_metre", 240, 40, "center", [ruler(art)]),
         art.Picture("o_facebook", 96, 88, "center", [page_button(art)]),
-        art.Picture("yazi_tr", 440, 96, "center", [words(art, "Yapanlar", "tinyband ekibi")]),
-        art.Picture("yazi_ing", 440, 96, "center", [words(art, "Made by", "the tinyband team")]),
+        art.Picture("yazi_tr", 280, 96, "center", [words(art, "Yapanlar", "tinyband ekibi")]),
+        art.Picture("yazi_ing", 280, 96, "center", [words(art, "Made by", "the tinyband team")]),
         art.Picture("ebeveyn_kapisi_tr", 800, 480, "top-left",
                     [gate(art, "Büyükler için", "Düğmeyi 3 saniye basılı tutun")]),
         art.Picture("ebeveyn_kapisi_ing", 800, 480, "top-left",

@@ -50,7 +50,8 @@ def keyboard(x, y, f):
     notes = (s.note(x + 150, y - 30 - rise, 40, "#F27BA5", "#8A2E58")
              + s.note(x + 220, y - 60 + rise, 40, "#5DB85C", "#2F6B34", True))
     voices = "".join(f'<circle cx="{x + 40 + 70 * i}" cy="{y - 100}" r="24" fill="{c}" stroke="#3E5A73" '
-                     f'stroke-width="5"/>' for i, c in enumerate(("#F29E6D", "#8CC7A1", "#B5D3EC", "#C9A3F2")))
+                     f'stroke-width="5"/>' + s.note(x + 34 + 70 * i, y - 92, 26, "#FFFFFF", "#3E5A73")
+                     for i, c in enumerate(("#F29E6D", "#8CC7A1", "#B5D3EC", "#C9A3F2")))
     return voices + whites + blacks + notes
 
 
@@ -118,10 +119,10 @@ def page(art, name, spec, lang, f):
     if name == "tot1":
         body += heading(60, words, edge) + keyboard(70, 330, f)
     elif name == "tot2":
-        body += heading(740, words, edge, "end") + rhythm_section(380, 250, f)
+        body += heading(670, words, edge, "end") + rhythm_section(380, 250, f)
     else:
-        body += heading(740, words, edge, "end") + pads(420, 270, f)
-        body += s.text(516, 379, start, 24, "#FFFFFF")
+        body += heading(670, words, edge, "end") + pads(420, 270, f)
+        body += s.text(530, 379, start, 24, "#FFFFFF")
     return art.svg(800, 480, body)
 
 
