@@ -252,10 +252,13 @@ struct Outcome {
   std::string out;
 };
 
-Outcome run_tinyband(const std::string& args, const std::string& script) {
+// With `later_start` the language was chosen on an earlier run, so the app
+// goes through the splash screen to the play screen at frame 300.
+Outcome run_tinyband(const std::string& args, const std::string& script, bool later_start = false) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("tb_runner_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  fs::create_directories(dir / "save");
+  if (later_start) std::ofstream(dir / "save" / "gecx.ini") << "[Score]\nScore2=1\n";
   std::ofstream(dir / "s.txt") << script;
   std::string cmd = std::string(TINYBAND_EXE) + " --headless --save-dir " + (dir / "save").string() +
                     " --script " + (dir / "s.txt").string() + ' ' + args + " 2>&1";
@@ -313,19 +316,17 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
   fs::create_directories(dir);
   std::ofstream(dir / "good.conf") << "ad_banner = pub-77/banner-3\n";
   std::ofstream(dir / "bad.conf") << "ad_banner pub-77/banner-3\n";
-  // A later start, so the play screen and its banner come after the splash.
-  const fs::path save = fs::temp_directory_path() / ("tb_runner_" + std::to_string(::getpid())) / "save";
-  fs::create_directories(save);
-  std::ofstream(save / "gecx.ini") << "[Score]\nScore2=1\n";
   auto banner_line = [](const std::string& out) {
     auto at = out.find("ad banner_add ");
     return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
   };
-  const Outcome shipped = run_tinyband("--frames 310", "");
+  // A later start: the play screen and its banner come 300 frames in, after the splash.
+  const std::string to_play = "--frames 302";
+  const Outcome shipped = run_tinyband(to_play, "", true);
   EXPECT_EQ(banner_line(shipped.out), "ad banner_add tinyband-sim/banner 1 240 430") << shipped.out;
-  const Outcome good = run_tinyband("--frames 310 --config " + (dir / "good.conf").string(), "");
+  const Outcome good = run_tinyband(to_play + " --config " + (dir / "good.conf").string(), "", true);
   EXPECT_EQ(banner_line(good.out), "ad banner_add pub-77/banner-3 1 240 430") << good.out;
-  const Outcome bad = run_tinyband("--frames 310 --config " + (dir / "bad.conf").string(), "");
+  const Outcome bad = run_tinyband(to_play + " --config " + (dir / "bad.conf").string(), "", true);
   EXPECT_EQ(bad.status, 0);
   EXPECT_EQ(banner_line(bad.out), "ad banner_add tinyband-test/banner 1 240 430") << bad.out;
   EXPECT_EQ(bad.out.rfind("tinyband: " + (dir / "bad.conf").string() +
@@ -334,7 +335,6 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
             0u)
       << bad.out;
   fs::remove_all(dir);
-  fs::remove(save / "gecx.ini");
 }
 
 TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
@@ -349,8 +349,8 @@ TEST(Executable, TheWholeAppGivesTheSameTraceForTheSameSeedAndScript) {
 TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
   namespace fs = std::filesystem;
   fs::path wav = fs::temp_directory_path() / ("tb_record_" + std::to_string(::getpid()) + ".wav");
-  // A tap on the on-screen keyboard's low Re key at frame 30.
-  Outcome r = run_tinyband("--frames 60 --record " + wav.string(), "30 down 0 100 420\n32 up 0\n");
+  // A tap on the on-screen keyboard's low Re key 30 frames into the play screen.
+  Outcome r = run_tinyband("--frames 360 --record " + wav.string(), "330 down 0 100 420\n332 up 0\n", true);
   ASSERT_EQ(r.status, 0) << r.out;
   std::ifstream in(wav, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -361,15 +361,15 @@ TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
   std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
   std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
   const std::size_t per_frame = 48000 / 60 * 2;
-  ASSERT_EQ(samples.size(), 60 * per_frame);  // one frame's sound after every frame
+  ASSERT_EQ(samples.size(), 360 * per_frame);  // one frame's sound after every frame
   auto peak = [&](std::size_t from_frame, std::size_t to_frame) {
     int p = 0;
     for (std::size_t i = from_frame * per_frame; i < to_frame * per_frame; ++i)
       p = std::max(p, std::abs(static_cast<int>(samples[i])));
     return p;
   };
-  EXPECT_EQ(peak(0, 29), 0);       // silence before the tap
-  EXPECT_GT(peak(29, 40), 1000);   // the note right after it
+  EXPECT_EQ(peak(0, 329), 0);       // silence before the tap
+  EXPECT_GT(peak(329, 340), 1000);   // the note right after it
 }
 
 TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {
