@@ -13,6 +13,7 @@
 #include "state/app_state.hpp"
 #include "state/deployment.hpp"
 #include "ui/looks.hpp"
+#include "ui/touch.hpp"
 
 namespace tb::menus {
 namespace {
@@ -52,16 +53,6 @@ constexpr double kGateHoldX = 400, kGateHoldY = 300, kGateCloseX = 604, kGateClo
 
 void open_social_page(World& w) { w.open_url(deployment(w).social_page); }
 
-// The pointer that went down (or up) over the object this frame, or -1.
-int pointer_over(World& w, const Object& o, bool went_up) {
-  const Rect area = w.hit_area(o);
-  for (int p = 0; p < Input::kPointers; ++p) {
-    const auto& ptr = w.input().pointer(p);
-    if ((went_up ? ptr.went_up : ptr.went_down) && area.contains(ptr.x, ptr.y)) return p;
-  }
-  return -1;
-}
-
 Kind board(World& world) {
   Kind k = element_at(world, "o_yapimci_arka", "o_yapimci_arka", kBoardDepth);
   chain(k.create, [](World& w, Object&) {
@@ -80,24 +71,12 @@ Kind item(World& world, const CreditsItem& c) {
 // Opens the page on a release over the button after a press on it, once per
 // touch; with the gate on, the release shows the gate instead.
 void social_button(World& world, Kind& k) {
-  const FieldId pressed_by = field_id("credits.pressed_by");  // pointer + 1
-  k.press = [pressed_by](World& w, Object& self) {
-    const int p = pointer_over(w, self, false);
-    if (p >= 0) self.fields[pressed_by] = p + 1;
-  };
-  k.release = [pressed_by, gate = world.kind_id(kGate)](World& w, Object& self) {
-    const int p = pointer_over(w, self, true);
-    if (p < 0 || !same(self.fields.get(pressed_by), p + 1)) return;
-    self.fields[pressed_by] = 0;
+  ui::release_after_press(k, [gate = world.kind_id(kGate)](World& w, Object&) {
     if (w.count(gate) > 0) return;
     if (deployment(w).parental_gate)
       w.create(gate, 0, 0);
     else
       open_social_page(w);
-  };
-  chain(k.step, [pressed_by](World& w, Object& self) {
-    const double by = self.fields.get(pressed_by);
-    if (by > 0 && !w.input().pointer(static_cast<int>(by) - 1).down) self.fields[pressed_by] = 0;
   });
 }
 
