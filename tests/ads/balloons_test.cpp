@@ -48,7 +48,8 @@ TEST(Balloons, OnlyTheBalloonThemeLaunchesThem) {
 }
 
 TEST(Balloons, TheLauncherDecidesAtEntryAfterTheThemeIsLoaded) {
-  const tb::Room* room = App().world.find_room("arkaplan");
+  const App registered;
+  const tb::Room* room = registered.world.find_room("arkaplan");
   ASSERT_NE(room, nullptr);
   std::size_t loader = room->objects.size(), launcher = room->objects.size();
   for (std::size_t i = 0; i < room->objects.size(); ++i) {
