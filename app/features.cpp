@@ -14,6 +14,7 @@ void register_features(World& world) {
   register_keyboard(world);
   register_menus(world);
   register_startup(world);
+
   // Last: the ad placements join the rooms registered above.
   tb::ads::attach_to_screens(world);
 }

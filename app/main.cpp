@@ -1,14 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/assets.hpp"
-#include "app/deployment_file.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
+#include "app/start.hpp"
 #include "engine/world.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/posix/file_storage.hpp"
@@ -17,50 +15,6 @@
 #include "platform/sdl/sound_check.hpp"
 
 namespace {
-
-// Reads and parses the --script file; false (message printed) when it fails.
-bool load_script(const tb::Options& opt, tb::Script& script) {
-  if (!opt.script) return true;
-  std::ifstream in(*opt.script, std::ios::binary);
-  if (!in) {
-    std::cerr << "error 0: cannot read " << *opt.script << '\n';
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  tb::ScriptError error;
-  if (!tb::parse_script(ss.str(), script, error)) {
-    std::cerr << "error " << error.line << ": " << error.message << '\n';
-    return false;
-  }
-  return true;
-}
-
-// The device facts a script run starts with, from the command line.
-void apply_device_options(const tb::Options& opt, tb::FixedDevice& device) {
-  device.width = opt.display_w;
-  device.height = opt.display_h;
-  device.os = opt.os;
-  device.online = opt.net;
-}
-
-// Loads the pictures and registers the app; false (message printed) when the
-// generated pictures are missing or a table names something that does not exist.
-bool build_app(tb::World& world, const tb::Options& opt, const std::string& folder) {
-  std::string error;
-  if (!tb::load_pictures(world, folder, &error)) {
-    std::cerr << "tinyband: " << error << " (the build makes them: scripts/setup)\n";
-    return false;
-  }
-  tb::register_features(world);
-  const auto problems = world.name_problems();
-  if (!problems.empty()) {
-    std::cerr << "tinyband: " << problems.front() << '\n';
-    return false;
-  }
-  tb::deployment(world) = tb::read_deployment(opt.config, std::cerr);
-  return true;
-}
 
 int run_headless(const tb::Options& opt) {
   tb::Script script;

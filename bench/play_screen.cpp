@@ -16,7 +16,7 @@ void play_screen(benchmark::State& state) {
     return;
   }
   tb::register_features(world);
-  world.start(tb::kStartRoom);
+  world.start("arkaplan");
   constexpr int kCodes[] = {96, 37, 38, 40, 39, 97, 98, 99, 112, 114, 116};
   world.input().key_down(113);
   world.input().key_down(117);

@@ -142,7 +142,6 @@ void register_main_menu(World& world) {
                       {"o_sari", 400, 270},
                       {"menu_cikis", 722, 52},
                       {"o_ayarlar_menu", 62, 418},
-                      // the interstitial shower (ads/) stands here
                      },
                      0xFFF1D6});
 }

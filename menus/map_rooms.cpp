@@ -77,7 +77,6 @@ void register_map_rooms(World& world) {
                      {{"temalar_zemin", 0, 0},
                       {"menu_geri_tema", kBackX, kBackY},
                       {"o_tanits", 724, 62},
-                      // the rewarded-video initialiser (ads/) stands here
                      },
                      0xFFE3EE});
   world.define_room({"menu_yapimci",

@@ -60,8 +60,7 @@ Kind nav_kind(World& world, const NavControl& c) {
     if (song) w.play(song, 10, true);
     if (c.duty == Duty::menu_button) load(w, Field::dil);
   });
-  if (c.duty == Duty::menu_button)
-    k.press = [](World& w, Object&) { ads::remove_banner(w); };
+  if (c.duty == Duty::menu_button) k.press = [](World& w, Object&) { ads::remove_banner(w); };
   k.release = [](World& w, Object& o) {
     const NavControl& c = control_of(w, o);
     if (c.duty == Duty::song) w.stop_all();

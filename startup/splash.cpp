@@ -130,7 +130,6 @@ void register_startup(World& world) {
                       {"o_ic_logo", kLogoX, kLogoY},
                       {"o_yukleniy", 400, 410},
                       {"o_beyaz_isik4", kLogoX, kLogoY},
-                      // the ad initialiser and the interstitial loader (ads/) stand here
                      },
                      0x231E4A});
 }

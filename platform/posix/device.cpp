@@ -1,11 +1,12 @@
 #include "platform/posix/device.hpp"
 
+#include "platform/common/web_address.hpp"
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cctype>
 #include <thread>
 
 extern char** environ;

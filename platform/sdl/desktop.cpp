@@ -6,7 +6,7 @@
 
 #include "engine/world.hpp"
 #include "platform/sdl/keys.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 
 namespace tb {
 
@@ -87,7 +87,7 @@ bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
     return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
-  renderer_->overlay = [this](int w, int h) { ad_placeholder.draw(sdl_renderer_, *renderer_, w, h); };
+  renderer_->overlay = [this](int w, int h) { renderer_->draw_over(ad_placeholder.scene(w, h), w, h); };
   ads.set_clock(&FramePacer::monotonic);
   device_ = std::make_unique<DesktopDevice>([this](int& w, int& h) {
     SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
@@ -179,23 +179,23 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world) {
   if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
   SDL_GetWindowSize(window_, &w, &h);
   double wx = e.tfinger.x * w, wy = e.tfinger.y * h;
-  std::size_t slot = 0;
-  for (std::size_t i = 1; i < fingers_.size(); ++i)
-    if (fingers_[i] == e.tfinger.fingerId) slot = i;
   if (e.type == SDL_FINGERDOWN) {
-    if (slot || ad_took(wx, wy)) return;
-    for (std::size_t i = 1; i < fingers_.size() && !slot; ++i)
-      if (!fingers_[i]) slot = i;
+    if (fingers_.find(e.tfinger.fingerId) || ad_took(wx, wy)) return;
     auto p = window_point(wx, wy, true);
-    if (!slot || !p) return;  // a touch on the bars reaches nothing
-    fingers_[slot] = e.tfinger.fingerId;
-    in.pointer_down(static_cast<int>(slot), p->x, p->y);
-    pressed_ = true;
-  } else if (slot && e.type == SDL_FINGERMOTION) {
-    if (auto p = window_point(wx, wy, false)) in.pointer_move(static_cast<int>(slot), p->x, p->y);
-  } else if (slot) {
-    in.pointer_up(static_cast<int>(slot));
-    fingers_[slot].reset();
+    if (!p) return;  // a touch on the bars reaches nothing
+    if (auto slot = fingers_.press(e.tfinger.fingerId)) {
+      in.pointer_down(*slot, p->x, p->y);
+      pressed_ = true;
+    }
+    return;
+  }
+  auto slot = fingers_.find(e.tfinger.fingerId);
+  if (!slot) return;
+  if (e.type == SDL_FINGERMOTION) {
+    if (auto p = window_point(wx, wy, false)) in.pointer_move(*slot, p->x, p->y);
+  } else {
+    in.pointer_up(*slot);
+    fingers_.release(*slot);
   }
 }
 

@@ -13,8 +13,9 @@
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
 #include "platform/posix/device.hpp"
-#include "platform/sdl/ad_placeholder.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
+#include "platform/common/pointer_slots.hpp"
+#include "platform/common/ad_placeholder.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace tb {
@@ -91,8 +92,7 @@ class DesktopPlatform : public FramePlatform {
   bool pressed_ = false;
   bool quit_ = false;
   bool mouse_down_ = false;
-  // Pointer 0 is the mouse; each finger takes the first free one after it.
-  std::array<std::optional<SDL_FingerID>, 10> fingers_{};
+  PointerSlots fingers_;
 };
 
 }  // namespace tb

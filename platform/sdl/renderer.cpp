@@ -7,7 +7,8 @@
 #include <iostream>
 
 #include "engine/draw_list.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
+#include "platform/common/picture_quad.hpp"
 
 namespace tb {
 
@@ -44,56 +45,41 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
   return a.texture ? &a : nullptr;
 }
 
-void SdlRenderer::draw(const DrawItem& item, double scale, double left, double top, bool high) {
-  const Sprite& s = *item.sprite;
-  high = high && !s.cells_2x.empty();
-  const auto& cells = high ? s.cells_2x : s.cells_1x;
-  const Atlas* atlas = nullptr;
-  const AtlasCell* cell = nullptr;
-  if (item.frame >= 0 && static_cast<std::size_t>(item.frame) < cells.size()) {
-    cell = &cells[static_cast<std::size_t>(item.frame)];
-    atlas = page(cell->atlas, high);
-  }
-
+void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
+  std::optional<PictureQuad> q = picture_quad(item, box, high);
+  const Atlas* atlas = q ? page(q->atlas, high && !item.sprite->cells_2x.empty()) : nullptr;
   if (!atlas) {
     // A picture the build did not render is left out rather than faked.
-    if (missing_.insert(&s).second)
-      std::cerr << "tinyband: no rendered frame " << item.frame << " of " << s.name << '\n';
+    if (missing_.insert(item.sprite).second)
+      std::cerr << "tinyband: no rendered frame " << item.frame << " of " << item.sprite->name << '\n';
     return;
   }
-  auto channel = [&](int shift) { return static_cast<Uint8>((item.tint >> shift) & 0xFF); };
-  SDL_Color color{channel(16), channel(8), channel(0),
-                  static_cast<Uint8>(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255))};
-
-  // Rotation is counter-clockwise on screen, around the picture's origin.
-  const double rad = item.rotation * M_PI / 180.0;
-  const double c = std::cos(rad), sn = std::sin(rad);
-  const double us[4] = {0, s.width, s.width, 0};
-  const double vs[4] = {0, 0, s.height, s.height};
+  SDL_Color color{q->rgba[0], q->rgba[1], q->rgba[2], q->rgba[3]};
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    double dx = (us[i] - s.origin_x) * item.scale_x;
-    double dy = (vs[i] - s.origin_y) * item.scale_y;
-    double rx = dx * c + dy * sn;
-    double ry = -dx * sn + dy * c;
-    v[i].position = {static_cast<float>(left + (item.x + rx) * scale),
-                     static_cast<float>(top + (item.y + ry) * scale)};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const QuadCorner& c = q->corners[i];
+    v[i].position = {c.x, c.y};
     v[i].color = color;
-    double tu = (cell->x + (us[i] / s.width) * cell->w) / atlas->w;
-    double tv = (cell->y + (vs[i] / s.height) * cell->h) / atlas->h;
-    v[i].tex_coord = {static_cast<float>(tu), static_cast<float>(tv)};
+    v[i].tex_coord = {c.u / static_cast<float>(atlas->w), c.v / static_cast<float>(atlas->h)};
   }
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, atlas->texture, v, 4, kQuad, 6);
 }
 
 void SdlRenderer::draw_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
-  DrawItem item;
-  item.sprite = &sprite;
-  item.frame = frame;
-  item.x = sprite.origin_x;  // so the picture's top left lands on (x, y)
-  item.y = sprite.origin_y;
-  draw(item, scale, x, y, scale > kHighDensityAbove && catalogue_ && !catalogue_->atlases_2x.empty());
+  PlacedPicture p = placed_picture(sprite, frame, x, y, scale);
+  draw(p.item, p.at, use_high_density(p.at, catalogue_));
+}
+
+void SdlRenderer::draw_over(const AdPlaceholder::Scene& scene, int w, int h) {
+  if (scene.dim) {
+    const auto* c = AdPlaceholder::kDim;
+    SDL_Rect all{0, 0, w, h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], c[3]);
+    SDL_RenderFillRect(renderer_, &all);
+  }
+  for (const AdPlaceholder::Piece& p : scene.pieces) draw_picture(*p.sprite, p.frame, p.x, p.y, p.scale);
 }
 
 bool SdlRenderer::save_png(int w, int h) {
@@ -120,16 +106,15 @@ void SdlRenderer::present(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.background >> 16),
                          static_cast<Uint8>(list.background >> 8), static_cast<Uint8>(list.background), 255);
   SDL_RenderFillRect(renderer_, &space);
-  // Any output denser than the space gets the 2x pictures: shrinking them stays
-  // sharp where stretching the 1x ones blurs. Switching frees the other set.
-  bool high = box.scale > kHighDensityAbove && catalogue_ && !catalogue_->atlases_2x.empty();
+  // Switching densities frees the other set.
+  bool high = use_high_density(box, catalogue_);
   if (high != high_in_use_) {
     release(high ? low_ : high_);
     high_in_use_ = high;
   }
   for (const DrawItem& item : list.items)
     if (item.sprite && item.sprite->width > 0 && item.sprite->height > 0)
-      draw(item, box.scale, box.left, box.top, high);
+      draw(item, box, high);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (overlay) overlay(w, h);
   ++presented_;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/sprite.hpp"
+#include "platform/common/ad_placeholder.hpp"
+#include "platform/common/letterbox.hpp"
 
 namespace tb {
 
@@ -20,10 +22,6 @@ struct DrawList;
 // space pixel). Only one density is held at a time.
 class SdlRenderer {
  public:
-  // Up to 1.5 device pixels per space pixel the 1x pictures stay close to
-  // their size and the four times lighter atlases keep memory down.
-  static constexpr double kHighDensityAbove = 1.5;
-
   SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
@@ -43,6 +41,8 @@ class SdlRenderer {
   // Draws one frame of a picture with its top left at (x, y) device pixels,
   // `scale` device pixels per picture pixel.
   void draw_picture(const Sprite& sprite, int frame, double x, double y, double scale);
+  // Draws the ad placeholder's pieces over an output of w x h device pixels.
+  void draw_over(const AdPlaceholder::Scene& scene, int w, int h);
 
  private:
   struct Atlas {
@@ -54,7 +54,7 @@ class SdlRenderer {
   // room only holds the pages it shows.
   const Atlas* page(int index, bool high);
   void release(std::vector<Atlas>& pages);
-  void draw(const DrawItem& item, double scale, double left, double top, bool high);
+  void draw(const DrawItem& item, const Letterbox& box, bool high);
   bool save_png(int w, int h);
 
   SDL_Renderer* renderer_;

@@ -2,6 +2,7 @@
 // that outlive a screen change.
 #include <gtest/gtest.h>
 
+#include "ads/ads.hpp"
 #include "engine/number.hpp"
 #include "tests/menus/app_fixture.hpp"
 
@@ -111,8 +112,11 @@ TEST(Navigation, TheMenuButtonsPressTakesTheBannerAwayEvenWhenReleasedElsewhere)
   App a(tb::test::later_start());
   a.start("arkaplan");
   a.frames(3);
+  const std::string placer(tb::ads::kBannerPlacer);
+  EXPECT_EQ(a.count(placer), 1);
   a.down_on("dil_secimi_tr_yap");
   a.frames();  // 4: the press
+  EXPECT_EQ(a.count(placer), 0);
   a.move(400, 240);
   a.frames();
   a.up();
@@ -156,16 +160,23 @@ TEST(Navigation, TheExitScreenEndsTheAppExactly50FramesAfterItIsEnteredWhateverI
   }
 }
 
-TEST(PlayScreen, TheThemeLoaderComesFirstAndLoadsTheStoredTheme) {
+TEST(PlayScreen, TheThemeLoaderComesBeforeEveryLookAndLoadsTheStoredTheme) {
   App a({{"tema.ini", tb::test::setting(3)}});
   const tb::Room* room = a.world.find_room("arkaplan");
   ASSERT_NE(room, nullptr);
-  ASSERT_FALSE(room->objects.empty());
-  // Only other invisible loaders and placements may stand before it.
+  // Before every element that shows a look; only invisible placement objects come earlier.
+  bool loaded = false;
   for (const tb::Placement& p : room->objects) {
-    if (p.kind == "tema_ac") break;
-    EXPECT_FALSE(a.world.kind(a.world.find_kind(p.kind)).visible) << p.kind << " stands before tema_ac";
+    const tb::Kind& k = a.world.kind(a.world.find_kind(p.kind));
+    if (p.kind == "tema_ac") loaded = true;
+    if (k.picture || k.draw) {
+      EXPECT_TRUE(loaded) << p.kind << " stands before the theme loader";
+    }
+    if (!loaded) {
+      EXPECT_FALSE(k.visible) << p.kind;
+    }
   }
+  EXPECT_TRUE(loaded);
   a.start("arkaplan");
   EXPECT_EQ(tb::app(a.world).temas, 3);
 }

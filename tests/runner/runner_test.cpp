@@ -320,13 +320,12 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
     auto at = out.find("ad banner_add ");
     return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
   };
-  // A later start: the play screen and its banner come 300 frames in, after the splash.
-  const std::string to_play = "--frames 302";
-  const Outcome shipped = run_tinyband(to_play, "", true);
+  // Later starts, so the play screen and its banner come after the splash.
+  const Outcome shipped = run_tinyband("--frames 310", "", true);
   EXPECT_EQ(banner_line(shipped.out), "ad banner_add tinyband-sim/banner 1 240 430") << shipped.out;
-  const Outcome good = run_tinyband(to_play + " --config " + (dir / "good.conf").string(), "", true);
+  const Outcome good = run_tinyband("--frames 310 --config " + (dir / "good.conf").string(), "", true);
   EXPECT_EQ(banner_line(good.out), "ad banner_add pub-77/banner-3 1 240 430") << good.out;
-  const Outcome bad = run_tinyband(to_play + " --config " + (dir / "bad.conf").string(), "", true);
+  const Outcome bad = run_tinyband("--frames 310 --config " + (dir / "bad.conf").string(), "", true);
   EXPECT_EQ(bad.status, 0);
   EXPECT_EQ(banner_line(bad.out), "ad banner_add tinyband-test/banner 1 240 430") << bad.out;
   EXPECT_EQ(bad.out.rfind("tinyband: " + (dir / "bad.conf").string() +

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "keyboard/keys.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 
 extern char** environ;
 

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <string>
 
+#include "platform/common/web_address.hpp"
+#include "platform/common/web_keys.hpp"
 #include "platform/posix/device.hpp"
 #include "platform/sdl/keys.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 
 namespace {
 
@@ -81,42 +83,46 @@ TEST(Letterbox, MovesOffTheSpaceStillMap) {
 struct KeyCase {
   SDL_Scancode scancode;
   SDL_Keycode keycode;
+  const char* web_code;  // the browser's KeyboardEvent.code and .key for the same key
+  const char* web_key;
   int code;
 };
 
+// The desktop and the browser give one code for one key.
 TEST(KeyMap, PhysicalKeysGiveVirtualKeyCodes) {
   const KeyCase cases[] = {
-      {SDL_SCANCODE_A, SDLK_a, 65},
-      {SDL_SCANCODE_J, SDLK_j, 74},
-      {SDL_SCANCODE_Z, SDLK_z, 90},
-      {SDL_SCANCODE_Y, SDLK_y, 89},
-      {SDL_SCANCODE_Z, SDLK_y, 89},  // German layout: the label counts
-      {SDL_SCANCODE_Q, 0x0439, 81},  // a Cyrillic layout still plays the letter keys
-      {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
-      {SDL_SCANCODE_UP, SDLK_UP, 38},
-      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
-      {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+      {SDL_SCANCODE_A, SDLK_a, "KeyA", "a", 65},
+      {SDL_SCANCODE_J, SDLK_j, "KeyJ", "J", 74},
+      {SDL_SCANCODE_Z, SDLK_z, "KeyZ", "z", 90},
+      {SDL_SCANCODE_Y, SDLK_y, "KeyY", "y", 89},
+      {SDL_SCANCODE_Z, SDLK_y, "KeyZ", "y", 89},  // German layout: the label counts
+      {SDL_SCANCODE_Q, 0x0439, "KeyQ", "\u0439", 81},  // a Cyrillic layout still plays the letter keys
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, "ArrowLeft", "ArrowLeft", 37},
+      {SDL_SCANCODE_UP, SDLK_UP, "ArrowUp", "ArrowUp", 38},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, "ArrowRight", "ArrowRight", 39},
+      {SDL_SCANCODE_DOWN, SDLK_DOWN, "ArrowDown", "ArrowDown", 40},
       // Keypad with Num Lock on, and off (the key then reports a cursor key).
-      {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
-      {SDL_SCANCODE_KP_0, SDLK_INSERT, 96},
-      {SDL_SCANCODE_KP_1, SDLK_KP_1, 97},
-      {SDL_SCANCODE_KP_1, SDLK_END, 97},
-      {SDL_SCANCODE_KP_4, SDLK_KP_4, 100},
-      {SDL_SCANCODE_KP_4, SDLK_LEFT, 100},
-      {SDL_SCANCODE_KP_8, SDLK_KP_8, 104},
-      {SDL_SCANCODE_KP_8, SDLK_UP, 104},
-      {SDL_SCANCODE_F1, SDLK_F1, 112},
-      {SDL_SCANCODE_F5, SDLK_F5, 116},
-      {SDL_SCANCODE_F9, SDLK_F9, 120},
+      {SDL_SCANCODE_KP_0, SDLK_KP_0, "Numpad0", "0", 96},
+      {SDL_SCANCODE_KP_0, SDLK_INSERT, "Numpad0", "Insert", 96},
+      {SDL_SCANCODE_KP_1, SDLK_KP_1, "Numpad1", "1", 97},
+      {SDL_SCANCODE_KP_1, SDLK_END, "Numpad1", "End", 97},
+      {SDL_SCANCODE_KP_4, SDLK_KP_4, "Numpad4", "4", 100},
+      {SDL_SCANCODE_KP_4, SDLK_LEFT, "Numpad4", "ArrowLeft", 100},
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, "Numpad8", "8", 104},
+      {SDL_SCANCODE_KP_8, SDLK_UP, "Numpad8", "ArrowUp", 104},
+      {SDL_SCANCODE_F1, SDLK_F1, "F1", "F1", 112},
+      {SDL_SCANCODE_F5, SDLK_F5, "F5", "F5", 116},
+      {SDL_SCANCODE_F9, SDLK_F9, "F9", "F9", 120},
       // Keys the app does not use.
-      {SDL_SCANCODE_F10, SDLK_F10, 0},
-      {SDL_SCANCODE_1, SDLK_1, 0},
-      {SDL_SCANCODE_SPACE, SDLK_SPACE, 0},
-      {SDL_SCANCODE_RETURN, SDLK_RETURN, 0},
+      {SDL_SCANCODE_F10, SDLK_F10, "F10", "F10", 0},
+      {SDL_SCANCODE_1, SDLK_1, "Digit1", "1", 0},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, "Space", " ", 0},
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, "Enter", "Enter", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "scancode " << c.scancode << " keycode " << c.keycode);
     EXPECT_EQ(tb::virtual_key(c.scancode, c.keycode), c.code);
+    EXPECT_EQ(tb::web_virtual_key(c.web_code, c.web_key), c.code) << c.web_code;
   }
 }
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "engine/draw_list.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "platform/sdl/ad_placeholder.hpp"
+#include "platform/common/ad_placeholder.hpp"
 
 #include <algorithm>
 
 #include "engine/sprite.hpp"
-#include "platform/sdl/renderer.hpp"
 
 namespace tb {
 namespace {
@@ -18,29 +17,29 @@ AdPlaceholder::Box AdPlaceholder::close_mark() const {
   return {w_ - side * 1.25, side * 0.25, side, side};
 }
 
-void AdPlaceholder::draw(SDL_Renderer* sdl, SdlRenderer& pictures, int w, int h) {
+AdPlaceholder::Scene AdPlaceholder::scene(int w, int h) {
   w_ = w;
   h_ = h;
-  if (!catalogue_) return;
+  Scene out;
+  if (!catalogue_) return out;
   auto picture = [this](const char* name) { return catalogue_->find(name); };
   ads::SimulatedNetwork::View v = network_.view();
   if (v.banner) {
     if (const Sprite* s = picture("reklam_yeri_bant"))
-      pictures.draw_picture(*s, 0, v.banner_x, v.banner_y, ads::SimulatedNetwork::kBannerWidth / s->width);
+      out.pieces.push_back({s, 0, v.banner_x, v.banner_y, ads::SimulatedNetwork::kBannerWidth / s->width});
   }
-  if (v.card == ads::SimulatedNetwork::Card::none) return;
-  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl, 20, 24, 36, 235);
-  SDL_RenderFillRect(sdl, nullptr);
+  if (v.card == ads::SimulatedNetwork::Card::none) return out;
+  out.dim = true;
   bool rewarded = v.card == ads::SimulatedNetwork::Card::rewarded;
   if (const Sprite* s = picture(rewarded ? "reklam_yeri_odul" : "reklam_yeri_kart")) {
     double k = std::min(w * 0.8 / s->width, h * 0.8 / s->height);
-    pictures.draw_picture(*s, 0, (w - s->width * k) / 2, (h - s->height * k) / 2, k);
+    out.pieces.push_back({s, 0, (w - s->width * k) / 2, (h - s->height * k) / 2, k});
   }
   if (const Sprite* s = picture("reklam_yeri_kapat")) {
     Box b = close_mark();
-    pictures.draw_picture(*s, v.card_closable ? 1 : 0, b.x, b.y, b.w / s->width);
+    out.pieces.push_back({s, v.card_closable ? 1 : 0, b.x, b.y, b.w / s->width});
   }
+  return out;
 }
 
 bool AdPlaceholder::press(double x, double y) {

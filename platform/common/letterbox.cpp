@@ -1,4 +1,4 @@
-#include "platform/sdl/letterbox.hpp"
+#include "platform/common/letterbox.hpp"
 
 #include <algorithm>
 

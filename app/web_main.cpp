@@ -1,0 +1,126 @@
+// The browser page's app: the same options, script runner, features and
+// start-up as the desktop, on the web platform. The page's glue fetches the
+// pictures and the sound bank into the virtual file system, then calls main;
+// from then on the page's animation frames and events call in below.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "app/assets.hpp"
+#include "app/features.hpp"
+#include "app/options.hpp"
+#include "app/script.hpp"
+#include "app/start.hpp"
+#include "engine/world.hpp"
+#include "platform/common/web_keys.hpp"
+#include "platform/web/web_platform.hpp"
+
+extern "C" {
+void tb_page_start(const float* ring, int ring_frames, const void* slots);
+void tb_page_over(int status);
+}
+
+namespace {
+
+struct WebApp {
+  tb::Options opt;
+  tb::Script script;
+  tb::LoadedAssets assets;
+  tb::WebPlatform platform;
+  tb::FixedDevice scripted;
+  std::unique_ptr<tb::World> world;
+  tb::FramePacer pacer;
+  std::unique_ptr<tb::ScriptRun> run;
+  std::unique_ptr<tb::FrameLoop> loop;
+  bool over = false;
+};
+
+WebApp* app = nullptr;
+
+// Runs what is due; false once the run is over (the page is told once).
+bool tick() {
+  if (!app || app->over) return false;
+  if (!app->loop->tick()) {
+    app->over = true;
+    std::cout.flush();
+    tb_page_over(app->run->status());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int tb_web_frame() { return tick() ? 1 : 0; }
+// A touch or key went down: its frame runs now rather than at the next animation frame.
+EMSCRIPTEN_KEEPALIVE void tb_web_press() { tick(); }
+EMSCRIPTEN_KEEPALIVE void tb_web_pointer(int op, int mouse, int id, double x, double y) {
+  if (app) app->platform.pointer(static_cast<tb::PageInput::PointerOp>(op), mouse != 0, id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE int tb_web_key(const char* code, const char* key, int down) {
+  int vk = tb::web_virtual_key(code, key);
+  if (app && vk) app->platform.key(vk, down != 0);
+  return vk != 0;
+}
+EMSCRIPTEN_KEEPALIVE void tb_web_hidden(int hidden) {
+  if (app) app->platform.set_hidden(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void tb_web_resize(int width, int height, int device_width, int device_height) {
+  if (app) app->platform.resize(width, height, device_width, device_height);
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  // `--trace` (the page's ?trace=1) prints the trace to the console.
+  std::vector<char*> args;
+  bool trace = false;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--trace") trace = true;
+    else args.push_back(argv[i]);
+  }
+  std::string error;
+  auto opt = tb::parse_options(static_cast<int>(args.size()), args.data(), error);
+  if (!opt) {
+    std::cerr << "tinyband: " << error << '\n';
+    return 2;
+  }
+  app = new WebApp;
+  WebApp& a = *app;
+  a.opt = *opt;
+  if (!tb::load_script(a.opt, a.script)) return 2;
+  std::string folder = tb::asset_folder(a.opt.assets ? &*a.opt.assets : nullptr);
+  // Sounds asked for ahead of their play are decoded on a worker, as on the desktop.
+  a.assets = tb::load_sounds(folder, true);
+  if (!a.assets.sounds) std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
+  a.platform.mixer.set_sounds(a.assets.sounds);
+  if (a.assets.sounds) a.assets.sounds->set_users(&a.platform.mixer);
+
+  // Under a script the device facts are the script's, as in the headless runner.
+  tb::apply_device_options(a.opt, a.scripted);
+  a.platform.ads.set_fill(a.opt.ad_ready);
+  bool driven = a.opt.script.has_value();
+  tb::Services services = a.platform.services();
+  services.sounds = a.assets.sounds;
+  if (driven) services.device = &a.scripted;
+
+  a.world = std::make_unique<tb::World>(services, a.opt.seed);
+  if (trace) a.world->trace().set_sink([](const std::string& line) { std::cout << line << std::endl; });
+  if (!tb::build_app(*a.world, a.opt, folder)) return 1;
+  a.platform.attach(*a.world);
+  a.world->start(tb::kStartRoom);
+
+  std::int64_t frames = a.opt.frames ? *a.opt.frames : a.script.last_frame() + 60;
+  a.run = std::make_unique<tb::ScriptRun>(a.script, tb::ScriptTargets{&a.scripted, &a.platform.ads, nullptr},
+                                          std::cout, std::cerr);
+  a.platform.feed_input = !driven;
+  a.loop = std::make_unique<tb::FrameLoop>(*a.world, a.platform, a.pacer, driven ? a.run.get() : nullptr,
+                                           driven || a.opt.frames ? frames : tb::FrameLoop::kNoLastFrame);
+  a.platform.audio.start();
+  tb_page_start(a.platform.audio.ring(), tb::WebAudio::kRingFrames, a.platform.audio.slots());
+  return 0;
+}

@@ -1,0 +1,58 @@
+#include "platform/common/picture_quad.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/draw_list.hpp"
+
+namespace tb {
+
+bool use_high_density(const Letterbox& box, const SpriteCatalogue* catalogue) {
+  return box.scale > kHighDensityAbove && catalogue && !catalogue->atlases_2x.empty();
+}
+
+std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& box, bool high) {
+  const Sprite& s = *item.sprite;
+  high = high && !s.cells_2x.empty();
+  const auto& cells = high ? s.cells_2x : s.cells_1x;
+  if (item.frame < 0 || static_cast<std::size_t>(item.frame) >= cells.size()) return std::nullopt;
+  const AtlasCell& cell = cells[static_cast<std::size_t>(item.frame)];
+  if (cell.atlas < 0) return std::nullopt;
+
+  PictureQuad q;
+  q.atlas = cell.atlas;
+  auto channel = [&](int shift) { return static_cast<std::uint8_t>((item.tint >> shift) & 0xFF); };
+  q.rgba = {channel(16), channel(8), channel(0),
+            static_cast<std::uint8_t>(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255))};
+  // Rotation is counter-clockwise on screen, around the picture's origin.
+  const double rad = item.rotation * std::numbers::pi / 180.0;
+  const double c = std::cos(rad), sn = std::sin(rad);
+  const double us[4] = {0, s.width, s.width, 0};
+  const double vs[4] = {0, 0, s.height, s.height};
+  for (std::size_t i = 0; i < 4; ++i) {
+    double dx = (us[i] - s.origin_x) * item.scale_x;
+    double dy = (vs[i] - s.origin_y) * item.scale_y;
+    double rx = dx * c + dy * sn;
+    double ry = -dx * sn + dy * c;
+    q.corners[i] = {static_cast<float>(box.to_window_x(item.x + rx)),
+                    static_cast<float>(box.to_window_y(item.y + ry)),
+                    static_cast<float>(cell.x + (us[i] / s.width) * cell.w),
+                    static_cast<float>(cell.y + (vs[i] / s.height) * cell.h)};
+  }
+  return q;
+}
+
+PlacedPicture placed_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
+  PlacedPicture p;
+  p.item.sprite = &sprite;
+  p.item.frame = frame;
+  p.item.x = sprite.origin_x;  // so the picture's top left lands on (x, y)
+  p.item.y = sprite.origin_y;
+  p.at.scale = scale;
+  p.at.left = x;
+  p.at.top = y;
+  return p;
+}
+
+}  // namespace tb

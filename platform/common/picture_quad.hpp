@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/draw_list.hpp"
+#include "engine/sprite.hpp"
+#include "platform/common/letterbox.hpp"
+
+namespace tb {
+
+
+// Above 1.5 device pixels per space pixel the 2x pictures are drawn: shrinking
+// them stays sharp where stretching the 1x ones blurs, and up to there the 1x
+// ones stay close to their size with four times lighter atlases.
+inline constexpr double kHighDensityAbove = 1.5;
+bool use_high_density(const Letterbox& box, const SpriteCatalogue* catalogue);
+
+// One corner of a drawn picture: output pixels and atlas pixels.
+struct QuadCorner {
+  float x = 0, y = 0;
+  float u = 0, v = 0;
+};
+
+// A draw item as four corners (top left, top right, bottom right, bottom
+// left) on one atlas page, with its tint and alpha as 8-bit RGBA.
+struct PictureQuad {
+  int atlas = -1;
+  std::array<QuadCorner, 4> corners{};
+  std::array<std::uint8_t, 4> rgba{};
+};
+
+// Where the item lands in an output fitted by `box`; nothing when the build
+// rendered no such frame at that density (the picture is then left out).
+std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& box, bool high);
+
+// A picture drawn over the output rather than in the space (an
+// advertisement): its top left at (x, y) output pixels, `scale` output pixels
+// a picture pixel, as a draw item and the fit it is drawn with.
+struct PlacedPicture {
+  DrawItem item;
+  Letterbox at;
+};
+PlacedPicture placed_picture(const Sprite& sprite, int frame, double x, double y, double scale);
+
+}  // namespace tb

@@ -1,0 +1,314 @@
+// The page's side of the web platform: WebGL drawing, Web Audio output,
+// local storage and the page's events, handed to the C++ side (web_main.cpp).
+mergeInto(LibraryManager.library, {
+  $TB: {
+    gl: null,
+    atlases: [[], []],
+    audio: null,
+    hidden: false,
+    over: undefined,
+    frameMs: [],
+    touchToSound: [],
+    touchDelivery: [],
+  },
+
+  tb_storage_read__deps: ['$TB'],
+  tb_storage_read: function (name) {
+    var value = null;
+    try { value = window.localStorage.getItem(UTF8ToString(name)); } catch (e) { value = null; }
+    if (value === null) return 0;
+    var size = lengthBytesUTF8(value) + 1;
+    var p = _malloc(size);
+    stringToUTF8(value, p, size);
+    return p;
+  },
+  tb_storage_write: function (name, content) {
+    try {
+      window.localStorage.setItem(UTF8ToString(name), UTF8ToString(content));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  tb_online: function () { return navigator.onLine ? 1 : 0; },
+  tb_open_url: function (address) {
+    window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
+  },
+
+  tb_gl_atlas__deps: ['$TB'],
+  tb_gl_atlas: function (high, index, path) {
+    TB.atlases[high][index] = { path: UTF8ToString(path), texture: null, w: 1, h: 1 };
+  },
+
+  tb_gl_begin__deps: ['$TB'],
+  tb_gl_begin: function (width, height, background, left, top, w, h) {
+    var g = TB.gl;
+    if (!g) {
+      var gl = Module.canvas.getContext('webgl', { alpha: false, antialias: false, premultipliedAlpha: false });
+      if (!gl) return;
+      var shader = function (type, text) {
+        var s = gl.createShader(type);
+        gl.shaderSource(s, text);
+        gl.compileShader(s);
+        return s;
+      };
+      var program = gl.createProgram();
+      gl.attachShader(program, shader(gl.VERTEX_SHADER,
+        'attribute vec2 pos; attribute vec2 uv; attribute vec4 col;' +
+        'uniform vec2 view; uniform vec2 tex; varying vec2 vuv; varying vec4 vcol;' +
+        'void main() { gl_Position = vec4(pos.x / view.x * 2.0 - 1.0, 1.0 - pos.y / view.y * 2.0, 0.0, 1.0);' +
+        ' vuv = uv / tex; vcol = col; }'));
+      gl.attachShader(program, shader(gl.FRAGMENT_SHADER,
+        'precision mediump float; uniform sampler2D image; varying vec2 vuv; varying vec4 vcol;' +
+        'void main() { gl_FragColor = texture2D(image, vuv) * vcol; }'));
+      gl.linkProgram(program);
+      gl.useProgram(program);
+      g = TB.gl = {
+        gl: gl, buffer: gl.createBuffer(),
+        view: gl.getUniformLocation(program, 'view'), tex: gl.getUniformLocation(program, 'tex'),
+        pos: gl.getAttribLocation(program, 'pos'), uv: gl.getAttribLocation(program, 'uv'),
+        col: gl.getAttribLocation(program, 'col'),
+      };
+      gl.bindBuffer(gl.ARRAY_BUFFER, g.buffer);
+      gl.enableVertexAttribArray(g.pos);
+      gl.enableVertexAttribArray(g.uv);
+      gl.enableVertexAttribArray(g.col);
+      gl.vertexAttribPointer(g.pos, 2, gl.FLOAT, false, 32, 0);
+      gl.vertexAttribPointer(g.uv, 2, gl.FLOAT, false, 32, 8);
+      gl.vertexAttribPointer(g.col, 4, gl.FLOAT, false, 32, 16);
+      gl.enable(gl.BLEND);
+      gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+    }
+    var gl = g.gl;
+    gl.viewport(0, 0, width, height);
+    gl.uniform2f(g.view, width, height);
+    gl.disable(gl.SCISSOR_TEST);
+    gl.clearColor(0, 0, 0, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    // The 800 x 480 space: its background colour, and nothing drawn outside it.
+    var x = Math.round(left), y = Math.round(top), sw = Math.round(w), sh = Math.round(h);
+    gl.enable(gl.SCISSOR_TEST);
+    gl.scissor(x, height - y - sh, sw, sh);
+    gl.clearColor(((background >> 16) & 255) / 255, ((background >> 8) & 255) / 255, (background & 255) / 255, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+  },
+
+  // From here on the ad placeholder: over the whole canvas, the card's dark
+  // backdrop first when it shows.
+  tb_gl_over__deps: ['$TB'],
+  tb_gl_over: function (dim, r, g, b, a) {
+    var g0 = TB.gl;
+    if (!g0) return;
+    var gl = g0.gl;
+    gl.disable(gl.SCISSOR_TEST);
+    if (!dim) return;
+    if (!g0.white) {
+      g0.white = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, g0.white);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
+    }
+    var w = Module.canvas.width, h = Module.canvas.height, c = [r / 255, g / 255, b / 255, a / 255];
+    var corner = function (x, y) { return [x, y, 0, 0].concat(c); };
+    var quad = [].concat(corner(0, 0), corner(w, 0), corner(w, h), corner(0, 0), corner(w, h), corner(0, h));
+    gl.bindTexture(gl.TEXTURE_2D, g0.white);
+    gl.uniform2f(g0.tex, 1, 1);
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array(quad), gl.STREAM_DRAW);
+    gl.drawArrays(gl.TRIANGLES, 0, 6);
+  },
+
+  tb_gl_draw__deps: ['$TB'],
+  tb_gl_draw: function (high, atlas, vertices, count) {
+    var g = TB.gl;
+    var page = TB.atlases[high][atlas];
+    if (!g || !page) return;
+    var gl = g.gl;
+    if (!page.texture) {
+      var image = Module.tbImages && Module.tbImages[page.path];
+      if (!image) return;  // not fetched: left out, as a picture the build did not render
+      page.texture = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, page.texture);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, image);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      page.w = image.width;
+      page.h = image.height;
+    }
+    gl.bindTexture(gl.TEXTURE_2D, page.texture);
+    gl.uniform2f(g.tex, page.w, page.h);
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 8), gl.STREAM_DRAW);
+    gl.drawArrays(gl.TRIANGLES, 0, count);
+  },
+
+  tb_page_over__deps: ['$TB'],
+  tb_page_over: function (status) { TB.over = status; },
+
+  tb_page_start__deps: ['$TB'],
+  tb_page_start: function (ring, ringFrames, slots) {
+    var canvas = Module.canvas;
+    window.tinyband = TB;
+    var resize = function () {
+      var dpr = window.devicePixelRatio || 1;
+      var cw = canvas.clientWidth, ch = canvas.clientHeight;
+      // Past 2 pixels per space pixel the 2x pictures only get stretched, so
+      // the canvas stops there and the page scales it up: the same picture
+      // for far fewer pixels to fill.
+      var fit = Math.min(cw / 800, ch / 480);
+      var k = Math.min(dpr, Math.max(1, fit > 0 ? 2 / fit : dpr));
+      var w = Math.max(1, Math.round(cw * k)), h = Math.max(1, Math.round(ch * k));
+      if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+      }
+      _tb_web_resize(w, h, Math.max(1, Math.round(cw * dpr)), Math.max(1, Math.round(ch * dpr)));
+    };
+    resize();
+    window.addEventListener('resize', resize);
+    window.addEventListener('orientationchange', resize);
+
+    // The context is made (or resumed) inside the first touch or key, as
+    // browsers require; the mixer waits with that first sound until it runs.
+    var startAudio = function () {
+      if (TB.audio) {
+        if (!TB.hidden && TB.audio.context.state === 'suspended') TB.audio.context.resume();
+        return;
+      }
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      var context;
+      try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) { return; }
+      var a = TB.audio = { context: context, node: null };
+      // The worklet plays from the ring the mixer's thread writes (WebAudio,
+      // web_platform.hpp): slots 0 played, 1 written, 2 times found dry.
+      var code =
+        'class Out extends AudioWorkletProcessor {' +
+        ' constructor(options) { super(); const o = options.processorOptions;' +
+        '  this.ring = new Float32Array(o.memory, o.ring, o.frames * 2);' +
+        '  this.slots = new Uint32Array(o.memory, o.slots, 3); this.frames = o.frames; }' +
+        ' process(inputs, outputs) {' +
+        '  const l = outputs[0][0], r = outputs[0][1] || l, n = l.length;' +
+        '  const read = Atomics.load(this.slots, 0), have = (Atomics.load(this.slots, 1) - read) >>> 0;' +
+        '  const m = Math.min(n, have);' +
+        '  for (let i = 0; i < m; ++i) { const at = ((read + i) % this.frames) * 2; l[i] = this.ring[at]; r[i] = this.ring[at + 1]; }' +
+        '  if (m < n) Atomics.add(this.slots, 2, 1);' +
+        '  Atomics.store(this.slots, 0, (read + m) >>> 0);' +
+        '  return true; } }' +
+        'registerProcessor("tinyband-out", Out);';
+      var url = URL.createObjectURL(new Blob([code], { type: 'application/javascript' }));
+      context.audioWorklet.addModule(url).then(function () {
+        a.node = new AudioWorkletNode(context, 'tinyband-out', {
+          numberOfInputs: 0, outputChannelCount: [2],
+          processorOptions: { memory: HEAPF32.buffer, ring: ring, frames: ringFrames, slots: slots },
+        });
+        a.node.connect(context.destination);
+        TB.baseLatency = context.baseLatency || 0;
+        // The device takes its buffer (baseLatency) at once: keep that and a
+        // quantum ahead at least.
+        Atomics.store(HEAPU32, (slots >> 2) + 5, Math.ceil(TB.baseLatency * 48000 / 128) * 128 + 128);
+        TB.outputLatency = context.outputLatency || 0;
+      });
+    };
+    // Touch to sound in the audio device's own time: from the frame it had
+    // played when the page handled the touch to the frame the touch's note
+    // starts at (slots 3 and 4: where the latest sound started, how many have).
+    var slot = function (i) { return Atomics.load(HEAPU32, (slots >> 2) + i); };
+    TB.slots = slot;
+    var watch = null;
+    var touched = function () {
+      if (watch !== null || !TB.audio || !TB.audio.node) return;
+      var played = slot(0), starts = slot(4), since = performance.now();
+      watch = setInterval(function () {
+        if (slot(4) !== starts) TB.touchToSound.push(((slot(3) - played) | 0) / 48);
+        if (slot(4) !== starts || performance.now() - since > 2000) {
+          clearInterval(watch);
+          watch = null;
+        }
+      }, 1);
+    };
+
+    var soon = new MessageChannel();
+    var pressPending = false;
+    // A press runs its frame at once, in a task queued behind the pointer
+    // events of the same touch (the browser sends a chord's fingers one
+    // after another), so a chord lands in one frame.
+    soon.port1.onmessage = function () {
+      pressPending = false;
+      _tb_web_press();
+    };
+    var press = function () {
+      if (pressPending) return;
+      pressPending = true;
+      // The browser's most urgent kind of task where it has one.
+      if (window.scheduler && window.scheduler.postTask)
+        window.scheduler.postTask(soon.port1.onmessage, { priority: 'user-blocking' });
+      else soon.port2.postMessage(0);
+    };
+    var point = function (op, e) {
+      var rect = canvas.getBoundingClientRect();
+      var x = (e.clientX - rect.left) * canvas.width / Math.max(1, rect.width);
+      var y = (e.clientY - rect.top) * canvas.height / Math.max(1, rect.height);
+      _tb_web_pointer(op, e.pointerType === 'mouse' ? 1 : 0, e.pointerId, x, y);
+    };
+    canvas.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      startAudio();
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+      TB.touchDelivery.push(performance.now() - e.timeStamp);
+      touched();
+      point(0, e);
+      press();
+    });
+    canvas.addEventListener('pointermove', function (e) { e.preventDefault(); point(1, e); });
+    canvas.addEventListener('pointerup', function (e) { e.preventDefault(); point(2, e); });
+    canvas.addEventListener('pointercancel', function (e) { point(3, e); });
+    ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'dblclick', 'selectstart'].forEach(function (name) {
+      canvas.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
+    });
+    var key = function (down, e) {
+      if (e.ctrlKey || e.metaKey || e.altKey) return;
+      if (down && e.code === 'F11') {
+        e.preventDefault();
+        if (document.fullscreenElement) document.exitFullscreen();
+        else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+        return;
+      }
+      var text = function (s) {
+        var size = lengthBytesUTF8(s) + 1, p = _malloc(size);
+        stringToUTF8(s, p, size);
+        return p;
+      };
+      var c = text(e.code || ''), k = text(e.key || '');
+      var used = _tb_web_key(c, k, down ? 1 : 0);
+      _free(c);
+      _free(k);
+      if (used) {
+        e.preventDefault();
+        if (down) { startAudio(); press(); }
+      }
+    };
+    window.addEventListener('keydown', function (e) { if (!e.repeat) key(true, e); else e.preventDefault(); });
+    window.addEventListener('keyup', function (e) { key(false, e); });
+    var visibility = function () {
+      var hidden = document.visibilityState === 'hidden';
+      if (hidden === TB.hidden) return;
+      TB.hidden = hidden;
+      _tb_web_hidden(hidden ? 1 : 0);
+      if (TB.audio) {
+        if (hidden) TB.audio.context.suspend();
+        else TB.audio.context.resume();
+      }
+    };
+    document.addEventListener('visibilitychange', visibility);
+
+    var frame = function () {
+      var t = performance.now();
+      var going = _tb_web_frame();
+      TB.frameMs.push(performance.now() - t);
+      if (TB.frameMs.length > 600) TB.frameMs.shift();
+      if (going) window.requestAnimationFrame(frame);
+    };
+    window.requestAnimationFrame(frame);
+  },
+});

@@ -1,0 +1,198 @@
+#include "platform/web/web_platform.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/draw_list.hpp"
+#include "engine/world.hpp"
+#include "platform/common/picture_quad.hpp"
+#include "platform/common/web_address.hpp"
+
+// The page's side, in web_glue.js.
+extern "C" {
+char* tb_storage_read(const char* name);
+int tb_storage_write(const char* name, const char* content);
+int tb_online();
+void tb_open_url(const char* address);
+void tb_gl_atlas(int high, int index, const char* path);
+void tb_gl_begin(int width, int height, unsigned background, double left, double top, double w,
+                 double h);
+void tb_gl_draw(int high, int atlas, const float* vertices, int count);
+void tb_gl_over(int dim, int r, int g, int b, int a);
+}
+
+namespace tb {
+
+std::optional<std::string> WebStorage::read(std::string_view name) {
+  char* value = tb_storage_read(std::string(name).c_str());
+  if (!value) return std::nullopt;
+  std::string out(value);
+  std::free(value);
+  return out;
+}
+
+bool WebStorage::write_atomic(std::string_view name, std::string_view content) {
+  return tb_storage_write(std::string(name).c_str(), std::string(content).c_str()) != 0;
+}
+
+bool WebDevice::network_connected() const { return tb_online() != 0; }
+
+void WebDevice::open_url(std::string_view address) {
+  if (openable_url(address)) tb_open_url(std::string(address).c_str());
+}
+
+WebPlatform::WebPlatform() { ads.set_clock(&FramePacer::monotonic); }
+
+Services WebPlatform::services() {
+  Services s;
+  s.storage = &storage;
+  s.audio = &mixer;
+  s.device = &device;
+  s.ads = &ads;
+  return s;
+}
+
+void WebPlatform::attach(World& world) {
+  catalogue_ = &world.sprites();
+  ad_placeholder.set_catalogue(catalogue_);
+  for (int high = 0; high < 2; ++high) {
+    const auto& files = high ? catalogue_->atlases_2x : catalogue_->atlases_1x;
+    for (std::size_t i = 0; i < files.size(); ++i)
+      tb_gl_atlas(high, static_cast<int>(i), files[i].c_str());
+  }
+}
+
+void WebPlatform::pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y) {
+  // An advertisement on the page takes a new press first, as on the desktop.
+  const double k = canvas_per_device();
+  if (op == PageInput::PointerOp::down && ad_placeholder.press(x / k, y / k)) return;
+  if (feed_input) input_.pointer(op, mouse, id, x, y, Letterbox::fit(canvas_w_, canvas_h_));
+}
+
+void WebPlatform::key(int code, bool down) {
+  if (feed_input) input_.key(code, down);
+}
+
+void WebPlatform::set_hidden(bool hidden) {
+  // The page's glue suspends and resumes the audio context around this.
+  if (hidden) input_.release_everything();
+}
+
+void WebPlatform::resize(int width, int height, int device_width, int device_height) {
+  canvas_w_ = std::max(1, width);
+  canvas_h_ = std::max(1, height);
+  device.width = std::max(1, device_width);
+  device.height = std::max(1, device_height);
+}
+
+Events WebPlatform::pump(World& world) { return {input_.pump(world.input()), false}; }
+
+void WebPlatform::present(const DrawList& list) {
+  Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);
+  const bool high = use_high_density(box, catalogue_);
+  Frame frame;
+  frame.width = canvas_w_;
+  frame.height = canvas_h_;
+  frame.background = list.background;
+  frame.vertices.reserve(last_.vertices.size());
+  auto add = [&frame](const PictureQuad& q, bool item_high, bool over) {
+    static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    // Consecutive pictures on one atlas page go to the GPU in one call.
+    if (frame.batches.empty() || frame.batches.back().atlas != q.atlas ||
+        frame.batches.back().high != item_high || frame.batches.back().over != over)
+      frame.batches.push_back({q.atlas, item_high, over, frame.vertices.size() / 8, 0});
+    for (std::size_t i : kTriangles) {
+      const QuadCorner& c = q.corners[i];
+      frame.vertices.insert(frame.vertices.end(), {c.x, c.y, c.u, c.v, q.rgba[0] / 255.0f,
+                                                   q.rgba[1] / 255.0f, q.rgba[2] / 255.0f,
+                                                   q.rgba[3] / 255.0f});
+    }
+    frame.batches.back().count += 6;
+  };
+  for (const DrawItem& item : list.items) {
+    if (!item.sprite || item.sprite->width <= 0 || item.sprite->height <= 0) continue;
+    // A picture the build did not render is left out, as on the desktop.
+    if (auto q = picture_quad(item, box, high)) add(*q, high && !item.sprite->cells_2x.empty(), false);
+  }
+  // The ad placeholder, over the whole canvas as over the desktop's window,
+  // laid out in the device pixels the app places the banner in.
+  AdPlaceholder::Scene ad = ad_placeholder.scene(device.width, device.height);
+  const double k = canvas_per_device();
+  frame.dim = ad.dim;
+  for (const AdPlaceholder::Piece& piece : ad.pieces) {
+    PlacedPicture p = placed_picture(*piece.sprite, piece.frame, piece.x * k, piece.y * k, piece.scale * k);
+    const bool piece_high = use_high_density(p.at, catalogue_);
+    if (auto q = picture_quad(p.item, p.at, piece_high))
+      add(*q, piece_high && !piece.sprite->cells_2x.empty(), true);
+  }
+  // A frame that looks like the last one is not drawn again: the canvas keeps
+  // showing it, and the page fills no pixels for nothing.
+  if (frame == last_) return;
+  tb_gl_begin(frame.width, frame.height, frame.background, box.left, box.top,
+              kSpaceWidth * box.scale, kSpaceHeight * box.scale);
+  bool over = false;
+  for (const Batch& b : frame.batches) {
+    if (b.over && !over) {
+      over = true;
+      const auto* c = AdPlaceholder::kDim;
+      tb_gl_over(frame.dim, c[0], c[1], c[2], c[3]);
+    }
+    tb_gl_draw(b.high, b.atlas, frame.vertices.data() + b.first * 8, static_cast<int>(b.count));
+  }
+  if (!over && frame.dim) {
+    const auto* c = AdPlaceholder::kDim;
+    tb_gl_over(1, c[0], c[1], c[2], c[3]);
+  }
+  last_ = std::move(frame);
+}
+
+WebAudio::~WebAudio() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void WebAudio::start() {
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+}
+
+void WebAudio::run() {
+  using Clock = std::chrono::steady_clock;
+  std::uint32_t dry_seen = 0;
+  Clock::time_point steady = Clock::now();
+  while (!stop_) {
+    // The lead follows the gaps the worklet met.
+    std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
+    const std::uint32_t least =
+        std::clamp(slots_[kDeviceLead].load(std::memory_order_relaxed), kLeastLead, kMostLead);
+    std::uint32_t lead = std::max(lead_.load(std::memory_order_relaxed), least);
+    if (dry != dry_seen) {
+      dry_seen = dry;
+      lead = std::min(lead + kChunk, kMostLead);
+      steady = Clock::now();
+    } else if (lead > least && Clock::now() - steady > std::chrono::milliseconds(500)) {
+      lead -= kChunk;
+      steady = Clock::now();
+    }
+    lead_.store(lead, std::memory_order_relaxed);
+
+    const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
+    const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+    if (write - read + kChunk > lead) {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      continue;
+    }
+    const int sounding = mixer_.sounding();
+    mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
+    if (mixer_.sounding() > sounding) {
+      slots_[kStartedAt].store(write, std::memory_order_relaxed);
+      slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
+    }
+    slots_[kWrite].store(write + kChunk, std::memory_order_release);
+  }
+}
+
+}  // namespace tb
