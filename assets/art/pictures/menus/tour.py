@@ -161,13 +161,16 @@ def front_bird_full(f):
 
 
 def pointing_hand(f, mirror):
-    """A white glove pointing left (mirrored: right), its finger nudging forward."""
+    """A white glove pointing left (mirrored: right): one finger out, the others curled,
+    the thumb on top; the finger nudges forward."""
     nudge = 4 * math.sin(2 * math.pi * f / FRAMES)
+    edge = 'stroke="#8E9AAF" stroke-width="5" stroke-linejoin="round"'
     body = (f'<g transform="translate({-nudge:.1f} 0)">'
-            '<rect x="10" y="24" width="60" height="18" rx="9" fill="#FFFFFF" stroke="#8E9AAF" stroke-width="5"/>'
-            '<ellipse cx="80" cy="38" rx="26" ry="24" fill="#FFFFFF" stroke="#8E9AAF" stroke-width="5"/>'
-            '<path d="M68 50 h22 M70 58 h18" stroke="#8E9AAF" stroke-width="4" stroke-linecap="round"/>'
-            '<rect x="98" y="24" width="10" height="30" rx="4" fill="#F27BA5" stroke="#8A2E58" stroke-width="3"/>'
+            f'<rect x="8" y="22" width="62" height="22" rx="11" fill="#FFFFFF" {edge}/>'
+            f'<rect x="52" y="18" width="46" height="44" rx="20" fill="#FFFFFF" {edge}/>'
+            '<path d="M58 46 h26 M58 56 h24" stroke="#8E9AAF" stroke-width="4" stroke-linecap="round"/>'
+            f'<ellipse cx="74" cy="16" rx="16" ry="9" transform="rotate(-15 74 16)" fill="#FFFFFF" {edge}/>'
+            '<rect x="96" y="22" width="12" height="36" rx="5" fill="#F27BA5" stroke="#8A2E58" stroke-width="3"/>'
             '</g>')
     if mirror:
         body = f'<g transform="translate(110 0) scale(-1 1)">{body}</g>'
