@@ -1,11 +1,18 @@
 #include "app/deployment_file.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
+
+#include "app/bounded_file.hpp"
+#include "engine/text.hpp"
 
 namespace tb {
+namespace {
+
+// A few identifiers and an address: far below this.
+constexpr std::size_t kMaxDeploymentBytes = 64 * 1024;
+
+}  // namespace
 
 std::string deployment_file_beside_executable() {
   std::error_code ec;
@@ -16,17 +23,21 @@ std::string deployment_file_beside_executable() {
 
 Deployment read_deployment(const std::optional<std::string>& path, std::ostream& err) {
   const std::string file = path ? *path : deployment_file_beside_executable();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (path) err << "tinyband: cannot read " << file << ", using the built-in deployment settings\n";
-    return {};
+  std::string text;
+  switch (read_bounded(file, kMaxDeploymentBytes, text)) {
+    case FileRead::unreadable:
+      if (path) err << "tinyband: cannot read " << escaped(file) << ", using the built-in deployment settings\n";
+      return {};
+    case FileRead::too_large:
+      err << "tinyband: " << escaped(file) << " is larger than " << kMaxDeploymentBytes / 1024
+          << " KB, using the built-in deployment settings\n";
+      return {};
+    case FileRead::ok: break;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   Deployment d;
   std::string error;
-  if (!parse_deployment(text.str(), d, error))
-    err << "tinyband: " << file << " " << error << ", using the built-in deployment settings\n";
+  if (!parse_deployment(text, d, error))
+    err << "tinyband: " << escaped(file) << " " << escaped(error) << ", using the built-in deployment settings\n";
   return d;
 }
 

@@ -22,6 +22,7 @@ int run_headless(const tb::Options& opt) {
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
+  platform.storage.remove_stale_temporaries();
   platform.sounds = assets.sounds;
   apply_device_options(opt, platform.device);
   platform.ads.set_fill(opt.ad_ready);
@@ -68,6 +69,7 @@ int run_desktop(const tb::Options& opt) {
   platform.mixer.set_sounds(sounds);
   if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
+  storage.remove_stale_temporaries();
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
   apply_device_options(opt, scripted);

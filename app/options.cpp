@@ -1,7 +1,10 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <string>
 #include <string_view>
+
+#include "app/script.hpp"
 
 namespace tb {
 namespace {
@@ -44,7 +47,9 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     } else if (a == "--frames") {
       std::int64_t n = 0;
       if (!value(v)) return std::nullopt;
-      if (!whole(v, n) || n < 0) return error = "--frames takes a whole number", std::nullopt;
+      if (!whole(v, n) || n < 0 || n > kMaxFrames)
+        return error = "--frames takes a whole number from 0 to " + std::to_string(kMaxFrames),
+               std::nullopt;
       o.frames = n;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;

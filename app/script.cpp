@@ -1,54 +1,87 @@
 #include "app/script.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
-#include <sstream>
+#include <unordered_map>
 
-#include "engine/number.hpp"
 #include "ads/simulated_network.hpp"
+#include "app/bounded_file.hpp"
+#include "engine/number.hpp"
 #include "engine/standins.hpp"
+#include "engine/text.hpp"
 #include "engine/world.hpp"
 
 namespace tb {
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-  std::vector<std::string> out;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) out.push_back(w);
+// The words of a line; more than kMaxWords is an error of its own.
+constexpr std::size_t kMaxWords = 6;
+struct Words {
+  std::array<std::string_view, kMaxWords> w;
+  std::size_t n = 0;
+  bool too_many = false;
+  std::size_t size() const { return n; }
+  std::string_view operator[](std::size_t i) const { return w[i]; }
+};
+
+Words words(std::string_view line) {
+  Words out;
+  constexpr std::string_view ws = " \t\v\f";
+  while (true) {
+    auto b = line.find_first_not_of(ws);
+    if (b == std::string_view::npos) break;
+    auto e = line.find_first_of(ws, b);
+    if (out.n == kMaxWords) {
+      out.too_many = true;
+      break;
+    }
+    out.w[out.n++] = line.substr(b, e == std::string_view::npos ? e : e - b);
+    if (e == std::string_view::npos) break;
+    line.remove_prefix(e);
+  }
   return out;
 }
 
-bool to_int(const std::string& s, long long& v) {
+bool to_int(std::string_view s, long long& v) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool to_num(const std::string& s, double& v) {
+bool to_num(std::string_view s, double& v) {
   if (s.empty() || s.size() > 32) return false;
+  std::string text(s);
   char* end = nullptr;
-  v = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size() && std::isfinite(v);
+  v = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(v);
 }
 
-bool on_off(const std::string& s, bool& v) {
+bool on_off(std::string_view s, bool& v) {
   if (s == "on") return v = true, true;
   if (s == "off") return v = false, true;
   return false;
 }
 
+bool is_command_line(const Words& w) { return w.size() > 0 && w[0][0] != '#'; }
+
 // Fills `c` from the words after FRAME; returns an error message or "".
-std::string parse_command(const std::vector<std::string>& w, ScriptCommand& c) {
-  const std::string& name = w[1];
+// `kind_name` receives the name of a `@KIND` target.
+std::string parse_command(const Words& w, ScriptCommand& c, std::string_view& kind_name) {
+  const std::string name = escaped(w[1]);
   std::size_t args = w.size() - 2;
-  auto pointer_at = [&](std::size_t first) -> std::string {
+  auto pointer = [&](std::string_view word) {
     long long p = 0;
-    if (!to_int(w[first], p) || p < 0 || p > 9) return "pointer must be 0 to 9";
-    c.pointer = static_cast<int>(p);
+    if (!to_int(word, p) || p < 0 || p > 9) return false;
+    c.pointer = static_cast<std::uint8_t>(p);
+    return true;
+  };
+  auto pointer_at = [&](std::size_t first) -> std::string {
+    if (!pointer(w[first])) return "pointer must be 0 to 9";
     if (w.size() == first + 2 && w[first + 1].size() > 1 && w[first + 1][0] == '@') {
-      c.kind = w[first + 1].substr(1);
+      kind_name = w[first + 1].substr(1);
       return "";
     }
     if (w.size() != first + 3) return name + " takes P X Y or P @KIND";
@@ -62,10 +95,8 @@ std::string parse_command(const std::vector<std::string>& w, ScriptCommand& c) {
   }
   if (name == "up") {
     c.op = ScriptCommand::Op::up;
-    long long p = 0;
     if (args != 1) return "up takes P";
-    if (!to_int(w[2], p) || p < 0 || p > 9) return "pointer must be 0 to 9";
-    c.pointer = static_cast<int>(p);
+    if (!pointer(w[2])) return "pointer must be 0 to 9";
     return "";
   }
   if (name == "key") {
@@ -73,7 +104,7 @@ std::string parse_command(const std::vector<std::string>& w, ScriptCommand& c) {
     long long code = 0;
     if (args != 2) return "key takes CODE down|up";
     if (!to_int(w[2], code) || code < 0 || code > 255) return "bad key code";
-    c.code = static_cast<int>(code);
+    c.code = static_cast<std::uint8_t>(code);
     if (w[3] == "down") c.on = true;
     else if (w[3] == "up") c.on = false;
     else return "key takes CODE down|up";
@@ -104,33 +135,64 @@ std::string parse_command(const std::vector<std::string>& w, ScriptCommand& c) {
 
 }  // namespace
 
-bool parse_script(const std::string& text, Script& out, ScriptError& error) {
-  out.commands.clear();
-  std::istringstream in(text);
-  std::string line;
+const std::string& Script::kind(const ScriptCommand& c) const {
+  static const std::string none;
+  return c.kind < 0 ? none : kinds[static_cast<std::size_t>(c.kind)];
+}
+
+bool parse_script(std::string_view text, Script& out, ScriptError& error) {
+  out = {};
+  text = without_bom(text);
+  // Counted first so the commands take exactly the memory they need.
+  std::size_t count = 0;
+  std::string_view line;
+  for (std::string_view rest = text; next_line(rest, line);) count += is_command_line(words(line));
+  out.commands.reserve(count);
+
+  std::unordered_map<std::string_view, std::int32_t> kind_index;
   int number = 0;
   std::int64_t last = 0;
-  while (std::getline(in, line)) {
+  while (next_line(text, line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto w = words(line);
-    if (w.empty() || w[0][0] == '#') continue;
+    Words w = words(line);
+    if (!is_command_line(w)) continue;
     long long frame = 0;
     auto fail = [&](std::string m) {
       error = {number, std::move(m)};
+      out = {};
       return false;
     };
-    if (!to_int(w[0], frame) || frame < 1) return fail("frame must be a whole number from 1");
+    if (!to_int(w[0], frame) || frame < 1 || frame > kMaxFrames)
+      return fail("frame must be a whole number from 1 to " + std::to_string(kMaxFrames));
     if (frame < last) return fail("frames must not go down");
     if (w.size() < 2) return fail("missing command");
+    if (w.too_many) return fail(escaped(w[1]) + " takes fewer arguments");
     ScriptCommand c;
     c.line = number;
-    c.frame = frame;
-    if (auto m = parse_command(w, c); !m.empty()) return fail(m);
+    c.frame = static_cast<std::int32_t>(frame);
+    std::string_view kind_name;
+    if (auto m = parse_command(w, c, kind_name); !m.empty()) return fail(m);
+    if (!kind_name.empty()) {
+      auto [it, added] = kind_index.try_emplace(kind_name, static_cast<std::int32_t>(out.kinds.size()));
+      if (added) out.kinds.emplace_back(kind_name);
+      c.kind = it->second;
+    }
     last = frame;
-    out.commands.push_back(std::move(c));
+    out.commands.push_back(c);
   }
   return true;
+}
+
+bool read_script(const std::string& path, Script& out, ScriptError& error) {
+  std::string text;
+  switch (read_bounded(path, kMaxScriptBytes, text)) {
+    case FileRead::unreadable: error = {0, "cannot read " + escaped(path)}; return false;
+    case FileRead::too_large:
+      error = {0, escaped(path) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
+      return false;
+    case FileRead::ok: break;
+  }
+  return parse_script(text, out, error);
 }
 
 void dump_objects(const World& world, std::ostream& out) {
@@ -158,11 +220,12 @@ bool ScriptRun::begin(World& world) {
   for (; next_ < cmds.size() && cmds[next_].frame <= f; ++next_) {
     const ScriptCommand& c = cmds[next_];
     double x = c.x, y = c.y;
-    if (!c.kind.empty()) {
-      Object* target = world.has_kind(c.kind) ? world.first(c.kind) : nullptr;
+    if (c.kind >= 0) {
+      const std::string& kind = script_.kind(c);
+      Object* target = world.has_kind(kind) ? world.first(kind) : nullptr;
       if (!target) {
         out_.flush();
-        err_ << "error " << c.line << ": no active " << c.kind << " at frame " << f << '\n';
+        err_ << "error " << c.line << ": no active " << escaped(kind) << " at frame " << f << '\n';
         status_ = 3;
         return false;
       }

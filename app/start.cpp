@@ -1,8 +1,6 @@
 #include "app/start.hpp"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/assets.hpp"
 #include "app/deployment_file.hpp"
@@ -16,19 +14,10 @@ namespace tb {
 
 bool load_script(const Options& opt, Script& script) {
   if (!opt.script) return true;
-  std::ifstream in(*opt.script, std::ios::binary);
-  if (!in) {
-    std::cerr << "error 0: cannot read " << *opt.script << '\n';
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
   ScriptError error;
-  if (!parse_script(ss.str(), script, error)) {
-    std::cerr << "error " << error.line << ": " << error.message << '\n';
-    return false;
-  }
-  return true;
+  if (read_script(*opt.script, script, error)) return true;
+  std::cerr << "error " << error.line << ": " << error.message << '\n';
+  return false;
 }
 
 void apply_device_options(const Options& opt, FixedDevice& device) {

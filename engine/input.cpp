@@ -34,6 +34,11 @@ void Input::key_down(int code) {
 
 void Input::key_up(int code) { physical_.erase(code); }
 
+void Input::release_all() {
+  for (int id = 0; id < kPointers; ++id) pointer_up(id);
+  physical_.clear();
+}
+
 void Input::remove_regions_of(std::uint64_t owner) {
   regions_.erase(std::remove_if(regions_.begin(), regions_.end(),
                                 [owner](const KeyRegion& r) { return r.owner == owner; }),

@@ -27,6 +27,8 @@ class Input {
   void pointer_up(int id);
   void key_down(int code);
   void key_up(int code);
+  // Every pointer and key that is down comes up, as when the app loses focus.
+  void release_all();
 
   // Regions of the screen that hold a key code while any pointer is inside.
   struct KeyRegion {

@@ -121,11 +121,22 @@ void Mixer::render(float* out, std::size_t frames) {
   Command c;
   while (queue_.pop(c)) apply(c);
   std::fill(out, out + 2 * frames, 0.0f);
+  const float target = paused_.load(std::memory_order_relaxed) ? 0.0f : 1.0f;
+  // Silent and paused: every voice waits where it is.
+  if (target == 0.0f && master_ == 0.0f) return;
   for (auto& v : voices_)
     if (v.on) mix_voice(v, out, frames);
   for (auto& t : tails_)
     if (t.on) mix_voice(t, out, frames);
   limit(out, frames);
+  if (target == 1.0f && master_ == 1.0f) return;
+  // A pause or resume ramps over a fade's length, so it never clicks.
+  constexpr float kStep = 1.0f / static_cast<float>(kFadeFrames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    master_ = target > master_ ? std::min(target, master_ + kStep) : std::max(target, master_ - kStep);
+    out[2 * i] *= master_;
+    out[2 * i + 1] *= master_;
+  }
 }
 
 void Mixer::render(std::int16_t* out, std::size_t frames) {

@@ -55,6 +55,10 @@ class Mixer : public AudioOut, public ClipUsers {
   // ---- update thread
   void start_voice(int voice, std::string_view asset, bool loop) override;
   void stop_voice(int voice) override;
+  // While paused the output fades to silence and every voice, loops and
+  // fading tails included, waits where it is until the output resumes.
+  void set_paused(bool paused) { paused_.store(paused, std::memory_order_relaxed); }
+  bool paused() const { return paused_.load(std::memory_order_relaxed); }
   // Commands the queue could not take because the audio thread fell behind.
   std::uint64_t dropped() const { return dropped_; }
   // True while a voice or a fading tail may still read these samples: from
@@ -101,6 +105,8 @@ class Mixer : public AudioOut, public ClipUsers {
   std::array<Voice, kVoices> voices_{};
   std::array<Voice, kVoices> tails_{};  // stopped sounds still fading out
   float gain_ = 1;
+  float master_ = 1;  // follows the pause, a fade's length at a time
+  std::atomic<bool> paused_{false};
   std::array<float, 2 * 512> scratch_{};  // float mix for the int16 output
 };
 

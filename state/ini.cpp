@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/text.hpp"
+
 namespace tb {
 namespace {
 
@@ -31,12 +33,10 @@ bool equal_nocase(std::string_view a, std::string_view b) {
 
 IniDoc IniDoc::parse(std::string_view text) {
   IniDoc doc;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text = without_bom(text);
   Section* current = nullptr;
-  while (!text.empty()) {
-    auto nl = text.find('\n');
-    std::string_view line = trim(text.substr(0, nl));
-    text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+  for (std::string_view raw; next_line(text, raw);) {
+    std::string_view line = trim(raw);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
       auto close = line.find(']');
@@ -97,14 +97,29 @@ std::optional<double> parse_real(std::string_view text) {
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  // strtod flags the tiny subnormal numbers as a range error, yet reads them exactly.
+  bool range = errno == ERANGE && std::fpclassify(v) != FP_SUBNORMAL;
+  if (end != s.c_str() + s.size() || range || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-std::string format_real(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "\"%.6f\"", value);
-  return buf;
+std::optional<std::string> format_real(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  // Six decimals as such files have always held, unless that form loses
+  // something; then the shortest form that reads back as the same number.
+  char buf[400];
+  int n = std::snprintf(buf, sizeof buf, "%.6f", value);
+  auto reads_back = [&] {
+    return n > 0 && n < 64 && parse_real(std::string_view(buf, static_cast<std::size_t>(n))) == value;
+  };
+  // 17 significant digits always read back; fewer often do and read better.
+  for (int digits = 15; !reads_back() && digits <= 17; ++digits)
+    n = std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+  if (!reads_back()) return std::nullopt;
+  std::string out = "\"";
+  out.append(buf, static_cast<std::size_t>(n));
+  out += '"';
+  return out;
 }
 
 }  // namespace tb

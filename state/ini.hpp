@@ -8,7 +8,7 @@
 namespace tb {
 
 // A forgiving INI document: [section] headers and key=value lines. Reading
-// never fails: a UTF-8 byte-order mark, CRLF line ends, surrounding spaces,
+// never fails: a UTF-8 byte-order mark, CRLF or CR line ends, surrounding spaces,
 // comments (; or #) and junk lines are all accepted or skipped.
 class IniDoc {
  public:
@@ -28,7 +28,10 @@ class IniDoc {
 // A real number as settings files hold it: plain or in double quotes, with
 // spaces around; anything else is not a number.
 std::optional<double> parse_real(std::string_view text);
-// The form a save writes: "1.000000", quoted.
-std::string format_real(double value);
+// The form a save writes, quoted: "1.000000", or when six decimals would lose
+// digits the fewest significant digits (15 to 17) that read back exactly
+// ("1e+54"). Every value written reads back as itself through parse_real;
+// NaN and infinities have no form (nothing).
+std::optional<std::string> format_real(double value);
 
 }  // namespace tb

@@ -19,11 +19,14 @@ double read_setting(World& world, std::string_view file, std::string_view sectio
 
 bool write_setting(World& world, std::string_view file, std::string_view section,
                    std::string_view key, double value) {
-  world.trace().emit("save " + std::string(file) + ' ' + format_number(value));
+  // The file holds only what the app owns: whatever else a file (or whatever
+  // it links to) held is not carried into the save folder.
+  auto text = format_real(value);
   IniDoc doc;
-  if (auto text = world.storage().read(file)) doc = IniDoc::parse(*text);
-  doc.set(section, key, format_real(value));
-  return world.storage().write_atomic(file, doc.text());
+  if (text) doc.set(section, key, std::move(*text));
+  bool saved = text && world.storage().write_atomic(file, doc.text());
+  world.trace().emit("save " + std::string(file) + ' ' + format_number(value) + (saved ? "" : " failed"));
+  return saved;
 }
 
 }  // namespace tb

@@ -10,9 +10,10 @@ class World;
 // `fallback`.
 double read_setting(World& world, std::string_view file, std::string_view section,
                     std::string_view key, double fallback);
-// Traces the save, then replaces the file atomically, keeping its other
-// entries. Returns whether the value reached the disk; a failed save changes
-// nothing.
+// Replaces the file atomically with one holding only this value, then traces
+// the save (`save FILE VALUE`, with ` failed` when it did not reach the disk).
+// A value with no exact written form (NaN, infinities) is never written.
+// Returns whether the value reached the disk; a failed save changes nothing.
 bool write_setting(World& world, std::string_view file, std::string_view section,
                    std::string_view key, double value);
 

@@ -8,10 +8,64 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "assets/bank/resample.hpp"
 
 namespace tb::bank {
+namespace {
+
+// Five times what the bank's streams need (their codebooks take about 210 KB).
+constexpr std::size_t kDecoderArenaBytes = 1u << 20;
+
+std::uint32_t u32(std::string_view s, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+// The second packet of a run of Ogg pages (a Vorbis stream's comment header),
+// or nothing when the pages end or break before it does.
+std::optional<std::string> second_packet(std::string_view pages) {
+  std::string packet;
+  int ended = 0;
+  for (std::size_t pos = 0;;) {
+    if (pages.size() - pos < 27 || pages.compare(pos, 4, "OggS") != 0) return std::nullopt;
+    const auto segments = static_cast<unsigned char>(pages[pos + 26]);
+    std::size_t data = pos + 27 + segments;
+    if (data > pages.size()) return std::nullopt;
+    for (std::size_t i = 0; i < segments; ++i) {
+      const auto length = static_cast<unsigned char>(pages[pos + 27 + i]);
+      if (data + length > pages.size()) return std::nullopt;
+      if (ended == 1) packet.append(pages.substr(data, length));
+      data += length;
+      if (length < 255 && ++ended == 2) return packet;
+    }
+    pos = data;
+  }
+}
+
+// The decoder trusts the comment header's lengths (and on a length it cannot
+// allocate, frees what it never set up): every length must fit its packet.
+bool comments_fit(std::string_view header_pages) {
+  const auto packet = second_packet(header_pages);
+  if (!packet || packet->size() < 11 || packet->compare(0, 7, "\x03vorbis") != 0) return false;
+  const std::string_view p = *packet;
+  std::size_t at = 7;
+  auto take = [&](std::uint64_t bytes) {
+    if (bytes > p.size() - at) return false;
+    at += static_cast<std::size_t>(bytes);
+    return true;
+  };
+  if (!take(4) || !take(u32(p, at - 4)) || !take(4)) return false;
+  const std::uint32_t comments = u32(p, at - 4);
+  if (comments > (p.size() - at) / 4) return false;
+  for (std::uint32_t i = 0; i < comments; ++i)
+    if (!take(4) || !take(u32(p, at - 4))) return false;
+  return true;
+}
+
+}  // namespace
 
 std::optional<std::vector<std::int16_t>> decode_clip(const StoredClip& clip, std::uint32_t out_rate) {
   const auto ch = static_cast<std::size_t>(clip.channels);
@@ -21,11 +75,16 @@ std::optional<std::vector<std::int16_t>> decode_clip(const StoredClip& clip, std
     std::string stream;
     stream.reserve(clip.header_pages.size() + clip.audio_pages.size());
     stream.append(clip.header_pages).append(clip.audio_pages);
-    if (stream.size() > std::size_t(std::numeric_limits<int>::max())) return std::nullopt;
+    if (stream.size() > std::size_t(std::numeric_limits<int>::max()) || !comments_fit(clip.header_pages))
+      return std::nullopt;
     int error = 0;
+    // All of the decoder's memory comes from this arena: a damaged header that
+    // claims a comment of gigabytes fails to decode instead of allocating them.
+    thread_local std::vector<char> arena(kDecoderArenaBytes);
+    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> v(
         stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(stream.data()), int(stream.size()), &error,
-                               nullptr),
+                               &alloc),
         stb_vorbis_close);
     if (!v) return std::nullopt;
     const stb_vorbis_info info = stb_vorbis_get_info(v.get());

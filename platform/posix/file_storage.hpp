@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "engine/platform.hpp"
@@ -6,18 +7,35 @@
 namespace tb {
 
 // Settings files in one folder on disk. A save writes a temporary file beside
-// the target, flushes it, renames it over the target and syncs the folder.
+// the target (created exclusively under an unguessable name, never through a
+// link), flushes it, renames it over the target and syncs the folder. A read
+// takes only a small regular file: links, devices, FIFOs, folders and
+// anything larger than a settings file can be read as missing.
 class FileStorage : public Storage {
  public:
+  // Far above the few dozen bytes a settings file holds.
+  static constexpr std::size_t kMaxFileBytes = 4096;
+
   // The steps of an atomic save, for tests that make one of them fail.
   enum class Step { open_temp, write, flush, close, rename, sync_folder };
   using FailAt = bool (*)(Step);
 
+  // An empty folder is no folder: nothing reads and every save fails.
   explicit FileStorage(std::string folder) : folder_(std::move(folder)) {}
   std::optional<std::string> read(std::string_view name) override;
   bool write_atomic(std::string_view name, std::string_view content) override;
   const std::string& folder() const { return folder_; }
   void fail_at(FailAt f) { fail_at_ = f; }
+
+  // Removes the temporary files that saves of runs no longer alive left
+  // behind (a crash between creating and renaming one); returns how many.
+  int remove_stale_temporaries();
+  // The temporary name a save of `name` by process `pid` uses: the target's
+  // name, ".tmp", the pid and 16 random hex digits.
+  static std::string temporary_name(std::string_view name, long pid);
+  // The pid in a name of that form (or of the older `NAME.tmpPID` form), or
+  // -1 when the name is no temporary file of a save.
+  static long temporary_owner(std::string_view file_name);
 
  private:
   bool fails(Step s) const { return fail_at_ && fail_at_(s); }

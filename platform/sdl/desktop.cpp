@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/background.hpp"
 #include "engine/world.hpp"
 #include "platform/sdl/keys.hpp"
 #include "platform/common/letterbox.hpp"
@@ -153,6 +154,17 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world) {
   }
   if (!feed) return;
   switch (e.type) {
+    case SDL_WINDOWEVENT:
+      if (auto away = leaves_foreground(e.window.event)) {
+        if (*away) {
+          mouse_down_ = false;
+          fingers_ = {};
+          went_to_background(in, &mixer);
+        } else {
+          came_to_foreground(&mixer);
+        }
+      }
+      return;
     // Mouse events that SDL made up from touches are already fingers.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;

@@ -22,4 +22,16 @@ int virtual_key(SDL_Scancode scancode, SDL_Keycode keycode) {
   return 0;
 }
 
+std::optional<bool> leaves_foreground(Uint8 window_event) {
+  switch (window_event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: return false;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace tb

@@ -44,10 +44,10 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_EQ(s.commands[0].op, Op::down);
   EXPECT_EQ(s.commands[0].line, 3);
   EXPECT_DOUBLE_EQ(s.commands[0].y, 200);
-  EXPECT_EQ(s.commands[1].kind, "o_orta");
+  EXPECT_EQ(s.kind(s.commands[1]), "o_orta");
   EXPECT_EQ(s.commands[1].pointer, 3);
   EXPECT_DOUBLE_EQ(s.commands[2].x, 150.5);
-  EXPECT_EQ(s.commands[3].kind, "o_eksi");
+  EXPECT_EQ(s.kind(s.commands[3]), "o_eksi");
   EXPECT_EQ(s.commands[5].code, 37);
   EXPECT_TRUE(s.commands[5].on);
   EXPECT_FALSE(s.commands[6].on);
@@ -81,6 +81,10 @@ TEST(ScriptParser, RejectsBadLinesWithTheirNumber) {
       {"1 display 0 480\n", 1},
       {"1 display 800x480\n", 1},
       {"# fine\n\n3 dump now\n", 3},
+      {"100000001 dump\n", 1},
+      {"9223372036854775807 dump\n", 1},
+      {"1 down 0 1 2 3 4 5 6 7\n", 1},
+      {"1 dump\r2 fly\r", 2},
   };
   for (const auto& c : cases) {
     tb::Script s;
@@ -89,6 +93,55 @@ TEST(ScriptParser, RejectsBadLinesWithTheirNumber) {
     EXPECT_EQ(e.line, c.line) << c.text;
     EXPECT_FALSE(e.message.empty());
   }
+}
+
+// What people's editors leave in a file reads as they meant it.
+TEST(ScriptParser, AcceptsAByteOrderMarkAndEveryLineEnd) {
+  for (const char* text : {"\xEF\xBB\xBF" "1 dump\n2 up 0\n", "1 dump\r2 up 0\r", "1 dump\r\n2 up 0",
+                           "1 dump\r\r\n2 up 0\n"}) {
+    tb::Script s;
+    tb::ScriptError e;
+    ASSERT_TRUE(tb::parse_script(text, s, e)) << e.line << ": " << e.message;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[1].op, tb::ScriptCommand::Op::up);
+  }
+  tb::Script s;
+  tb::ScriptError e;
+  EXPECT_FALSE(tb::parse_script("1 dump\r2 dump\r\n3 fly\n", s, e));
+  EXPECT_EQ(e.line, 3);
+}
+
+// An error message never carries the script's raw bytes to the terminal.
+TEST(ScriptParser, ErrorMessagesShowOddBytesEscaped) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"1 \x1b[2Jgone\n", "unknown command \\x1B[2Jgone"},
+      {std::string("1 a\0b\n", 7), "unknown command a\\x00b"},
+      {"1 \xff\xfe\n", "unknown command \\xFF\\xFE"},
+      {"1 \xc2\x9b""31m\n", "unknown command \\xC2\\x9B31m"},
+      {"1 zurna\xc3\xa7\\\n", "unknown command zurna\xc3\xa7\\\\"},
+  };
+  for (const auto& c : cases) {
+    tb::Script s;
+    tb::ScriptError e;
+    EXPECT_FALSE(tb::parse_script(c.text, s, e));
+    EXPECT_EQ(e.message, c.message);
+  }
+}
+
+// A parsed script costs a small fixed size per command, whatever its text.
+TEST(ScriptParser, CommandsAreSmallAndKindNamesSharedOnce) {
+  EXPECT_LE(sizeof(tb::ScriptCommand), 40u);
+  std::string text;
+  for (int i = 1; i <= 1000; ++i) text += std::to_string(i) + " down 0 @o_orta\n# note\n\n";
+  tb::Script s;
+  tb::ScriptError e;
+  ASSERT_TRUE(tb::parse_script(text, s, e));
+  EXPECT_EQ(s.commands.size(), 1000u);
+  EXPECT_EQ(s.commands.capacity(), 1000u);
+  EXPECT_EQ(s.kinds, std::vector<std::string>{"o_orta"});
 }
 
 // A small world: a pad that plays a random one of three notes when pressed,
@@ -170,6 +223,9 @@ TEST(Runner, AnAtKindWithNoActiveInstanceStopsWithStatus3) {
   e.world->deactivate_every("pad");
   EXPECT_EQ(e.run("1 dump\n2 down 0 @pad\n", 10), 3);
   EXPECT_EQ(e.err.str(), "error 2: no active pad at frame 2\n");
+  Demo f(1);  // the kind's name goes out escaped like every other script byte
+  EXPECT_EQ(f.run("3 down 0 @\x1b]0;owned\x07\n", 10), 3);
+  EXPECT_EQ(f.err.str(), "error 1: no active \\x1B]0;owned\\x07 at frame 3\n");
 }
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameTrace) {
@@ -286,6 +342,19 @@ TEST(Executable, ExitStatusesOfTheScriptedRunner) {
   EXPECT_EQ(option.status, 2);
 }
 
+// Frame numbers that would overflow or never finish are refused before any
+// frame runs, from the script and from the command line alike.
+TEST(Executable, RefusesFramesBeyondTheBound) {
+  for (const char* script : {"9223372036854775800 dump\n", "1000000000000 dump\n"}) {
+    Outcome r = run_tinyband("", script);
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_EQ(r.out, "error 1: frame must be a whole number from 1 to 100000000\n");
+  }
+  Outcome r = run_tinyband("--frames 1000000000000", "");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "tinyband: --frames takes a whole number from 0 to 100000000\n");
+}
+
 // A picture the tables name but the pictures lack stops the app before its
 // first frame with one line naming it and the kind that uses it.
 TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
@@ -333,6 +402,15 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
                           0),
             0u)
       << bad.out;
+  // No file to speak of: a device, a folder, bytes that would steer a terminal.
+  std::ofstream(dir / "odd.conf") << "\x1b[2J = x\n";
+  for (const std::string& config : {std::string("/dev/zero"), dir.string(), (dir / "odd.conf").string()}) {
+    const Outcome odd = run_tinyband("--frames 310 --config " + config, "");
+    EXPECT_EQ(odd.status, 0) << config;
+    EXPECT_EQ(banner_line(odd.out), "ad banner_add tinyband-test/banner 1 240 430") << odd.out;
+    EXPECT_EQ(odd.out.find('\x1b'), std::string::npos) << odd.out;
+    EXPECT_NE(odd.out.find("using the built-in deployment settings\n"), std::string::npos) << odd.out;
+  }
   fs::remove_all(dir);
 }
 
@@ -369,6 +447,13 @@ TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
   };
   EXPECT_EQ(peak(0, 329), 0);       // silence before the tap
   EXPECT_GT(peak(329, 340), 1000);   // the note right after it
+}
+
+TEST(Executable, RefusesAScriptFileLargerThanTheBound) {
+  std::string big(tb::kMaxScriptBytes + 1, '#');
+  Outcome r = run_tinyband("", big);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("is larger than 16 MB"), std::string::npos) << r.out.substr(0, 200);
 }
 
 TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {

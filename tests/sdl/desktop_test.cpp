@@ -150,6 +150,47 @@ TEST_F(Desktop, PhysicalKeysArriveAsKeyCodes) {
   EXPECT_TRUE(in.key_held(100));
 }
 
+// Losing focus or being minimised lets go of everything held and pauses the
+// sound; coming back resumes it, and new touches start from a clean slate.
+TEST_F(Desktop, LeavingTheForegroundReleasesEverythingAndPausesTheSound) {
+  auto window_event = [&](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = SDL_GetWindowID(platform.window());
+    push(e);
+  };
+  for (Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT);
+    finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    const tb::Input& held = frame();
+    ASSERT_TRUE(held.key_held(37));
+    ASSERT_TRUE(held.pointer(0).down && held.pointer(1).down);
+
+    window_event(away);
+    const tb::Input& gone = frame();
+    EXPECT_FALSE(gone.key_held(37));
+    EXPECT_TRUE(gone.pointer(0).went_up && gone.pointer(1).went_up);
+    EXPECT_FALSE(gone.pointer(0).down || gone.pointer(1).down);
+    EXPECT_TRUE(platform.mixer.paused());
+
+    window_event(away == SDL_WINDOWEVENT_MINIMIZED ? SDL_WINDOWEVENT_RESTORED
+                                                   : SDL_WINDOWEVENT_FOCUS_GAINED);
+    // The key and the touch end after the return: nothing is pressed twice.
+    key(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT);
+    finger(SDL_FINGERUP, 5, 0.5f, 0.5f);
+    mouse(SDL_MOUSEBUTTONUP, 100, 100);
+    const tb::Input& back = frame();
+    EXPECT_FALSE(platform.mixer.paused());
+    EXPECT_FALSE(back.pointer(0).went_up || back.pointer(1).went_up);
+    finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f);
+    EXPECT_TRUE(frame().pointer(1).went_down);  // the first finger slot is free again
+    finger(SDL_FINGERUP, 6, 0.5f, 0.5f);
+    frame();
+  }
+}
+
 TEST_F(Desktop, ClosingTheWindowEndsTheLoop) {
   SDL_Event e{};
   e.type = SDL_QUIT;

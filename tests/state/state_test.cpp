@@ -203,7 +203,7 @@ TEST(SettingsFile, AnUnwritableFolderKeepsTheNewValueForThisRunOnly) {
 
   EXPECT_FALSE(tb::save(*f.world, Field::kristalac, 1));
   EXPECT_DOUBLE_EQ(f.state().kristalac, 1);                   // in memory for this run
-  EXPECT_EQ(f.trace.back(), "0 save kristal.ini 1");        // the save was attempted
+  EXPECT_EQ(f.trace.back(), "0 save kristal.ini 1 failed");  // tried, and traced as failed
   f.world->define_room({"r", {}});
   f.world->start("r");
   for (int i = 0; i < 3; ++i) f.world->step();               // the app goes on
