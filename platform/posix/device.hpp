@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/platform.hpp"
-#include "engine/url.hpp"
 
 namespace tb {
 

@@ -150,7 +150,10 @@ TEST_P(BadSettingsFile, ReadsNothingSavesOnlyInsideAndTheAppStarts) {
   auto start = std::chrono::steady_clock::now();
   tb::test::AppRun run = tb::test::run_app(g.save, 30);
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("room arkaplan"), std::string::npos) << run.out;
+  // Files that read as missing make a first start, which asks for the language;
+  // the planted links leave real files, a later start that goes on to the splash.
+  EXPECT_NE(run.out.find("0 room dil_secim\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("0 room giris1\n") != std::string::npos, planted_link) << run.out;
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_EQ(g.outside_files(), g_outside);
 }

@@ -82,12 +82,17 @@ MonkeyRun run_monkey(std::uint64_t seed) {
   std::array<bool, tb::Input::kPointers> down{};
   bool away = false;
   const int frames = kFramesPerRoom * static_cast<int>(run.rooms_registered.size());
-  for (int f = 1; f <= frames && !world.ended(); ++f) {
+  auto room_of = [&run](int f) {
+    return run.rooms_registered[static_cast<std::size_t>(f / kFramesPerRoom) % run.rooms_registered.size()];
+  };
+  for (int f = 1; f <= frames; ++f) {
     tb::Input& in = world.input();
+    // An app that ended (the exit screen) is opened again, on the next room.
+    if (world.ended()) {
+      world.start(room_of(f + kFramesPerRoom));
+    }
     // Now and then straight to the next registered room, so every one is visited.
-    if (f % kFramesPerRoom == 0)
-      world.goto_room(run.rooms_registered[static_cast<std::size_t>(f / kFramesPerRoom) %
-                                           run.rooms_registered.size()]);
+    if (f % kFramesPerRoom == 0) world.goto_room(room_of(f));
     int p = monkey.below(tb::Input::kPointers);
     switch (monkey.below(12)) {
       case 0:

@@ -405,7 +405,7 @@ TEST(Executable, TheBannerNamesTheUnitOfTheDeploymentFile) {
   // No file to speak of: a device, a folder, bytes that would steer a terminal.
   std::ofstream(dir / "odd.conf") << "\x1b[2J = x\n";
   for (const std::string& config : {std::string("/dev/zero"), dir.string(), (dir / "odd.conf").string()}) {
-    const Outcome odd = run_tinyband("--frames 310 --config " + config, "");
+    const Outcome odd = run_tinyband("--frames 310 --config " + config, "", true);
     EXPECT_EQ(odd.status, 0) << config;
     EXPECT_EQ(banner_line(odd.out), "ad banner_add tinyband-test/banner 1 240 430") << odd.out;
     EXPECT_EQ(odd.out.find('\x1b'), std::string::npos) << odd.out;
