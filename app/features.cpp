@@ -4,6 +4,8 @@
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "menus/menus.hpp"
+#include "play/dressing.hpp"
+#include "rhythm/controls.hpp"
 #include "startup/startup.hpp"
 
 namespace tb {
@@ -12,6 +14,9 @@ void register_features(World& world) {
   // Each room of the house registers its kinds and rooms here, loaders first.
   tb::ads::register_ads(world);
   register_keyboard(world);
+  rhythm::register_controls(world);
+  play::register_dressing(world);
+  play::register_play_room(world);
   register_menus(world);
   register_startup(world);
 

@@ -60,6 +60,7 @@ const Room* World::find_room(std::string_view name) const {
 // ---------------------------------------------------------------- frames
 
 void World::start(std::string_view room) {
+  ended_ = false;  // a start after the app ended opens it again
   frame_ = 0;
   timers_counted_ = 0;
   trace_.set_frame(0);

@@ -35,7 +35,7 @@ void register_keyboard(World& world) {
   keyboard::register_touch_keys(world, sounds);
   keyboard::register_surface(world, sounds);
   keyboard::register_players(world, sounds);
-  keyboard::register_play_room(world);
+  keyboard::register_bed(world);
 }
 
 }  // namespace tb

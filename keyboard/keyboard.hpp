@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard: touch note keys, the on-screen keyboard surface, the note
-// players and the first form of the play screen `arkaplan`.
+// The keyboard: touch note keys, the on-screen keyboard surface and the note
+// players, which the play screen `arkaplan` places (play/).
 
 #include <memory>
 
@@ -8,7 +8,7 @@ namespace tb {
 
 class World;
 
-// Defines every keyboard kind and the room `arkaplan`.
+// Defines every keyboard kind.
 void register_keyboard(World& world);
 
 namespace keyboard {
@@ -17,7 +17,7 @@ using Sounds = std::shared_ptr<const VoiceSounds>;
 void register_touch_keys(World& world, const Sounds& sounds);
 void register_surface(World& world, const Sounds& sounds);
 void register_players(World& world, const Sounds& sounds);
-void register_play_room(World& world);
+void register_bed(World& world);
 }  // namespace keyboard
 
 }  // namespace tb

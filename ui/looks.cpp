@@ -3,6 +3,7 @@
 #include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
+#include "ui/themed.hpp"
 
 namespace tb::ui {
 namespace {
@@ -26,9 +27,7 @@ void language_picture(World& world, Kind& k, std::string_view tr, std::string_vi
 
 void themed_look(World& world, Kind& k, const std::array<std::string_view, 4>& looks) {
   chain(k.step, [pictures = world.pictures(looks)](World& w, Object& o) {
-    const double temas = app(w).temas;
-    for (std::size_t t = 0; t < pictures.size(); ++t)
-      if (same(temas, static_cast<double>(t + 1))) show(w, o, pictures[t]);
+    if (Picture p = themed(pictures, app(w).temas)) show(w, o, p);
   });
 }
 

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/features.hpp"
 #include "assets/art/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
-#include "app/features.hpp"
-#include "keyboard/keyboard.hpp"
 #include "state/app_state.hpp"
 
 namespace tb::test {
