@@ -217,9 +217,11 @@ try {
   const status = await run.waitForFunction(() => window.tinyband && window.tinyband.over !== undefined,
                                            null, { timeout: step, polling: 50 })
     .then(() => run.evaluate(() => window.tinyband.over), () => 'not finished');
-  // The page chose its language above, so both runs are later starts.
+  // The page chose Turkish above, which saved the language, the first theme and
+  // the first-run flag: both runs are later starts with those files.
   const saveDir = mkdtempSync(join(tmpdir(), 'tb_web_'));
-  writeFileSync(join(saveDir, 'gecx.ini'), '[Score]\nScore2=1\n');
+  for (const [file, value] of [['gecx.ini', 1], ['tema.ini', 1], ['dils.ini', 0]])
+    writeFileSync(join(saveDir, file), `[Score]\nScore2=${value}\n`);
   const headless = execFileSync(tinyband, ['--headless', '--script', scriptPath, '--seed', '7', '--save-dir', saveDir],
                                 { encoding: 'utf8' })
     .split('\n').filter((l) => traceLine.test(l));
