@@ -31,14 +31,16 @@ struct App {
   World world;
   std::vector<std::string> trace;
 
-  static Services services(MemoryStorage& s, FixedDevice& d) {
+  static Services services(Storage& s, FixedDevice& d) {
     Services out;
     out.storage = &s;
     out.device = &d;
     return out;
   }
 
-  explicit App(const Files& files = {}, std::uint64_t seed = 1) : world(services(storage, device), seed) {
+  // `disk`, when given, stands in for the settings files in memory.
+  explicit App(const Files& files = {}, std::uint64_t seed = 1, Storage* disk = nullptr)
+      : world(services(disk ? *disk : storage, device), seed) {
     for (const auto& [name, text] : files) storage.files[name] = text;
     std::string error;
     if (!art::read_catalogue(art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), &error))
