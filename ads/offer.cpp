@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
+#include "ui/touch.hpp"
 
 namespace tb::ads {
 namespace {
@@ -112,16 +113,6 @@ std::vector<ui::Cue> build_up(World& world) {
   };
 }
 
-// The pointer that went down (or up) over the object this frame, or -1.
-int pointer_over(World& w, const Object& o, bool went_up) {
-  Rect area = w.hit_area(o);
-  for (int p = 0; p < Input::kPointers; ++p) {
-    const auto& ptr = w.input().pointer(p);
-    if ((went_up ? ptr.went_up : ptr.went_down) && area.contains(ptr.x, ptr.y)) return p;
-  }
-  return -1;
-}
-
 // What an accept button's handlers use.
 struct AcceptIds {
   Extra extra;
@@ -158,19 +149,7 @@ Kind accept_kind(World& world, const Extra& e) {
   }
   // Only a touch that began on the button accepts: a child playing under the
   // offer who slides onto it and lets go has not said yes.
-  const FieldId pressed_by = field_id("ads.pressed_by");  // pointer + 1
-  chain(k.press, [pressed_by](World& w, Object& self) {
-    int p = pointer_over(w, self, false);
-    if (p >= 0) self.fields[pressed_by] = p + 1;
-  });
-  k.release = [ids, pressed_by](World& w, Object& self) {
-    int p = pointer_over(w, self, true);
-    if (p >= 0 && same(self.fields.get(pressed_by), p + 1)) accept(w, ids);
-  };
-  chain(k.step, [pressed_by](World& w, Object& self) {
-    double by = self.fields.get(pressed_by);
-    if (by > 0 && !w.input().pointer(static_cast<int>(by) - 1).down) self.fields[pressed_by] = 0;
-  });
+  ui::release_after_press(k, [ids](World& w, Object&) { accept(w, ids); });
   return k;
 }
 

@@ -15,6 +15,9 @@ namespace tb::ads {
 // In offer.cpp: the offer's kinds, and the screens' kinds it acts on once all are registered.
 void register_offer(World& world);
 void resolve_offer_screens(World& world);
+// In balloons.cpp: the balloon theme's decoration and the screens that launch it.
+void register_balloons(World& world);
+void place_balloon_launchers(World& world);
 
 namespace {
 
@@ -96,6 +99,7 @@ void attach_to_screens(World& world) {
   for (const Extra& e : kExtras)
     if (world.has_kind(e.locked_button)) make_locked(world, e.locked_button, e);
   resolve_offer_screens(world);
+  place_balloon_launchers(world);
 }
 
 void remove_banner(World& world) {
@@ -107,6 +111,7 @@ void remove_banner(World& world) {
 void register_ads(World& world) {
   register_offer(world);
   register_placements(world);
+  register_balloons(world);
 }
 
 }  // namespace tb::ads

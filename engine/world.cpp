@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/number.hpp"
+#include "engine/url.hpp"
 #include "engine/standins.hpp"
 
 namespace tb {
@@ -423,6 +424,7 @@ void World::add_key_region(const Object& owner, Rect area, int code) {
 // ---------------------------------------------------------------- services
 
 void World::open_url(std::string_view address) {
+  if (!openable_url(address)) return;  // nothing else is handed to a browser, nor traced
   trace_.emit("url " + std::string(address));
   device_->open_url(address);
 }

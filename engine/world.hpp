@@ -182,6 +182,7 @@ class World {
   // The platform's ad network; handlers reach it through the traced ad layer (ads/).
   AdService& ad_service() { return *services_.ads; }
   Device& device() { return *device_; }
+  // Hands an http or https address to the device and traces it; anything else does nothing.
   void open_url(std::string_view address);
   Random& random() { return random_; }
   Trace& trace() { return trace_; }

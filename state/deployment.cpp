@@ -51,6 +51,11 @@ bool parse_deployment(std::string_view text, Deployment& out, std::string& error
     auto eq = line.find('=');
     if (eq == std::string_view::npos) return fail("expected key = value");
     std::string_view key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+    if (key == "parental_gate") {
+      if (value != "on" && value != "off") return fail("parental_gate must be on or off");
+      d.parental_gate = value == "on";
+      continue;
+    }
     std::string* slot = key == "ad_init"       ? &d.ad_init
                         : key == "ad_banner"   ? &d.ad_banner
                         : key == "ad_rewarded" ? &d.ad_rewarded

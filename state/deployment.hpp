@@ -15,12 +15,13 @@ struct Deployment {
   std::string ad_banner = "tinyband-test/banner";
   std::string ad_rewarded = "tinyband-test/rewarded";
   std::string social_page = "https://tinyband.example/";  // opened from the credits screen
+  bool parental_gate = true;  // a grown-up's hold before the social page opens
 };
 
 inline constexpr std::string_view kDeploymentFile = "tinyband.conf";
 
 // Reads the file's text: `key = value` lines (`ad_init`, `ad_banner`,
-// `ad_rewarded`, `social_page`), blank lines and `#` comments. An identifier is
+// `ad_rewarded`, `social_page`, `parental_gate` on or off), blank lines and `#` comments. An identifier is
 // PUBLISHER/UNIT or PUBLISHER~UNIT (letters, digits, `.`, `_`, `-`); the page is
 // an http or https address. A key left out keeps its built-in value. On the
 // first fault returns false with a message naming the line, and `out` holds

@@ -1,10 +1,4 @@
 #pragma once
-#include <string_view>
-
-namespace tb {
-
-// True for an http or https address that a browser can be handed as one
-// argument (a host, no spaces or control characters).
-bool openable_url(std::string_view address);
-
-}  // namespace tb
+// The web-address check is the world's (engine/url.hpp): World::open_url asks
+// it before any address reaches a device, and the devices ask it again.
+#include "engine/url.hpp"

@@ -29,6 +29,11 @@ TEST(DeploymentFile, ReadsEveryKeyAndKeepsTheBuiltInValueOfAKeyLeftOut) {
   EXPECT_EQ(d.ad_banner, "pub-123/unit-1");
   EXPECT_EQ(d.ad_rewarded, tb::Deployment{}.ad_rewarded);
   EXPECT_EQ(d.social_page, "http://example.org/page");
+  EXPECT_TRUE(d.parental_gate) << "on unless the file turns it off";
+  for (const auto& [text, on] : {std::pair{"parental_gate = off\n", false}, std::pair{"parental_gate=on\n", true}}) {
+    ASSERT_TRUE(tb::parse_deployment(text, d, error)) << error;
+    EXPECT_EQ(d.parental_gate, on) << text;
+  }
 }
 
 TEST(DeploymentFile, AMalformedFileGivesTheBuiltInValuesAndNamesItsLine) {
@@ -46,6 +51,7 @@ TEST(DeploymentFile, AMalformedFileGivesTheBuiltInValuesAndNamesItsLine) {
       {"social_page = ftp://example.org/\n", "line 1: social_page must be an http or https address"},
       {"social_page = https://\n", "line 1: social_page must be an http or https address"},
       {"social_page = https://a b\n", "line 1: social_page must be an http or https address"},
+      {"parental_gate = yes\n", "line 1: parental_gate must be on or off"},
   };
   for (const Case& c : cases) {
     tb::Deployment d;

@@ -1,4 +1,4 @@
-#include "platform/common/web_address.hpp"
+#include "engine/url.hpp"
 
 #include <cctype>
 

@@ -1,0 +1,73 @@
+// The balloon theme's decoration: a launcher that, while the balloon theme is
+// current, sends six balloons along the path `balons`, each at its own speed.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/ads.hpp"
+#include "engine/number.hpp"
+#include "engine/world.hpp"
+#include "state/app_state.hpp"
+#include "ui/listed.hpp"
+
+namespace tb::ads {
+namespace {
+
+// Behind the keys and every control of the play screen, in front of its backdrop.
+constexpr double kBalloonDepth = 60;
+constexpr double kBalloonTheme = 3;
+
+inline constexpr std::string_view kLauncher = "balon_cikarici";
+// The kinds the launcher sends, each as often as it appears here; their
+// speeds are listed with their path move (ui/listed.cpp).
+inline constexpr std::array<std::string_view, 6> kLaunched{"o_balon1", "o_balon1", "o_balon2",
+                                                           "o_balon2", "o_balon3", "o_balon4"};
+inline constexpr std::array<std::string_view, 4> kBalloons{"o_balon1", "o_balon2", "o_balon3", "o_balon4"};
+
+// The screens that carry a launcher, right after the loader of `temas`.
+struct Launcher {
+  std::string_view room, after;
+};
+inline constexpr std::array kLaunchers{Launcher{"arkaplan", "tema_ac"}};
+
+}  // namespace
+
+void register_balloons(World& world) {
+  // In from the left below the sky's middle, swaying across the strip of sky
+  // above the keyboard and out at the right: the restart happens out of sight.
+  world.paths().add({"balons",
+                     {{-50, 210}, {60, 150}, {170, 120}, {280, 150}, {400, 105}, {520, 140},
+                      {640, 95}, {750, 125}, {870, 70}}});
+  for (std::string_view name : kBalloons) {
+    Kind k = ui::element(world, name, name);
+    k.depth = kBalloonDepth;
+    world.define(std::move(k));
+  }
+  Kind launcher = world.new_kind(std::string(kLauncher));
+  launcher.visible = false;
+  std::vector<KindId> launched;
+  for (std::string_view name : kLaunched) launched.push_back(world.kind_id(name));
+  launcher.create = [launched](World& w, Object&) {
+    if (!same(app(w).temas, kBalloonTheme)) return;
+    // The path is followed in its own coordinates: where they are made does not matter.
+    for (KindId k : launched) w.create(k, 0, 0);
+  };
+  world.define(std::move(launcher));
+}
+
+void place_balloon_launchers(World& world) {
+  for (const Launcher& l : kLaunchers) {
+    const Room* found = world.find_room(l.room);
+    if (!found) continue;
+    Room room = *found;
+    // Last when the room has no such loader: it then reads `temas` as it is.
+    auto at = std::find_if(room.objects.begin(), room.objects.end(),
+                           [&l](const Placement& p) { return p.kind == l.after; });
+    room.objects.insert(at == room.objects.end() ? at : at + 1, {std::string(kLauncher), 0, 0});
+    world.define_room(std::move(room));
+  }
+}
+
+}  // namespace tb::ads
