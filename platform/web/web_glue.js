@@ -231,7 +231,8 @@ mergeInto(LibraryManager.library, {
     var pressPending = false;
     // A press runs its frame at once, in a task queued behind the pointer
     // events of the same touch (the browser sends a chord's fingers one
-    // after another), so a chord lands in one frame.
+    // after another, as input tasks that outrank an ordinary message), so a
+    // chord lands in one frame. A user-blocking task could run between them.
     soon.port1.onmessage = function () {
       pressPending = false;
       _tb_web_press();
@@ -239,10 +240,7 @@ mergeInto(LibraryManager.library, {
     var press = function () {
       if (pressPending) return;
       pressPending = true;
-      // The browser's most urgent kind of task where it has one.
-      if (window.scheduler && window.scheduler.postTask)
-        window.scheduler.postTask(soon.port1.onmessage, { priority: 'user-blocking' });
-      else soon.port2.postMessage(0);
+      soon.port2.postMessage(0);
     };
     var point = function (op, e) {
       var rect = canvas.getBoundingClientRect();
