@@ -6,6 +6,7 @@
 #include "menus/menus.hpp"
 #include "play/dressing.hpp"
 #include "play/effects.hpp"
+#include "play/power_off.hpp"
 #include "play/voice_buttons.hpp"
 #include "rhythm/controls.hpp"
 #include "rhythm/selector.hpp"
@@ -22,6 +23,7 @@ void register_features(World& world) {
   play::register_dressing(world);
   play::register_effects(world);
   play::register_voice_buttons(world);
+  play::register_power_off(world);
   play::register_play_room(world);
   register_menus(world);
   register_startup(world);

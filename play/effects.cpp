@@ -15,6 +15,16 @@ const FieldId kSpeed = field_id("play.particle_speed");  // vertical, negative i
 const FieldId kStartX = field_id("play.particle_start_x");
 const FieldId kStartY = field_id("play.particle_start_y");
 
+// However fast a particle rises, it cannot leap over the barrier in one
+// frame: one that would land wholly beyond the band stops just inside it.
+void stop_at_barrier(World& w, Object& o, KindId barrier) {
+  const Object* b = w.first(barrier);
+  if (!b) return;
+  const Rect band = w.hit_area(*b), me = w.hit_area(o);
+  if (band.empty() || me.empty() || me.r <= band.l || band.r <= me.l) return;
+  if (me.b <= band.t) o.y += band.b - 1 - me.t;
+}
+
 Kind particle_kind(World& world, const ParticleKind& p) {
   Kind k = ui::element(world, p.kind, p.look);  // fades in for good
   k.depth = kParticleDepth;
@@ -29,7 +39,10 @@ Kind particle_kind(World& world, const ParticleKind& p) {
     o.fields[kSpeed] -= kParticlePicks[pick];
     ui::set_plain(w, o, ui::themed(looks, app(w).temas));
   });
-  chain(k.step, [](World&, Object& o) { o.y += o.fields.get(kSpeed); });
+  chain(k.step, [barrier = world.kind_id(kParticleBarrier)](World& w, Object& o) {
+    o.y += o.fields.get(kSpeed);
+    stop_at_barrier(w, o, barrier);
+  });
   k.collide.push_back({std::string(kParticleBarrier), [self = world.kind_id(p.kind)](World& w, Object& o, Object&) {
                          o.x = o.fields.get(kStartX);
                          o.y = o.fields.get(kStartY);

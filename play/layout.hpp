@@ -22,7 +22,7 @@ inline constexpr Rect kBannerStrip{240, 0, 560, 50};
 // The centre column under the banner holds no control: the logo, an animal
 // figure and the guessing turn's cancel area live there.
 inline constexpr Rect kCentreColumn{290, 50, 530, 245};
-inline constexpr Point kLogo{405, 72};
+inline constexpr Point kLogo{405, 80};  // a 58-high logo, below the banner strip
 inline constexpr Point kFigureSpot{400, 165};
 // The guessing turn's cancel area is created at this point and reaches left
 // and down from it, inside the centre column, over no control.
@@ -56,13 +56,16 @@ inline constexpr Point kSlot{405, 289};
 inline constexpr Point kSlotScreen{490, 289};  // `ekran_stops`
 
 // 48 x 48, so it clears the rhythm grid below it.
-// 48 x 48, so it clears the rhythm grid below it.
 inline constexpr Point kPowerButton{690, 26};
 inline constexpr Point kMenuButton{761, 39};
 
 // The six pads, each centred on its hidden animal's point; at most 80 wide
 // and 80 high, so neighbours never overlap and all stay above the keys.
 inline constexpr double kPadTop = 245, kPadBottom = 325, kPadMaxWidth = 80;
+
+// The band above the top edge that sends the moving layer back down: its
+// lower edge, which the layer reaches once it has risen out of sight.
+inline constexpr Point kLayerBarrier{400, -10};
 
 // The keyboard's top edge (the black keys' regions start here).
 inline constexpr double kKeyboardTop = 333;

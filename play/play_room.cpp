@@ -6,6 +6,7 @@
 #include "keyboard/keys.hpp"
 #include "play/dressing.hpp"
 #include "play/effects.hpp"
+#include "play/power_off.hpp"
 #include "play/voice_buttons.hpp"
 #include "rhythm/controls.hpp"
 #include "rhythm/selector.hpp"
@@ -110,6 +111,7 @@ void register_play_room(World& world) {
   // keyboard, which readies its notes at creation.
   place(room, ads::kFlagLoader, 0, 0);
   place(room, "tema_ac", 0, 0);
+  place_dressing(room);
   place_rhythm_section(room);
   place_rhythm_buttons(room);
   place_voice_buttons(room);
@@ -117,6 +119,7 @@ void register_play_room(World& world) {
   place_keyboard(room);
   // The menu button: its press takes the banner away, its release opens the main menu.
   place(room, "dil_secimi_tr_yap", kMenuX, kMenuY);
+  place_power_button(room);
   world.define_room(std::move(room));
 }
 

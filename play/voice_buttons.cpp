@@ -46,7 +46,7 @@ Kind button_kind(World& world, const VoiceButton& b, const std::shared_ptr<const
   Kind k = ui::element(world, b.kind, kVoiceLooks.plain_unselected);
   k.row = &b;
   k.depth = ui::kSelectorDepth;
-  ui::draw_with_icon(k, world.picture(b.icon));
+  ui::draw_with_icon(world, k, world.picture(b.icon));
   if (b.family == Family::themed && b.number != 1)
     chain(k.create, [shared](World& w, Object& o) {
       const VoiceButton& me = button_of(w, o);

@@ -61,7 +61,7 @@ Kind button_kind(World& world, const RhythmButton& b, const std::shared_ptr<cons
   Kind k = ui::element(world, b.kind, kRhythmLooks.plain_unselected);
   k.row = &b;
   k.depth = ui::kSelectorDepth;
-  ui::draw_with_icon(k, world.picture(b.icon));
+  ui::draw_with_icon(world, k, world.picture(b.icon));
   if (b.family == Family::themed)
     chain(k.create, [shared](World& w, Object& o) {
       ui::set_sprite(w, o, ui::themed(shared->looks.unselected, app(w).temas));

@@ -29,11 +29,16 @@ void move_glow(World& world, KindId glow, const Object& at) {
   world.create(glow, x, y);
 }
 
-void draw_with_icon(Kind& k, Picture icon) {
-  k.draw = [icon](World& w, Object& o) {
+void draw_with_icon(World& world, Kind& k, Picture icon) {
+  k.draw = [icon, dark = world.picture(kDarkLook)](World& w, Object& o) {
     w.draw_self(o);
     Look over = o.look;
     over.depth -= 0.5;
+    if (o.look.sprite && o.look.sprite == w.sprite(dark)) {
+      constexpr std::uint32_t kDimmed = 0x5A5A64;
+      over.tint = kDimmed;
+      over.alpha *= 0.55;
+    }
     w.draw_sprite(o, icon, 0, o.x, o.y, over);
   };
 }

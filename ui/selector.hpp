@@ -62,9 +62,13 @@ void burst(World& world, KindId particle, const Object& at);
 // Removes every `glow` and puts a new one on `at`.
 void move_glow(World& world, KindId glow, const Object& at);
 
+// The look of a selector button switched off (the play screen's power-off).
+inline constexpr std::string_view kDarkLook = "sonuk";
+
 // Draws the button's own look, then `icon` over it: the picture that shows a
-// child what the button selects, whatever plate the look gives it.
-void draw_with_icon(Kind& k, Picture icon);
+// child what the button selects, whatever plate the look gives it; on the
+// dark look the icon is dimmed with it.
+void draw_with_icon(World& world, Kind& k, Picture icon);
 
 }  // namespace tb::ui
 

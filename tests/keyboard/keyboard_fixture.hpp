@@ -19,18 +19,20 @@ struct PlayScreen {
   World world;
   std::vector<std::string> trace;
 
-  static Services services(MemoryStorage& s, const SoundSource* sounds, AudioOut* audio) {
+  static Services services(MemoryStorage& s, const SoundSource* sounds, AudioOut* audio, AdService* ads) {
     Services out;
     out.storage = &s;
     out.sounds = sounds;
     out.audio = audio;
+    out.ads = ads;
     return out;
   }
 
   // `files` are settings files present before the app starts.
   explicit PlayScreen(std::vector<std::pair<std::string, std::string>> files = {},
-                      std::uint64_t seed = 1, const SoundSource* sounds = nullptr, AudioOut* audio = nullptr)
-      : world(services(storage, sounds, audio), seed) {
+                      std::uint64_t seed = 1, const SoundSource* sounds = nullptr, AudioOut* audio = nullptr,
+                      AdService* ads = nullptr)
+      : world(services(storage, sounds, audio, ads), seed) {
     for (auto& [name, text] : files) storage.files[name] = text;
     std::string error;
     if (!art::read_catalogue(art::art_folder(TB_TEST_ASSET_OUT), world.sprites(), &error))

@@ -67,7 +67,7 @@ TEST(ScreenMap, EveryRoomIsReachedByWalkingTheMapFromTheStart) {
   const std::map<std::string, Exits> expected{
       {"dil_secim", {"giris1"}},
       {"giris1", {"arkaplan"}},
-      {"arkaplan", {"menu_oda"}},
+      {"arkaplan", {"menu_oda", "room1"}},
       {"menu_oda", {"bilgi_ekrani", "menu_temalar", "menu_yapimci", "menu_sesler", "arkaplan"}},
       {"bilgi_ekrani", {"menu_oda"}},
       {"menu_temalar", {"menu_oda"}},
@@ -81,7 +81,6 @@ TEST(ScreenMap, EveryRoomIsReachedByWalkingTheMapFromTheStart) {
   // Rooms the walk cannot reach, each with the reason.
   const std::map<std::string, std::string> entered_otherwise{
       {"menu_ritimler", "no control leads to the rhythm list"},
-      {"room1", "the play screen's power-off sequence, built with the play screen"},
   };
   App app;
   for (const tb::Room& r : app.world.rooms())

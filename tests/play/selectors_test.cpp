@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/number.hpp"
+#include "play/dressing.hpp"
 #include "play/voice_buttons.hpp"
 #include "tests/rhythm/selector_fixture.hpp"
 
@@ -142,9 +143,11 @@ TEST(SelectorLayout, ButtonsAreBigEnoughOnScreenClearOfTheKeysAndEachOtherAndNot
   for (std::size_t i = 0; i < buttons.size(); ++i)
     for (std::size_t j = i + 1; j < buttons.size(); ++j)
       EXPECT_FALSE(buttons[i].second.overlaps(buttons[j].second)) << buttons[i].first << " " << buttons[j].first;
-  // Nothing the screen shows at entry stands under the banner strip.
+  // Nothing the screen shows at entry stands under the banner strip but the
+  // full-screen theme layers behind everything.
   for (const auto& o : s.world.objects()) {
     if (o->removed || o->look.alpha <= 0 || !s.world.kind_of(*o).visible) continue;
+    if (s.world.is(*o, tb::play::kBackground) || s.world.is(*o, tb::play::kFrontLayer)) continue;
     EXPECT_FALSE(s.world.hit_area(*o).overlaps(banner)) << s.world.kind_of(*o).name;
   }
   // Nor do the buttons share a touch with the screen's other controls.
