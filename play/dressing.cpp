@@ -111,6 +111,7 @@ void register_dressing(World& world) {
     k.depth = d.depth;
     k.row = &d;
     dress(k, world, d);
+    if (d.kind == kLayerBarrier) k.visible = false;  // a place to meet, never drawn
     if (d.kind == kLogo) logo(world, k);
     if (d.kind == kTempoLight) tempo_light(world, k);
     if (d.kind == kMovingLayer) moving_layer(world, k);

@@ -52,7 +52,7 @@ inline constexpr std::array<Dressing, 16> kDressing{{
     {kBackground, "arka0", {"arkaplanim", "arkalar2", "arka3", "arka4"}, 200},
     {kMovingLayer, "pembesi0", {"pembesi", "pembesi2", "pembesi3", "pembesi4"}, 15},
     {kFrontLayer, "pembe_onu0", {"pembe_onu", "a2", "a3", "a4"}, 10},
-    {kLayerBarrier, "mavi_top_carpici", {}, 200, 0, {}, true},
+    {kLayerBarrier, "mavi_top_carpici", {}, 200},
     // In front of everything but the offer, whatever the sections' depths.
     {kLogo, "velmo_logo0", {}, 0, 999},
     {kSignal, "satarinf_efekt", {}, 6},

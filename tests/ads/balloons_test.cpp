@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "play/dressing.hpp"
 #include "tests/menus/app_fixture.hpp"
 
 namespace {
@@ -107,6 +108,10 @@ TEST(Balloons, TheyDrawBehindTheKeysAndTheControls) {
   for (const auto& o : a.world.objects()) {
     const tb::Kind& k = a.world.kind_of(*o);
     if (o->removed || !k.visible || k.name.rfind("o_balon", 0) == 0) continue;
+    if (k.name == tb::play::kBackground) {
+      EXPECT_LT(balloon, o->look.depth) << "in front of the sky";
+      continue;
+    }
     EXPECT_GT(balloon, o->look.depth) << k.name;
   }
 }

@@ -45,8 +45,10 @@ TEST_F(Built, LooksSwappedMidAnimationHaveTheSameFrames) {
   EXPECT_GT(frames(tb::rhythm::kIntro.idle), 1);
   EXPECT_EQ(frames(tb::rhythm::kIntro.lit), frames(tb::rhythm::kIntro.idle));
   // The tempo lights show their speed.
-  for (std::string_view light : {tb::play::kDressing[1].look, tb::play::kDressing[2].look})
-    EXPECT_GT(frames(light), 1) << light;
+  for (const tb::play::Dressing& d : tb::play::kDressing)
+    if (d.kind == tb::play::kLightStrip || d.kind == tb::play::kTempoLight) {
+      EXPECT_GT(frames(d.look), 1) << d.look;
+    }
 }
 
 }  // namespace

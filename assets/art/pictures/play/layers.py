@@ -132,7 +132,7 @@ def background(art, theme):
 def moving(art, theme):
     p = art.palette(theme)
     items = []
-    for i, (x, y, s) in enumerate(spots(11, W, BAND_H, theme + 11, 30)):
+    for i, (x, y, s) in enumerate(spots(13, W, BAND_H, theme + 11, 30)):
         if theme == 1:
             items.append(candy(x, y, 0.7 + 0.4 * s, p["light"] if i % 2 else p["accent3"], p["base"], p["accent2"],
                                -30 + 60 * s))
@@ -144,7 +144,7 @@ def moving(art, theme):
         elif theme == 4:
             items.append(gum_bubble(x, y, 9 + 9 * s, p["accent2"] if i % 2 else p["accent"], p["outline"]))
         else:
-            items.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(7 + 8 * s)}" fill="#FFFFFF" fill-opacity="0.35" '
+            items.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(11 + 9 * s)}" fill="#FFFFFF" fill-opacity="0.5" '
                          f'stroke="{p["base"]}" stroke-width="3"/>'
                          f'<circle cx="{f(x - 3)}" cy="{f(y - 3)}" r="{f(2 + 2 * s)}" fill="#FFFFFF"/>')
     return art.svg(W, BAND_H, f'<g opacity="0.75">{"".join(items)}</g>')
