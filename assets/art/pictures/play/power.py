@@ -31,7 +31,7 @@ def power_button(art):
     c = POWER / 2
     arc_r = 11
     # The power symbol: a ring open at the top with a bar through the gap.
-    a0, a1 = math.radians(-60), math.radians(240)
+    a0, a1 = math.radians(60), math.radians(120)  # the gap at the top
     x0, y0 = c + arc_r * math.cos(a0), c - arc_r * math.sin(a0)
     x1, y1 = c + arc_r * math.cos(a1), c - arc_r * math.sin(a1)
     symbol = (f'<path d="M{f(x1)} {f(y1)} A{arc_r} {arc_r} 0 1 0 {f(x0)} {f(y0)}" fill="none" stroke="#FFFFFF" '
