@@ -155,6 +155,24 @@ TEST(PowerOff, AHoldThatStartedElsewhereShowsNothing) {
   EXPECT_FALSE(s.world.timer_armed(s.one("povero"), 0)) << "only a press arms the sequence";
 }
 
+// The instrument on a dark button is drawn dimmed with it, so the whole
+// button reads as off; s13 is not in the wave and keeps its colours.
+TEST(PowerOff, TheIconOnADarkButtonIsDrawnDimmed) {
+  PowerScreen s(false);
+  s.tap("povero");
+  s.frames(20);
+  auto icon_tint = [&s](const char* button, const char* icon) {
+    const tb::Object& b = s.one(button);
+    for (const auto& item : s.world.draw_list().items)
+      if (item.sprite && item.sprite->name == icon && item.x == b.x && item.y == b.y) return item.tint;
+    ADD_FAILURE() << "no " << icon << " drawn on " << button;
+    return 0u;
+  };
+  EXPECT_EQ(s.look("s1"), "sonuk");
+  EXPECT_NE(icon_tint("s1", "simge_kaval"), 0xFFFFFFu);
+  EXPECT_EQ(icon_tint("s13", "simge_elektro_saz"), 0xFFFFFFu);
+}
+
 TEST(PowerOff, ADarkButtonPressedTakesItsOwnLookAgain) {
   PowerScreen s(false);
   s.tap("povero");
