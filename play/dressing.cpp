@@ -4,6 +4,7 @@
 #include "play/dressing.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/number.hpp"
@@ -71,7 +72,7 @@ void signal(World& world, Kind& k) {
   constexpr int kSteps = 16;
   constexpr double kRadius = 5;
   for (int i = 0; i <= kSteps; ++i) {
-    const double a = 2 * 3.14159265358979323846 * i / kSteps;
+    const double a = 2 * std::numbers::pi * i / kSteps;
     loop.push_back({kRadius * std::sin(a), kRadius * (1 - std::cos(a))});
   }
   world.paths().add({std::string(kSignalPath), loop});

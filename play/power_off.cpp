@@ -27,7 +27,7 @@ struct Step {
 void register_power_off(World& world) {
   world.registering("power-off");
   Kind k = ui::element(world, kPowerButton, kPowerButton);
-  k.depth = 6;
+  k.depth = 6;  // with the other controls of the dressing, behind the padlocks
   std::vector<Step> steps;
   for (const PowerStep& s : kPowerSteps) {
     Step& step = steps.emplace_back();
