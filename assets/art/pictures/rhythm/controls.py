@@ -17,7 +17,8 @@ SKIN = "#F6D365"
 FUR = "#F4EFE6"
 PINK = "#FF9FB2"
 
-TEMPO = 56            # a tempo button's picture
+TEMPO = 52            # a tempo button's picture, drawn on a 56 grid and scaled down
+TEMPO_GRID = 56
 SLOT = 84             # the start and stop buttons
 STOP_FRAMES = 12
 INTRO_W, INTRO_H, INTRO_FRAMES = 150, 52, 16
@@ -96,12 +97,12 @@ TEMPO_BUTTONS = [("eksi", "eksi_yesil", tortoise), ("orta", "orta_yesil", walker
 
 
 def tempo_button(art, figure, lit):
-    base = round_button(TEMPO, LIT if lit else REST, OUTLINE, LIT_RING if lit else None)
     if lit:  # the figure shrinks a touch to leave the ring room
         fig = f'<g transform="translate(28 28) scale(0.82) translate(-28 -28)">{figure()}</g>'
     else:
         fig = figure()
-    return art.svg(TEMPO, TEMPO, base + fig)
+    base = round_button(TEMPO_GRID, LIT if lit else REST, OUTLINE, LIT_RING if lit else None)
+    return art.svg(TEMPO, TEMPO, f'<g transform="scale({f(TEMPO / TEMPO_GRID)})">{base + fig}</g>')
 
 
 # ---- the intro button: a flag, a dotted way and a play triangle
@@ -179,7 +180,8 @@ def screen_playing(art, frame):
     return art.svg(SCREEN_W, SCREEN_H, screen_frame() + "".join(bars))
 
 
-# ---- the rhythm hint: a drum with an arrow that nudges towards the rhythms
+# ---- the rhythm hint: a drum with an arrow that nudges towards the rhythms,
+# which stand to its right
 
 def hint(art, frame):
     nudge = 6 * art.wave(frame / HINT_FRAMES)
@@ -194,7 +196,7 @@ def hint(art, frame):
             f'<path d="M62 6 L72 22 M90 6 L80 22" stroke="#B5703A" stroke-width="5" stroke-linecap="round"/>'
             f'<circle cx="62" cy="6" r="4" fill="#FFE3B3" stroke="{OUTLINE}" stroke-width="2"/>'
             f'<circle cx="90" cy="6" r="4" fill="#FFE3B3" stroke="{OUTLINE}" stroke-width="2"/>')
-    return art.svg(HINT_W, HINT_H, drum + arrow)
+    return art.svg(HINT_W, HINT_H, f'<g transform="translate({HINT_W} 0) scale(-1 1)">{drum + arrow}</g>')
 
 
 def pictures(art):
