@@ -8,14 +8,14 @@
 //   y 333..480  the keyboard (surface regions, touch keys on its white keys)
 //
 // Positions are the centres of what they place unless a comment says otherwise.
+#include "engine/geometry.hpp"
+
 namespace tb::play::layout {
 
 struct Point {
   double x, y;
 };
-struct Rect {
-  double left, top, right, bottom;
-};
+using Rect = tb::Rect;  // left, top, right, bottom
 
 // Kept clear of every control: the banner advertisement's strip.
 inline constexpr Rect kBannerStrip{240, 0, 560, 50};
