@@ -194,8 +194,10 @@ def monkey_face(t=0):
 def monkey_mouth(t):
     o = math.sin(math.pi * t)  # 0 smile, 1 a round "ooh"
     if o < 0.2:
-        return f'<path d="M22 32 Q28 38 34 32" fill="none" {line(2.2)}/>'
-    rx, ry = 2.5 + 1.5 * o, 1.5 + 3 * o
+        return (f'<path d="M19 30 Q28 43 37 30 Q28 35 19 30 Z" fill="#7A2E2E" {line(2)}/>'
+                f'<path d="M24.5 35.5 Q28 38.5 31.5 35.5" fill="none" stroke="#F2677F" stroke-width="2.2" '
+                f'stroke-linecap="round"/>')
+    rx, ry = 3.5 + 2 * o, 2 + 3.5 * o
     return f'<ellipse cx="28" cy="34" rx="{f(rx)}" ry="{f(ry)}" fill="#7A2E2E" {line(2)}/>'
 
 
