@@ -54,7 +54,7 @@ def cat_ears(t):
 
 def cat_face(t=0):
     return (f'<ellipse cx="28" cy="26" rx="19" ry="17" fill="{CAT}" {line()}/>'
-            f'<path d="M22 9 Q28 13 34 9" fill="none" stroke="{CAT_DARK}" stroke-width="2.4" stroke-linecap="round"/>'
+            f'<path d="M24 10 V14 M28 9 V14.5 M32 10 V14" stroke="{CAT_DARK}" stroke-width="2.4" stroke-linecap="round"/>'
             + shine(20, 15, 6, 3.5) +
             f'<ellipse cx="28" cy="34" rx="8" ry="5.5" fill="#FFF1DC"/>'
             f'<path d="M25 29 H31 L28 32.5 Z" fill="{PINK}" {line(1.6)}/>'
@@ -98,14 +98,13 @@ def dog_face(frame):
 
 
 def dog_ears(t):
+    """Two floppy ears hanging from the top of the head; the right one is the
+    left one mirrored."""
     sway = 9 * math.sin(2 * math.pi * t)
-    out = []
-    for side, x in ((-1, 12), (1, 44)):
-        rot = sway * side
-        out.append(f'<g transform="rotate({f(rot)} {x} 11)">'
-                   f'<path d="M{x - 5} 10 Q{x + side * 10} 6 {x + side * 7} 22 Q{x + side * 4} 34 {x - side * 3} 28 '
-                   f'Q{x - side * 6} 18 {x - 5} 10 Z" fill="{DOG_EAR}" {line()}/></g>')
-    return "".join(out)
+    ear = f'<path d="M18 9 Q5 3 5 19 Q5 33 12 31 Q17 24 18 9 Z" fill="{DOG_EAR}" {line()}/>'
+    left = f'<g transform="rotate({f(sway)} 17 10)">{ear}</g>'
+    right = f'<g transform="translate(56 0) scale(-1 1)"><g transform="rotate({f(sway)} 17 10)">{ear}</g></g>'
+    return left + right
 
 
 # ---- cow

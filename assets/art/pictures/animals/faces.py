@@ -42,14 +42,13 @@ FIGURES = [
     ("h_maymun_tr", "h_maymun_ing", "Maymun", "Monkey", "#9A6234",
      lambda: F.monkey_face() + F.eyes(0) + F.monkey_mouth(0) + F.monkey_hair(0.1)),
 ]
-FIG, FIG_FRAMES, SCALE = 150, 8, 2.3
+FIG, SCALE = 150, 2.3
 
 
-def figure(art, face, name, colour, frame):
-    bob = 4 * art.wave(frame / FIG_FRAMES)
+def figure(art, face, name, colour):
     left = (FIG - F.W * SCALE) / 2
     body = (f'<ellipse cx="75" cy="112" rx="46" ry="7" fill="#000000" opacity="0.12"/>'
-            f'<g transform="translate({F.f(left)} {F.f(6 - bob)}) scale({SCALE})">{face}</g>'
+            f'<g transform="translate({F.f(left)} 6) scale({SCALE})">{face}</g>'
             f'<rect x="22" y="114" width="106" height="34" rx="17" fill="#FFFFFF" stroke="{colour}" stroke-width="5"/>'
             f'<text x="75" y="140" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="25" '
             f'fill="{F.INK}">{name}</text>')
@@ -64,6 +63,5 @@ def pictures(art):
         pics.append(art.Picture(name, F.W, F.H, "center", [art.svg(F.W, F.H, draw())]))
     for tr, en, tr_text, en_text, colour, face in FIGURES:
         for pic, text in ((tr, tr_text), (en, en_text)):
-            pics.append(art.Picture(pic, FIG, FIG, "center",
-                                    [figure(art, face(), text, colour, i) for i in range(FIG_FRAMES)]))
+            pics.append(art.Picture(pic, FIG, FIG, "center", [figure(art, face(), text, colour)]))
     return pics

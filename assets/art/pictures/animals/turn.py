@@ -80,7 +80,7 @@ def banner(art, text, frame):
               f'<rect x="16" y="8" width="148" height="42" rx="14" fill="#5DC26A" stroke="#1F5E2A" stroke-width="4"/>'
               f'<rect x="26" y="12" width="90" height="8" rx="4" fill="#FFFFFF" opacity="0.35"/>'
               f'<text x="90" y="39" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="27" '
-              f'fill="#FFFFFF" stroke="#1F5E2A" stroke-width="1.2">{text}</text>')
+              f'fill="#FFFFFF">{text}</text>')
     stars = []
     for k, (x, y) in enumerate(((14, 8), (168, 8), (90, 54))):
         r = 5 + 2.5 * (1 if (frame + k) % BANNER_FRAMES < 2 else 0)
