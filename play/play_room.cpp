@@ -39,13 +39,12 @@ void place(Room& room, std::string_view kind, double x, double y) {
 
 void place_keyboard(Room& room) {
   using namespace keyboard;
-  place(room, "tus_yatagi", kTouchRowLeft - 5, kTouchRowTop - 6);
-  for (std::size_t i = 0; i < kTouchKeys.size(); ++i)
-    place(room, kTouchKeys[i].kind, kTouchRowLeft + kTouchKeyStep * static_cast<double>(i), kTouchRowTop);
-  place(room, "tus_harfleri", kTouchRowLeft, kTouchRowTop + 96);
+  place(room, "tus_yatagi", kTouchKeyLeft - 5, kBlackTop - 3);
+  for (std::size_t i = 0; i < kTouchKeys.size(); ++i) place(room, kTouchKeys[i].kind, touch_key_left(i), kWhiteImageTop);
+  place(room, "tus_harfleri", kTouchKeyLeft, kLettersTop);
   place(room, "o_ses_kontrol", 0, 0);
   place(room, "siyah_tuslar", 0, 0);
-  place(room, "nota_duzen", 10, 440);
+  place(room, "nota_duzen", kTouchKeyLeft, kNoteNamesTop);
   // One key-code player only: two would sound every note twice.
   place(room, "cal1", 0, 0);
   place(room, "cal_siyah", 0, 0);

@@ -13,7 +13,8 @@ double read_setting(World& world, std::string_view file, std::string_view sectio
 // Replaces the file atomically with one holding only this value, then traces
 // the save (`save FILE VALUE`, with ` failed` when it did not reach the disk).
 // A value with no exact written form (NaN, infinities) is never written.
-// Returns whether the value reached the disk; a failed save changes nothing.
+// Returns whether the value reached the disk; a failed save leaves the disk
+// as it was, and later reads in this world return the value it tried to save.
 bool write_setting(World& world, std::string_view file, std::string_view section,
                    std::string_view key, double value);
 

@@ -124,7 +124,10 @@ mergeInto(LibraryManager.library, {
     var gl = g.gl;
     if (!page.texture) {
       var image = Module.tbImages && Module.tbImages[page.path];
-      if (!image) return;  // not fetched: left out, as a picture the build did not render
+      if (!image) {  // not in yet: left out until the page has fetched it
+        if (Module.tbWantPage) Module.tbWantPage(page.path);
+        return;
+      }
       page.texture = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, page.texture);
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, image);

@@ -138,7 +138,9 @@ TEST_P(BadSettingsFile, ReadsNothingSavesOnlyInsideAndTheAppStarts) {
       EXPECT_EQ(HostileFolder::get(f.save / s.file), "[Score]\nScore2=\"1.000000\"\n");
       EXPECT_DOUBLE_EQ(tb::load(world, s.field), 1);
     } else {
-      EXPECT_DOUBLE_EQ(tb::load(world, s.field), 0);
+      EXPECT_DOUBLE_EQ(tb::load(world, s.field), 1);  // held for the rest of this run
+      tb::World next_run(services);
+      EXPECT_DOUBLE_EQ(tb::load(next_run, s.field), 0);  // nothing reached the disk
     }
   }
   EXPECT_EQ(f.temporaries(), planted_link ? 10 : 0);  // the planted links, owned by a live pid

@@ -99,6 +99,23 @@ TEST(ThemePicker, APickSavesAtOnceAndPlaysItsConfirmation) {
   EXPECT_EQ(a.frame_of("play cikses 0 0"), press + 30);
 }
 
+// With a save folder that takes no file, the pick still holds on the play
+// screen, whose loaders read the theme file again, for the rest of the run.
+TEST(ThemePicker, APickThatCannotBeSavedStillDressesThePlayScreen) {
+  Picker a;
+  a.storage.fail_writes = true;
+  a.run_to(kAllButtons);
+  a.down_on("o_tema_seker");
+  a.frames();
+  a.up();
+  EXPECT_TRUE(a.frame_of("save tema.ini 1 failed").has_value());
+  a.start("arkaplan");
+  a.frames(2);
+  EXPECT_DOUBLE_EQ(tb::app(a.world).temas, 1);
+  EXPECT_EQ(a.picture("o_starting"), "starting");  // the candy theme's start button
+  EXPECT_FALSE(a.stored("tema.ini").has_value());
+}
+
 TEST(ThemePicker, ASecondPickFortyFramesLaterReplacesTheFirstConfirmation) {
   Picker a;
   a.run_to(kAllButtons);

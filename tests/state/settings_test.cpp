@@ -230,7 +230,10 @@ TEST(SettingsWrite, AnUnwritableFolderFailsQuietly) {
   s.storage = &storage;
   tb::World w(s);
   EXPECT_FALSE(tb::write_setting(w, "dils.ini", "Score", "Score2", 1));
-  EXPECT_DOUBLE_EQ(tb::read_setting(w, "dils.ini", "Score", "Score2", 0), 0);
+  EXPECT_FALSE(storage.read("dils.ini").has_value());
+  EXPECT_DOUBLE_EQ(tb::read_setting(w, "dils.ini", "Score", "Score2", 0), 1);  // held for this run
+  tb::World next_run(s);
+  EXPECT_DOUBLE_EQ(tb::read_setting(next_run, "dils.ini", "Score", "Score2", 0), 0);
 }
 
 TEST(SettingsWrite, FileNamesCannotLeaveTheFolder) {

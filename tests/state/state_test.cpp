@@ -196,6 +196,8 @@ TEST(SettingsFile, ASaveOverAnyOldFormLoadsBackAsSaved) {
 
 // Root ignores permission bits, so the unwritable folder is a path below a
 // regular file, which no user can create files in.
+// Screens that load the setting later in the run (the play screen's theme
+// loader after the theme picker) see the new value.
 TEST(SettingsFile, AnUnwritableFolderKeepsTheNewValueForThisRunOnly) {
   SaveFolder probe;
   probe.write("plain_file", "x");
@@ -207,10 +209,10 @@ TEST(SettingsFile, AnUnwritableFolderKeepsTheNewValueForThisRunOnly) {
   f.world->define_room({"r", {}});
   f.world->start("r");
   for (int i = 0; i < 3; ++i) f.world->step();               // the app goes on
-  EXPECT_DOUBLE_EQ(f.state().kristalac, 1);
-  EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::kristalac), 0);  // nothing reached the disk
+  f.state().kristalac = 0;
+  EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::kristalac), 1);  // a later loader reads it back
 
-  f.restart();
+  f.restart();  // nothing reached the disk
   EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::kristalac), 0);
 }
 
@@ -234,7 +236,10 @@ TEST(SettingsFile, ASaveFailingAtAnyStepLeavesTheOldFileWhole) {
     EXPECT_DOUBLE_EQ(f.state().sakizac, 0);  // this run goes on with the new value
     EXPECT_EQ(f.read("gum.ini"), "[Score]\nScore2=\"1.000000\"\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(f.dir), fs::directory_iterator()), 1);
+    EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::sakizac), 0);
     f.storage->fail_at(nullptr);
+    ASSERT_TRUE(tb::save(*f.world, Field::sakizac, 1));  // a save that lands ends the hold
+    EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::sakizac), 1);
     f.restart();
     EXPECT_DOUBLE_EQ(tb::load(*f.world, Field::sakizac), 1);
   }

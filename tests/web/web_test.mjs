@@ -95,9 +95,18 @@ try {
   await first.touchscreen.tap(turkish.x, turkish.y);
   check(await until(first, 'the play screen', () => first.lines.some((l) => / room arkaplan$/.test(l))),
         'a tap on the Turkish flag leads through the splash to the play screen');
-  // Everything the page fetched before its first screen.
+  // Everything the page fetched before its first screen, and what it fetched
+  // behind it: the menus' pictures, which come in by themselves.
   const bytes = await first.evaluate(() => performance.getEntriesByType('navigation')
-    .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.encodedBodySize, 0));
+    .concat(performance.getEntriesByType('resource'))
+    .filter((e) => e.responseEnd <= window.Module.tbStartedAt)
+    .reduce((sum, e) => sum + e.encodedBodySize, 0));
+  const menusIn = await first.waitForFunction(() => {
+    const images = window.Module.tbImages;
+    return Object.keys(images).some((url) => /menus_2x_/.test(url)) &&
+      !Object.keys(images).some((url) => /_1x_/.test(url));
+  }, null, { timeout: step }).then(() => true, () => false);
+  check(menusIn, 'the menus\' pictures come in behind the first screen, at the one density the page draws with');
   await first.waitForTimeout(300);
   let before = plays(first.lines).length;
   const key = at(40, 450);

@@ -3,6 +3,10 @@ pill buttons and the friendly yellow bird."""
 import math
 
 FONT = 'font-family="Andika" font-weight="bold"'
+# The atlas group of the menu pictures the app shows before any menu: the
+# language screen and the play screen's menu button. The page fetches these
+# before its first screen and the rest of the menus behind it.
+FIRST_SCREENS = "first"
 SHINE = 'fill="#FFFFFF" opacity="0.38"'
 
 

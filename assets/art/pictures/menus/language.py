@@ -64,4 +64,6 @@ def pictures(art):
     ]
     black = art.svg(800, 480, '<rect width="800" height="480" fill="#000000"/>')
     pics.append(art.Picture("o_karalik2", 800, 480, "top-left", [black]))
+    for pic in pics:  # the first screen of a first start
+        pic.group = s.FIRST_SCREENS
     return pics

@@ -62,5 +62,6 @@ def pictures(art):
                                 [close_button(art, WORDS["kapat"][i])]))
         pics.append(art.Picture("ayarlar" + suffix, 128, 104, "center",
                                 [settings_button(art, WORDS["ayarlar"][i])]))
-    pics.append(art.Picture("pover", 78, 78, "center", [menu_button(art)]))
+    # The play screen shows the menu button: it comes with the first screens' pictures.
+    pics.append(art.Picture("pover", 78, 78, "center", [menu_button(art)], group=s.FIRST_SCREENS))
     return pics
