@@ -112,15 +112,20 @@ def dog_ears(t):
 COW_PATCH, MUZZLE, HORN = "#3B3B46", "#F7B7C3", "#F3E3B5"
 
 
-def cow_ears(t):
-    flick = 22 * math.sin(2 * math.pi * t) ** 3
+def sideways_ears(angle, fill, xs, y, rx, ry):
+    """A pair of ears standing out sideways with a pink inside, each turned
+    by `angle` about where it meets the head (mirrored on the right)."""
     out = []
-    for side, x in ((-1, 10), (1, 46)):
-        rot = flick * side
-        out.append(f'<g transform="rotate({f(rot)} {28 + side * 12} 16)">'
-                   f'<ellipse cx="{x}" cy="16" rx="8" ry="4.5" fill="#FFFFFF" {line()}/>'
-                   f'<ellipse cx="{x}" cy="16" rx="4.5" ry="2.2" fill="{MUZZLE}"/></g>')
+    for side, x in ((-1, xs[0]), (1, xs[1])):
+        pivot = x - side * (rx - 2)
+        out.append(f'<g transform="rotate({f(angle * side)} {f(pivot)} {y})">'
+                   f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{fill}" {line()}/>'
+                   f'<ellipse cx="{x}" cy="{y}" rx="{f(rx * 0.56)}" ry="{f(ry * 0.48)}" fill="{MUZZLE}"/></g>')
     return "".join(out)
+
+
+def cow_ears(t):
+    return sideways_ears(22 * math.sin(2 * math.pi * t) ** 3, "#FFFFFF", (10, 46), 16, 8, 4.5)
 
 
 def cow_face(t=0):
@@ -135,7 +140,7 @@ def cow_face(t=0):
 
 # ---- chick
 
-CHICK, CHICK_DARK, BEAK = "#FFD93B", "#E0A800", "#F28A1E"
+CHICK, BEAK = "#FFD93B", "#F28A1E"
 
 
 def chick_face(t=0):
@@ -153,14 +158,7 @@ WOOL, SHEEP_FACE = "#FAF7F0", "#5A4A44"
 
 
 def sheep_ears(t):
-    wiggle = 14 * math.sin(2 * math.pi * t)
-    out = []
-    for side, x in ((-1, 9), (1, 47)):
-        rot = wiggle * side
-        out.append(f'<g transform="rotate({f(rot)} {28 + side * 11} 22)">'
-                   f'<ellipse cx="{x}" cy="22" rx="8" ry="4" fill="{SHEEP_FACE}" {line()}/>'
-                   f'<ellipse cx="{x}" cy="22" rx="4.5" ry="1.8" fill="#F7B7C3"/></g>')
-    return "".join(out)
+    return sideways_ears(14 * math.sin(2 * math.pi * t), SHEEP_FACE, (9, 47), 22, 8, 4)
 
 
 def sheep_face(t=0):
