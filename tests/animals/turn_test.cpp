@@ -121,7 +121,7 @@ TEST_P(Win, TheHiddenAnimalsPadPraisesShowsTheBannerAndThePuff) {
   ASSERT_EQ(s.world.count("o_dogru"), 1);
   EXPECT_EQ(s.one("o_dogru").x, h.x);
   EXPECT_LE(s.one("o_dogru").look.alpha, 0);
-  s.frames(198);
+  s.frames(199);
   EXPECT_EQ(s.world.count("puf"), 1);
   s.frames();
   EXPECT_EQ(s.world.count("puf"), 0);  // 200 frames after the win
