@@ -62,11 +62,17 @@ Kind cancel_kind(World& world) {
   return k;
 }
 
-void win(World& w, Object& hidden) {
+// The question mark and its backdrop go, and the start button comes back.
+void close_question(World& w) {
   const TurnKinds& t = turn(w);
   w.remove_every(t.question);
   w.activate_every(t.start);
   w.remove_every(t.backdrop);
+}
+
+void win(World& w, Object& hidden) {
+  const TurnKinds& t = turn(w);
+  close_question(w);
   w.create(t.banner, kBannerX, kBannerY);
   w.create(t.puff, kPuffX, kPuffY);
   w.replace(hidden, t.marker, false);
@@ -112,11 +118,8 @@ Kind puff_kind(World& world) {
 }  // namespace
 
 void end_turn(World& w) {
-  const TurnKinds& t = turn(w);
-  w.remove_every(t.question);
-  w.activate_every(t.start);
-  w.remove_every(t.backdrop);
-  for (KindId h : t.hidden) w.remove_every(h);
+  close_question(w);
+  for (KindId h : turn(w).hidden) w.remove_every(h);
 }
 
 void register_turn(World& world) {
