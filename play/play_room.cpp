@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ads.hpp"
+#include "animals/animals.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keys.hpp"
 #include "play/dressing.hpp"
@@ -88,6 +89,7 @@ void register_play_room(World& world) {
   place_voice_buttons(room);
   place(room, kFirstEntry, 0, 0);
   place_keyboard(room);
+  animals::place_pads(room);
   // The menu button: its press takes the banner away, its release opens the main menu.
   place(room, "dil_secimi_tr_yap", layout::kMenuButton);
   world.define_room(std::move(room));

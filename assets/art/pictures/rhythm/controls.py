@@ -1,9 +1,8 @@
 """The rhythm section's controls: the tempo buttons (a tortoise for slow, a
-walking child for medium, a hare for fast, each with a lit form), the intro
-button (a start flag, a ball rolling to a play triangle: play from the
-start), the start/stop slot's play and stop buttons by theme, the small
+walking child for medium, a hare for fast, each with a lit form), the
+start/stop slot's play and stop buttons by theme, the small
 screen that shows stopped or playing, and the hint that points at the
-rhythms."""
+rhythms. The intro button shows the pads' drum (animals/pads.py)."""
 
 import math
 
@@ -21,7 +20,6 @@ TEMPO = 52            # a tempo button's picture, drawn on a 56 grid and scaled 
 TEMPO_GRID = 56
 SLOT = 84             # the start and stop buttons
 STOP_FRAMES = 12
-INTRO_W, INTRO_H, INTRO_FRAMES = 150, 52, 16
 SCREEN_W, SCREEN_H, SCREEN_FRAMES = 84, 36, 8
 HINT_W, HINT_H, HINT_FRAMES = 100, 70, 30
 
@@ -105,29 +103,6 @@ def tempo_button(art, figure, lit):
     return art.svg(TEMPO, TEMPO, f'<g transform="scale({f(TEMPO / TEMPO_GRID)})">{base + fig}</g>')
 
 
-# ---- the intro button: a flag, a dotted way and a play triangle
-
-def intro_button(art, frame, lit):
-    w, h = INTRO_W, INTRO_H
-    fill = "#FFE38A" if lit else REST
-    ring = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{(h - 6) / 2}" fill="none" '
-            f'stroke="{LIT_RING}" stroke-width="6"/>') if lit else ""
-    body = (f'<rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="{(h - 16) / 2}" fill="{fill}" '
-            f'stroke="{OUTLINE}" stroke-width="5"/>' + shine(44, 15, 26, 4))
-    flag = (f'<path d="M26 39 V13" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
-            f'<path d="M27 13 H43 L38 19 L43 25 H27 Z" fill="#F2433A" stroke="{INK}" stroke-width="2.5" '
-            f'stroke-linejoin="round"/>')
-    dots = "".join(f'<circle cx="{x}" cy="35" r="2.5" fill="{INK}" opacity="0.55"/>' for x in range(52, 104, 9))
-    triangle = (f'<path d="M110 14 L134 26 L110 38 Z" fill="#3CC157" stroke="{INK}" stroke-width="3.5" '
-                f'stroke-linejoin="round"/>')
-    # A ball rolls from the flag along the dots to the triangle, then again.
-    t = frame / INTRO_FRAMES
-    x = 46 + (104 - 46) * t
-    hop = 6 * abs(math.sin(math.pi * 3 * t))
-    ball = f'<circle cx="{f(x)}" cy="{f(32 - hop)}" r="5" fill="#FF8FB8" stroke="{INK}" stroke-width="2.5"/>'
-    return art.svg(w, h, ring + body + flag + dots + triangle + ball)
-
-
 # ---- the start/stop slot
 
 def start_button(art, theme):
@@ -204,9 +179,6 @@ def pictures(art):
     for normal, lit, figure in TEMPO_BUTTONS:
         pics.append(art.Picture(normal, TEMPO, TEMPO, "center", [tempo_button(art, figure, False)]))
         pics.append(art.Picture(lit, TEMPO, TEMPO, "center", [tempo_button(art, figure, True)]))
-    for name, lit in (("dus_uzun", False), ("dus_uzun_acik", True)):
-        frames = [intro_button(art, i, lit) for i in range(INTRO_FRAMES)]
-        pics.append(art.Picture(name, INTRO_W, INTRO_H, "center", frames))
     for theme, name in START_NAMES.items():
         pics.append(art.Picture(name, SLOT, SLOT, "center", [start_button(art, theme)]))
     for theme, name in STOP_NAMES.items():
