@@ -37,10 +37,14 @@ BACK_X, BACK_Y, BACK_W, BACK_H = 356, 247, 184, 84
 
 
 def backdrop(art):
+    """Beside the question mark, a trail of paws: some animal is hiding."""
     dots = "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="#FFD36E" opacity="0.7"/>'
-                   for x, y in ((20, 18), (164, 18), (20, 66), (164, 66), (92, 10)))
+                   for x, y in ((20, 18), (164, 18), (20, 66), (164, 66)))
+    trail = "".join(f'<g transform="translate({x} {y}) rotate(90) scale(0.5) translate(-30 -28)" opacity="0.7">'
+                    f'{paw_shapes("#C9844B")}</g>'
+                    for x, y in ((102, 54), (128, 32), (154, 54)))
     body = (f'<rect x="3" y="3" width="{BACK_W - 6}" height="{BACK_H - 6}" rx="26" fill="#FFF7E3" '
-            f'stroke="#F2B53A" stroke-width="5"/>' + dots)
+            f'stroke="#F2B53A" stroke-width="5"/>' + dots + trail)
     return art.svg(BACK_W, BACK_H, body)
 
 
@@ -60,11 +64,14 @@ def cancel_area(art):
 PAW_W, PAW_H = 60, 56
 
 
-def paw(art):
-    toes = "".join(f'<ellipse cx="{x}" cy="{y}" rx="6.5" ry="8" fill="#9A6234"/>'
+def paw_shapes(colour):
+    toes = "".join(f'<ellipse cx="{x}" cy="{y}" rx="6.5" ry="8" fill="{colour}"/>'
                    for x, y in ((14, 20), (24, 11), (36, 11), (46, 20)))
-    return art.svg(PAW_W, PAW_H, toes + '<path d="M30 26 Q46 26 46 40 Q46 50 30 48 Q14 50 14 40 Q14 26 30 26 Z" '
-                   'fill="#9A6234"/>')
+    return toes + f'<path d="M30 26 Q46 26 46 40 Q46 50 30 48 Q14 50 14 40 Q14 26 30 26 Z" fill="{colour}"/>'
+
+
+def paw(art):
+    return art.svg(PAW_W, PAW_H, paw_shapes("#9A6234"))
 
 
 # ---- the banner: a green ribbon saying the answer is right, twinkling
