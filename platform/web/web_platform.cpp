@@ -125,9 +125,9 @@ void WebPlatform::present(const DrawList& list) {
   frame.dim = ad.dim;
   for (const AdPlaceholder::Piece& piece : ad.pieces) {
     PlacedPicture p = placed_picture(*piece.sprite, piece.frame, piece.x * k, piece.y * k, piece.scale * k);
-    const bool piece_high = use_high_density(p.at, catalogue_);
-    if (auto q = picture_quad(p.item, p.at, piece_high))
-      add(*q, piece_high && !piece.sprite->cells_2x.empty(), true);
+    // From the density the page fetched, whatever the placeholder's own scale:
+    // the page holds only that density's atlas pages.
+    if (auto q = picture_quad(p.item, p.at, high)) add(*q, high && !piece.sprite->cells_2x.empty(), true);
   }
   // A frame that looks like the last one is not drawn again: the canvas keeps
   // showing it, and the page fills no pixels for nothing.
