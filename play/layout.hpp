@@ -53,8 +53,9 @@ inline constexpr Point kVoiceScreen{95, 214};  // `ekrani`, under the voice grid
 // Rhythm buttons: four columns for the same reason; r13 to r15 in the fourth row.
 inline constexpr Point kRhythmGrid{552, 74};  // r1
 inline constexpr Point kRhythmScreen{690, 212};  // `ekran_rim`, the fourth row's free cell
-// Left of the grid with its arrow pointing at it, clear of r1.
-inline constexpr Point kRhythmHint{478, 120};
+// Left of the grid with its arrow pointing at it, clear of r1 and under the
+// logo's lower edge (y 109).
+inline constexpr Point kRhythmHint{478, 150};
 inline constexpr Point kLightStrip{611, 25};  // 96 wide, between the banner strip and the power button
 inline constexpr Point kTempoLight{232, 200};
 // Tempo buttons slow, medium, fast (52 x 52), down the right edge under the menu button.
