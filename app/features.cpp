@@ -1,6 +1,7 @@
 #include "app/features.hpp"
 
 #include "ads/ads.hpp"
+#include "animals/animals.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
 #include "menus/menus.hpp"
@@ -20,6 +21,7 @@ void register_features(World& world) {
   register_keyboard(world);
   rhythm::register_controls(world);
   rhythm::register_rhythm_buttons(world);
+  animals::register_animals(world);
   play::register_dressing(world);
   play::register_effects(world);
   play::register_voice_buttons(world);

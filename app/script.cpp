@@ -229,9 +229,9 @@ bool ScriptRun::begin(World& world) {
         status_ = 3;
         return false;
       }
-      Rect area = world.hit_area(*target);
-      x = area.empty() ? target->x : area.cx();
-      y = area.empty() ? target->y : area.cy();
+      const Point at = world.touch_point(*target);
+      x = at.x;
+      y = at.y;
     }
     switch (c.op) {
       case ScriptCommand::Op::down: world.input().pointer_down(c.pointer, x, y); break;

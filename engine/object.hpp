@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/geometry.hpp"
 #include "engine/handles.hpp"
 #include "engine/look.hpp"
 #include "engine/path.hpp"
@@ -47,6 +48,9 @@ struct Object {
   bool removed = false;
   Fields fields;
   PathFollow path;
+  // When not empty, only these parts of the picture's hit box answer touches:
+  // rectangles relative to the object's position, at its scale.
+  std::vector<Rect> hit_parts;
 };
 
 }  // namespace tb

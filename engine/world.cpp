@@ -191,14 +191,12 @@ void World::run_keys() {
 void World::run_pointers() {
   enum Which { press, hold, release };
   auto under = [this](const Object& o, Which which) {
-    Rect area = hit_area(o);
-    if (area.empty()) return false;
     for (int p = 0; p < Input::kPointers; ++p) {
       const auto& ptr = input_.pointer(p);
       bool wanted = which == press ? ptr.went_down
                     : which == hold ? (ptr.down || ptr.went_down)
                                     : ptr.went_up;
-      if (wanted && area.contains(ptr.x, ptr.y)) return true;
+      if (wanted && hits(o, ptr.x, ptr.y)) return true;
     }
     return false;
   };
@@ -394,6 +392,36 @@ Rect World::hit_area(const Object& o) const {
   double t = o.y + (s->hitbox.t - s->origin_y) * o.look.scale_y;
   double b = o.y + (s->hitbox.b - s->origin_y) * o.look.scale_y;
   return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+std::vector<Rect> World::hit_shape(const Object& o) const {
+  const Rect box = hit_area(o);
+  if (box.empty()) return {};
+  if (o.hit_parts.empty()) return {box};
+  std::vector<Rect> shape;
+  for (const Rect& p : o.hit_parts) {
+    const double l = o.x + p.l * o.look.scale_x, r = o.x + p.r * o.look.scale_x;
+    const double t = o.y + p.t * o.look.scale_y, b = o.y + p.b * o.look.scale_y;
+    const Rect placed{std::max(std::min(l, r), box.l), std::max(std::min(t, b), box.t),
+                      std::min(std::max(l, r), box.r), std::min(std::max(t, b), box.b)};
+    if (!placed.empty()) shape.push_back(placed);
+  }
+  return shape;
+}
+
+bool World::hits(const Object& o, double x, double y) const {
+  for (const Rect& part : hit_shape(o))
+    if (part.contains(x, y)) return true;
+  return false;
+}
+
+Point World::touch_point(const Object& o) const {
+  const std::vector<Rect> shape = hit_shape(o);
+  if (shape.empty()) return {o.x, o.y};
+  const Rect* largest = &shape.front();
+  for (const Rect& part : shape)
+    if (part.area() > largest->area()) largest = &part;
+  return {largest->cx(), largest->cy()};
 }
 
 void World::start_path(Object& o, PathId path, double speed, PathEnd end, bool relative) {

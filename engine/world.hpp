@@ -158,6 +158,14 @@ class World {
   // The picture's hit box at the object's scale and position; empty when it
   // has no picture or a zero scale.
   Rect hit_area(const Object& o) const;
+  // The object's hit parts where it has them, placed like its hit box and
+  // clipped to it; else its hit box alone.
+  std::vector<Rect> hit_shape(const Object& o) const;
+  // Whether a touch at (x, y) reaches the object.
+  bool hits(const Object& o, double x, double y) const;
+  // The point a scripted touch on the object goes to: the centre of its
+  // largest part, so it lands on the object whatever its shape.
+  Point touch_point(const Object& o) const;
 
   // ---- paths
   void start_path(Object& o, PathId path, double speed, PathEnd end, bool relative);

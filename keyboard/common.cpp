@@ -7,6 +7,21 @@
 
 namespace tb::keyboard {
 
+std::vector<KeyRegionRow> surface_regions() {
+  std::vector<KeyRegionRow> regions;
+  for (const WhiteKey& key : kWhiteKeys)
+    regions.push_back({{key.left, kWhiteRegionTop, key.left + kWhiteWidth, kWhiteRegionTop + kWhiteHeight}, key.code});
+  for (const BlackKey& key : kBlackKeys)
+    regions.push_back({{key.left, kBlackTop, key.left + kBlackWidth, kBlackTop + kBlackHeight}, key.code});
+  return regions;
+}
+
+int code_of(Note note) {
+  for (const CodeNote& entry : kCodeNotes)
+    if (entry.note == note) return entry.code;
+  return 0;
+}
+
 int selected_voice(World& world) {
   const double nota = app(world).nota;
   for (int voice = 1; voice <= kVoiceCount; ++voice)

@@ -1,7 +1,11 @@
 #pragma once
 // Where the keys of the play screen stand and which codes and letters they answer.
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <vector>
+
+#include "engine/geometry.hpp"
 
 #include "engine/handles.hpp"
 #include "keyboard/voice_table.hpp"
@@ -87,14 +91,30 @@ inline constexpr std::array<TouchKey, 13> kTouchKeys{{
     {"incesol", Note::high_sol, 'T', "tee", "tee_kara"},
     {"incela", Note::high_la, 'Y', "tee", "tee_kara"},
 }};
-// The touch keys stand in a row above the keyboard surface, clear of its
-// regions, so one touch never reaches both a touch key and a key region.
-inline constexpr double kTouchRowLeft = 10, kTouchRowTop = 190, kTouchKeyStep = 60;
+// The touch keys are the surface's white keys: each stands at a white key's
+// image place, high La one step past high Sol where no region lies. A touch
+// key answers only where no region does (see touch_key_parts), so one touch
+// sounds one note.
+inline constexpr double kTouchKeyLeft = 10, kTouchKeyStep = 60;
+inline constexpr double touch_key_left(std::size_t i) {
+  return kTouchKeyLeft + kTouchKeyStep * static_cast<double>(i);
+}
+// Under the keys, the letter legend and the note names.
+inline constexpr double kLettersTop = 408, kNoteNamesTop = 440;
 
 // Highlight looks, picked at random.
 inline constexpr std::array<std::string_view, 3> kWhiteGlows{"le_isik_1", "le_isik_2", "le_isik_3"};
 inline constexpr std::array<std::string_view, 3> kBlackGlows{"siyah_isik_1", "siyah_isik_2",
                                                              "siyah_isik_3"};
+
+// The surface's 21 key regions, white keys first, with their codes.
+struct KeyRegionRow {
+  Rect area;
+  int code;
+};
+std::vector<KeyRegionRow> surface_regions();
+// The key code a note's key region (or, for high La, the keypad) produces.
+int code_of(Note note);
 
 // The selected voice (`nota`), or 0 when it is none of 1..14.
 int selected_voice(World& world);

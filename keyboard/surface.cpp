@@ -26,11 +26,7 @@ Kind surface_kind(World& world, const Sounds& sounds) {
   const KindId white_glow = world.kind_id("o_le_kara"), black_glow = world.kind_id("o_le_siyah");
   const Picture flash = world.picture("bolsuk"), key = world.picture("lee"), pressed = world.picture("le_kara");
   k.create = [sounds](World& w, Object& o) {
-    for (const WhiteKey& key : kWhiteKeys)
-      w.add_key_region(o, {key.left, kWhiteRegionTop, key.left + kWhiteWidth, kWhiteRegionTop + kWhiteHeight},
-                       key.code);
-    for (const BlackKey& key : kBlackKeys)
-      w.add_key_region(o, {key.left, kBlackTop, key.left + kBlackWidth, kBlackTop + kBlackHeight}, key.code);
+    for (const KeyRegionRow& region : surface_regions()) w.add_key_region(o, region.area, region.code);
     prepare_selected_voice(w, o, *sounds);
   };
   k.early = [sounds](World& w, Object& o) { prepare_selected_voice(w, o, *sounds); };

@@ -1,5 +1,6 @@
 // The thirteen touch note keys, one family built from kTouchKeys.
 #include <array>
+#include <vector>
 
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kRestTimer = 0;
 constexpr double kPressedFrames = 10;
 constexpr double kHighlightFrames = 2;
+// In front of the surface's own white keys, behind its highlights and the black keys.
+constexpr double kTouchKeyDepth = -0.5;
 
 // Touches cut these voices' notes whatever voice is selected, so voices 1-4
 // and 9 stay one note at a time even across a voice change.
@@ -38,9 +41,36 @@ void sound(World& world, const VoiceSounds& sounds, const TouchKey& key, NotePat
   play_note(world, sounds.natural(selected_voice(world), key.note, path));
 }
 
+// The key's picture less every key region of the surface: above the white
+// regions and around the black ones, so no touch reaches both a touch key and
+// a region. Relative to the key's position, as hit parts are.
+std::vector<Rect> touch_key_parts(const World& world, const Object& o) {
+  std::vector<Rect> shape{world.hit_area(o)};
+  for (const KeyRegionRow& region : surface_regions()) shape = subtract(shape, region.area);
+  for (Rect& part : shape) part = {part.l - o.x, part.t - o.y, part.r - o.x, part.b - o.y};
+  // A key all under regions keeps one empty part, which answers no touch.
+  if (shape.empty()) shape.push_back({});
+  return shape;
+}
+
+bool surface_draws(Note note) {
+  for (const WhiteKey& white : kWhiteKeys)
+    if (white.note == note) return true;
+  return false;
+}
+
 Kind touch_key_kind(World& world, const TouchKey& key, const Sounds& sounds) {
   Kind k = ui::element(world, key.kind, key.rest);
   k.row = &key;
+  k.depth = kTouchKeyDepth;
+  chain(k.create, [](World& w, Object& o) { o.hit_parts = touch_key_parts(w, o); });
+  // The surface draws its backing under the twelve keys it has; high La,
+  // which it has not, brings the same backing for its free corner.
+  if (!surface_draws(key.note))
+    k.draw = [backing = world.picture("bolsuk")](World& w, Object& o) {
+      w.draw_sprite(o, backing, 0, o.x, o.y, o.look);
+      w.draw_self(o);
+    };
   const TouchKeyLooks looks{world.picture(key.rest), world.picture(key.pressed), world.pictures(kWhiteGlows)};
   auto show_pressed = [looks](World& w, Object& o) {
     w.set_picture(o, looks.pressed);
@@ -58,6 +88,9 @@ Kind touch_key_kind(World& world, const TouchKey& key, const Sounds& sounds) {
     k.hold = show_pressed;
   }
   k.key_down.push_back({key.letter, show_pressed});
+  // The same key played through its region's code (or a physical key with
+  // that code) looks pressed too; the code's player sounds it.
+  k.key_down.push_back({code_of(key.note), show_pressed});
   k.key_press.push_back({key.letter, [sounds](World& w, Object& o) {
                            sound(w, *sounds, key_of(w, o), NotePath::letter_key, true);
                          }});

@@ -8,14 +8,14 @@
 //   y 333..480  the keyboard (surface regions, touch keys on its white keys)
 //
 // Positions are the centres of what they place unless a comment says otherwise.
+#include "engine/geometry.hpp"
+
 namespace tb::play::layout {
 
 struct Point {
   double x, y;
 };
-struct Rect {
-  double left, top, right, bottom;
-};
+using Rect = tb::Rect;  // left, top, right, bottom
 
 // Kept clear of every control: the banner advertisement's strip.
 inline constexpr Rect kBannerStrip{240, 0, 560, 50};
@@ -28,8 +28,18 @@ inline constexpr Point kFigureSpot{400, 165};
 // and down from it, inside the centre column, over no control.
 inline constexpr Point kCancelArea{525, 65};
 
-// A grid cell for a 44 x 44 button, 46 apart across and down.
+// A grid cell for a 44 x 44 button, 46 apart across and down; both grids have
+// four columns.
 inline constexpr double kCell = 46;
+inline constexpr int kGridColumns = 4;
+// The centre of the grid's i-th button (0 first), row by row from `first`.
+inline constexpr Point grid_cell(Point first, int i) {
+  return {first.x + kCell * static_cast<double>(i % kGridColumns),
+          first.y + kCell * static_cast<double>(i / kGridColumns)};
+}
+// A padlock sits on its button's lower right, so the button still shows what
+// it selects.
+inline constexpr Point kPadlockOffset{12, 5};
 
 // Voice buttons: four columns, so the power-off wave (1, 5, 9 / 2, 6, 10 / ...)
 // sweeps the grid column by column; `s13`, `s14` and the instrument picture
@@ -43,17 +53,20 @@ inline constexpr Point kVoiceScreen{95, 214};  // `ekrani`, under the voice grid
 // Rhythm buttons: four columns for the same reason; r13 to r15 in the fourth row.
 inline constexpr Point kRhythmGrid{552, 74};  // r1
 inline constexpr Point kRhythmScreen{690, 212};  // `ekran_rim`, the fourth row's free cell
-inline constexpr Point kRhythmHint{505, 120};
-inline constexpr Point kLightStrip{611, 25};
+// Left of the grid with its arrow pointing at it, clear of r1 and under the
+// logo's lower edge (y 109).
+inline constexpr Point kRhythmHint{478, 150};
+inline constexpr Point kLightStrip{611, 25};  // 96 wide, between the banner strip and the power button
 inline constexpr Point kTempoLight{232, 200};
-// Tempo buttons slow, medium, fast, down the right edge under the menu button.
+// Tempo buttons slow, medium, fast (52 x 52), down the right edge under the menu button.
 inline constexpr Point kTempoColumn{761, 104};
 inline constexpr double kTempoStep = 54;
 
-// The centre of the pad band: intro, start/stop slot and the slot's display.
+// The centre of the pad band: intro (at most 76 wide), start/stop slot (84)
+// and the slot's display (84), side by side between the third and fourth pads.
 inline constexpr Point kIntro{320, 289};
-inline constexpr Point kSlot{405, 289};
-inline constexpr Point kSlotScreen{490, 289};  // `ekran_stops`
+inline constexpr Point kSlot{403, 289};
+inline constexpr Point kSlotScreen{488, 289};  // `ekran_stops`
 
 // 48 x 48, so it clears the rhythm grid below it.
 inline constexpr Point kPowerButton{690, 26};
@@ -69,5 +82,10 @@ inline constexpr Point kLayerBarrier{400, -10};
 
 // The keyboard's top edge (the black keys' regions start here).
 inline constexpr double kKeyboardTop = 333;
+
+// The band the pads own: no other control stands in it but in its centre gap
+// (between the third and fourth pads), which holds the intro and the slot.
+inline constexpr Rect kPadBand{0, kPadTop, 800, kKeyboardTop};
+inline constexpr Rect kPadBandGap{280, kPadTop, 530, kKeyboardTop};
 
 }  // namespace tb::play::layout

@@ -1,11 +1,14 @@
 // The play screen `arkaplan`: what stands where, in the order it is created.
+#include <array>
 #include <string>
 
 #include "ads/ads.hpp"
+#include "animals/animals.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keys.hpp"
 #include "play/dressing.hpp"
 #include "play/effects.hpp"
+#include "play/layout.hpp"
 #include "play/power_off.hpp"
 #include "play/voice_buttons.hpp"
 #include "rhythm/controls.hpp"
@@ -14,38 +17,19 @@
 namespace tb::play {
 namespace {
 
-// Above the keys, the screen holds, left to right: the voice buttons (four
-// columns, their first row beside the banner strip), the rhythm buttons (five
-// columns under the strip's height), then the rhythm section. Buttons are 44
-// by 44 on a 46-wide, 44-high grid.
-constexpr double kCell = 46, kRowStep = 44;
-constexpr double kVoiceLeft = 27, kVoiceTopRow = 24, kVoiceColumns = 4;
-constexpr double kRhythmLeft = 219, kRhythmColumns = 5;
-constexpr double kGridTop = 74;  // the first row clear of the banner strip, at 800 x 480
-// The rhythm section fills the upper right: the slot at the far right with the
-// rhythm ring round it, the intro button beside it, the tempo buttons slow to
-// fast under the intro button, the light strip beside the banner strip.
-constexpr double kSlotX = 756, kSlotY = 120;
-// The menu button takes the top right corner, beside the banner strip.
-constexpr double kMenuX = 761, kMenuY = 39;
-constexpr double kTempoLeft = 566, kTempoStep = 56, kTempoY = 156;
-// Where a padlock sits on the button it marks: its lower right corner, so the
-// button still shows what it selects.
-constexpr double kLockDx = 12, kLockDy = 5;
-
 void place(Room& room, std::string_view kind, double x, double y) {
   room.objects.push_back({std::string(kind), x, y});
 }
+void place(Room& room, std::string_view kind, layout::Point at) { place(room, kind, at.x, at.y); }
 
 void place_keyboard(Room& room) {
   using namespace keyboard;
-  place(room, "tus_yatagi", kTouchRowLeft - 5, kTouchRowTop - 6);
-  for (std::size_t i = 0; i < kTouchKeys.size(); ++i)
-    place(room, kTouchKeys[i].kind, kTouchRowLeft + kTouchKeyStep * static_cast<double>(i), kTouchRowTop);
-  place(room, "tus_harfleri", kTouchRowLeft, kTouchRowTop + 96);
+  place(room, "tus_yatagi", kTouchKeyLeft - 5, kBlackTop - 3);
+  for (std::size_t i = 0; i < kTouchKeys.size(); ++i) place(room, kTouchKeys[i].kind, touch_key_left(i), kWhiteImageTop);
+  place(room, "tus_harfleri", kTouchKeyLeft, kLettersTop);
   place(room, "o_ses_kontrol", 0, 0);
   place(room, "siyah_tuslar", 0, 0);
-  place(room, "nota_duzen", 10, 440);
+  place(room, "nota_duzen", kTouchKeyLeft, kNoteNamesTop);
   // One key-code player only: two would sound every note twice.
   place(room, "cal1", 0, 0);
   place(room, "cal_siyah", 0, 0);
@@ -53,49 +37,39 @@ void place_keyboard(Room& room) {
 
 void place_rhythm_section(Room& room) {
   using namespace rhythm;
-  place(room, kStartButton.kind, kSlotX, kSlotY);
-  place(room, kSignal, kSlotX, kSlotY);
-  place(room, kLightStrip, 650, 25);
-  place(room, kTempoLight, 510, 150);
-  place(room, kRhythmHint.kind, 478, 86);
-  place(room, kScreen.kind, kSlotX, 170);
+  place(room, kStartButton.kind, layout::kSlot);
+  place(room, kSignal, layout::kSlot);
+  place(room, kLightStrip, layout::kLightStrip);
+  place(room, kTempoLight, layout::kTempoLight);
+  place(room, kRhythmHint.kind, layout::kRhythmHint);
+  place(room, kScreen.kind, layout::kSlotScreen);
   for (std::size_t i = 0; i < kTempoButtons.size(); ++i)
-    place(room, kTempoButtons[i].kind, kTempoLeft + kTempoStep * static_cast<double>(i), kTempoY);
-  place(room, kIntro.kind, 634, 80);
-  place(room, kRing, kSlotX + kRingDx, kSlotY + kRingDy);
+    place(room, kTempoButtons[i].kind, layout::kTempoColumn.x,
+          layout::kTempoColumn.y + layout::kTempoStep * static_cast<double>(i));
+  place(room, kIntro.kind, layout::kIntro);
+  place(room, kRing, layout::kSlot.x + kRingDx, layout::kSlot.y + kRingDy);
   place(room, kParticleBarrier, 400, 0);  // above the top edge, the width of the screen
 }
 
-// The padlock of an extra on its button, when the button starts locked.
-void place_padlock(Room& room, std::string_view button, double x, double y) {
-  for (const ads::Extra& e : ads::kExtras)
-    if (e.locked_button == button && !e.padlock.empty()) place(room, e.padlock, x + kLockDx, y + kLockDy);
-}
-
-void place_rhythm_buttons(Room& room) {
-  for (std::size_t i = 0; i < rhythm::kRhythmButtons.size(); ++i) {
-    const double column = static_cast<double>(i % static_cast<std::size_t>(kRhythmColumns));
-    const double row = static_cast<double>(i / static_cast<std::size_t>(kRhythmColumns));
-    const double x = kRhythmLeft + kCell * column, y = kGridTop + kRowStep * row;
-    place(room, rhythm::kRhythmButtons[i].kind, x, y);
-    place_padlock(room, rhythm::kRhythmButtons[i].kind, x, y);
+// A grid of selector buttons, each with the padlock of its extra on it when
+// the button starts locked.
+template <std::size_t N, class Button>
+void place_grid(Room& room, const std::array<Button, N>& buttons, layout::Point first) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const layout::Point at = layout::grid_cell(first, static_cast<int>(i));
+    place(room, buttons[i].kind, at);
+    for (const ads::Extra& e : ads::kExtras)
+      if (e.locked_button == buttons[i].kind && !e.padlock.empty())
+        place(room, e.padlock, at.x + layout::kPadlockOffset.x, at.y + layout::kPadlockOffset.y);
   }
 }
 
-// The voice buttons' first row stands beside the banner strip, the others in
-// the grid's rows; the instrument picture takes the last row's free cells.
+void place_rhythm_buttons(Room& room) { place_grid(room, rhythm::kRhythmButtons, layout::kRhythmGrid); }
+
 void place_voice_buttons(Room& room) {
-  const auto columns = static_cast<std::size_t>(kVoiceColumns);
-  for (std::size_t i = 0; i < kVoiceButtons.size(); ++i) {
-    const double column = static_cast<double>(i % columns);
-    const std::size_t row = i / columns;
-    const double x = kVoiceLeft + kCell * column;
-    const double y = row == 0 ? kVoiceTopRow : kGridTop + kRowStep * static_cast<double>(row - 1);
-    place(room, kVoiceButtons[i].kind, x, y);
-    place_padlock(room, kVoiceButtons[i].kind, x, y);
-  }
-  place(room, kInstrumentPicture, kVoiceLeft + kCell * 2.5, kGridTop + kRowStep * 2);
-  place(room, kVoiceHint, 214, 25);
+  place_grid(room, kVoiceButtons, layout::kVoiceGrid);
+  place(room, kInstrumentPicture, layout::kInstrumentPicture);
+  place(room, kVoiceHint, layout::kVoiceHint);
 }
 
 }  // namespace
@@ -117,8 +91,9 @@ void register_play_room(World& world) {
   place_voice_buttons(room);
   place(room, kFirstEntry, 0, 0);
   place_keyboard(room);
+  animals::place_pads(room);
   // The menu button: its press takes the banner away, its release opens the main menu.
-  place(room, "dil_secimi_tr_yap", kMenuX, kMenuY);
+  place(room, "dil_secimi_tr_yap", layout::kMenuButton);
   place_power_button(room);
   world.define_room(std::move(room));
 }

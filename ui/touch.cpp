@@ -10,10 +10,9 @@ const FieldId kPressedBy = field_id("ui.pressed_by");  // pointer + 1; 0: none
 
 // The pointer that went down (or up) over the object this frame, or -1.
 int pointer_over(World& w, const Object& o, bool went_up) {
-  const Rect area = w.hit_area(o);
   for (int p = 0; p < Input::kPointers; ++p) {
     const auto& ptr = w.input().pointer(p);
-    if ((went_up ? ptr.went_up : ptr.went_down) && area.contains(ptr.x, ptr.y)) return p;
+    if ((went_up ? ptr.went_up : ptr.went_down) && w.hits(o, ptr.x, ptr.y)) return p;
   }
   return -1;
 }

@@ -125,7 +125,8 @@ void WebPlatform::present(const DrawList& list) {
   frame.dim = ad.dim;
   for (const AdPlaceholder::Piece& piece : ad.pieces) {
     PlacedPicture p = placed_picture(*piece.sprite, piece.frame, piece.x * k, piece.y * k, piece.scale * k);
-    // At the page's one density, whose pages alone it fetched before the start.
+    // From the density the page fetched, whatever the placeholder's own scale:
+    // the page holds only that density's atlas pages.
     if (auto q = picture_quad(p.item, p.at, high)) add(*q, high && !piece.sprite->cells_2x.empty(), true);
   }
   // A frame that looks like the last one is not drawn again: the canvas keeps

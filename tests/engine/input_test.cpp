@@ -2,6 +2,8 @@
 // like physical keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/engine/fixture.hpp"
 
 namespace {
@@ -103,6 +105,61 @@ INSTANTIATE_TEST_SUITE_P(Scales, HitArea,
                          ::testing::Values(HitCase{1, 140, 140, true}, HitCase{0.5, 140, 140, false},
                                            HitCase{0.5, 120, 120, true}, HitCase{0, 100, 100, false},
                                            HitCase{2, 190, 10, true}, HitCase{-1, 140, 60, true}));
+
+// A pad whose hit parts make an L (the box's left column and bottom row,
+// the rest cut away) and one part reaching past the box: only the L answers,
+// at the object's scale, and a scripted touch lands inside it.
+TEST(HitParts, OnlyThePartsInsideTheBoxAnswerTouches) {
+  struct Touch {
+    double scale, px, py;
+    bool hit;
+  };
+  const Touch touches[] = {
+      {1, 60, 60, true},   {1, 60, 140, true},  {1, 140, 140, true}, {1, 140, 60, false},
+      {1, 100, 100, false}, {1, 170, 140, false},  // the part's end past the box
+      {0.5, 77, 120, true}, {0.5, 120, 80, false}, {0, 100, 100, false},
+  };
+  for (const Touch& t : touches) {
+    InputHarness h;
+    h.world.define_room({"r", {{"pad", 100, 100}}});
+    h.world.start("r");
+    Object& o = *h.world.objects()[0];
+    o.hit_parts = {{-50, -50, -30, 50}, {-30, 30, 200, 50}};
+    o.look.scale_x = o.look.scale_y = t.scale;
+    h.world.input().pointer_down(0, t.px, t.py);
+    h.frames(1);
+    EXPECT_EQ(!h.log.empty(), t.hit) << t.scale << " at " << t.px << ", " << t.py;
+    EXPECT_EQ(h.world.hits(o, t.px, t.py), t.hit);
+    if (t.scale == 1) {
+      const tb::Point at = h.world.touch_point(o);
+      EXPECT_TRUE(h.world.hits(o, at.x, at.y)) << at.x << ", " << at.y;
+      EXPECT_DOUBLE_EQ(at.y, 100);  // the left column: the bottom row is the smaller once clipped
+    }
+  }
+}
+
+TEST(HitParts, SubtractingACutLeavesEveryPointOutsideItAndNoneInside) {
+  const Rect from{0, 0, 60, 137};
+  const Rect cuts[] = {{-20, -10, 26, 65}, {40, -10, 86, 65}, {0, 67, 60, 300}, {20, 20, 30, 30},
+                       {100, 0, 120, 10}, {-5, -5, 70, 200}};
+  for (const Rect& cut : cuts) {
+    const std::vector<Rect> left = tb::subtract(from, cut);
+    double area = 0;
+    for (const Rect& part : left) {
+      area += part.area();
+      for (const Rect& other : left) EXPECT_TRUE(&other == &part || !part.overlaps(other));
+    }
+    for (double x = -1; x <= 61; x += 2)
+      for (double y = -1; y <= 139; y += 2) {
+        bool in = false;
+        for (const Rect& part : left) in = in || part.contains(x, y);
+        EXPECT_EQ(in, from.contains(x, y) && !cut.contains(x, y)) << x << ", " << y;
+      }
+    const Rect both{std::max(from.l, cut.l), std::max(from.t, cut.t), std::min(from.r, cut.r),
+                    std::min(from.b, cut.b)};
+    EXPECT_DOUBLE_EQ(area, from.area() - both.area());
+  }
+}
 
 TEST(KeyRegions, HoldTheirCodeWhileAPointerIsInside) {
   Harness h;

@@ -68,8 +68,8 @@ struct PlayScreen {
     return s ? s->name : "";
   }
   void touch_down(int pointer, const char* kind) {
-    Rect r = world.hit_area(one(kind));
-    world.input().pointer_down(pointer, r.cx(), r.cy());
+    const Point at = world.touch_point(one(kind));
+    world.input().pointer_down(pointer, at.x, at.y);
   }
   // Pictures drawn this frame at (x, y).
   std::vector<std::string> drawn_at(double x, double y) const {

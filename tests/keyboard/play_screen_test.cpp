@@ -20,10 +20,11 @@ TEST(PlayScreen, ALaterStartReachesTheKeyboardAfterTheSplash) {
 TEST(PlayScreen, EveryPictureTheScreenDrawsIsBuilt) {
   tb::test::PlayScreen s;
   s.enter();
-  // Press every key once so that pressed looks and highlights are drawn too.
-  for (int code : std::initializer_list<int>{96, 37, 38, 40, 39, 97, 98, 99, 100, 101, 102, 103, 112, 116, 120, 'A', 'D', 'Y'})
+  // Press most keys so that pressed looks and highlights are drawn too; high Re
+  // and high Mi stay at rest for the T and reversed-L rest looks.
+  for (int code : std::initializer_list<int>{96, 37, 38, 40, 39, 97, 98, 99, 102, 103, 112, 116, 120, 'A', 'D', 'Y'})
     s.world.input().key_down(code);
-  s.world.input().pointer_down(0, s.world.hit_area(s.one("incela")).cx(), 250);
+  s.touch_down(0, "incela");
   std::set<std::string> drawn;
   for (int f = 0; f < 3; ++f) {
     s.frames();

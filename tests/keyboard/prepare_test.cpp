@@ -2,6 +2,8 @@
 // the play screen is entered and when the voice changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "keyboard/voice_table.hpp"
 #include "keyboard_fixture.hpp"
 
@@ -33,9 +35,11 @@ TEST(PrepareVoice, OnEnteringAndOnEveryVoiceChangeBeforeItsFirstNote) {
   Recorder sounds;
   PlayScreen s({}, 1, &sounds, &sounds);
   s.enter();
-  EXPECT_EQ(sounds.log, std::vector<std::string>{prepare_line(1)});
+  // The screen's other sections ask for their own sounds on entering too.
+  EXPECT_EQ(std::count(sounds.log.begin(), sounds.log.end(), prepare_line(1)), 1);
+  const std::size_t asked = sounds.log.size();
   s.frames(5);
-  EXPECT_EQ(sounds.log.size(), 1u) << "an unchanged voice is asked for once";
+  EXPECT_EQ(sounds.log.size(), asked) << "an unchanged voice is asked for once";
 
   for (int voice : {3, 14, 3}) {
     sounds.log.clear();

@@ -14,7 +14,11 @@ namespace kb = tb::keyboard;
 
 struct Surface : ::testing::Test {
   PlayScreen screen;
-  void SetUp() override { screen.enter(); }
+  // The surface alone: the touch keys standing on it draw over its keys.
+  void SetUp() override {
+    screen.enter();
+    for (const auto& key : kb::kTouchKeys) screen.world.deactivate_every(key.kind);
+  }
   std::set<int> held_after_touch(double x, double y) {
     screen.world.input().pointer_down(0, x, y);
     screen.frames();
@@ -33,7 +37,7 @@ TEST_F(Surface, TouchPointsGiveTheirKeyCodes) {
       {100, 420, {37}},  {120, 380, {113}}, {160, 360, {}},    // above low Mi, right of Re#
       {10, 479, {96}},   {729, 410, {103}}, {740, 350, {120}},  // high Sol# reaches past the last white key
       {756, 350, {}},    {69, 409, {}},     {50, 333, {112}},   // two pixels between black and white regions
-      {780, 450, {}},    {640, 200, {}},                        // no high La region; the touch row has none
+      {780, 450, {}},    {640, 200, {}},                        // no high La region; none above the keyboard
   };
   for (const auto& c : cases) EXPECT_EQ(held_after_touch(c.x, c.y), c.codes) << c.x << ", " << c.y;
 }

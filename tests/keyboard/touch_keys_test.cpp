@@ -1,6 +1,7 @@
 // The touch note keys and their letter keys on the play screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -175,8 +176,8 @@ TEST_F(TouchKeys, EveryShapeReturnsToItsRestLook) {
 TEST_F(TouchKeys, ASlideSoundsOnlyTheFirstKeyButLightsTheSecond) {
   screen.touch_down(0, "kalindo");
   screen.frames();
-  tb::Rect re = screen.world.hit_area(screen.one("kalinre"));
-  screen.world.input().pointer_move(0, re.cx(), re.cy());
+  const tb::Point re = screen.world.touch_point(screen.one("kalinre"));
+  screen.world.input().pointer_move(0, re.x, re.y);
   screen.frames();
   EXPECT_EQ(screen.played(), Samples{"kavakk_do"});
   EXPECT_EQ(screen.picture("kalinre"), "tee_kara");
@@ -216,21 +217,62 @@ TEST_F(TouchKeys, HighLaSparklesAreAllPicked) {
   EXPECT_EQ(seen.size(), 3u);
 }
 
-// One touch reaches one thing that sounds: the touch keys' press areas stay
-// clear of each other and of every key region of the keyboard surface.
-TEST_F(TouchKeys, PressAreasOverlapNoOtherKeyNorAnyKeyRegion) {
+// One keyboard: every point of a white key's picture or a black key answers
+// exactly one touch target (a touch key or a key region), and no point off the
+// keys answers any, so every visible part of a key sounds and none twice.
+TEST_F(TouchKeys, EveryPointOfTheKeyboardReachesExactlyOneKey) {
   const auto& keys = tb::keyboard::kTouchKeys;
+  std::vector<tb::Rect> pictures;
+  for (const auto& key : keys) pictures.push_back(screen.world.hit_area(screen.one(std::string(key.kind).c_str())));
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::string kind(keys[i].kind);
-    const tb::Rect area = screen.world.hit_area(screen.one(kind.c_str()));
-    ASSERT_FALSE(area.empty()) << kind;
-    EXPECT_TRUE(area.l >= 0 && area.t >= 0 && area.r <= 800 && area.b <= 480) << kind << " off the screen";
-    for (std::size_t j = i + 1; j < keys.size(); ++j) {
-      const std::string other(keys[j].kind);
-      EXPECT_FALSE(area.overlaps(screen.world.hit_area(screen.one(other.c_str())))) << kind << " and " << other;
+    EXPECT_EQ(pictures[i].l, tb::keyboard::touch_key_left(i)) << keys[i].kind;
+    EXPECT_EQ(pictures[i].t, tb::keyboard::kWhiteImageTop) << keys[i].kind;
+    EXPECT_EQ(pictures[i].b, 480) << keys[i].kind << " reaches the screen's bottom";
+  }
+  EXPECT_LE(pictures.back().r, 800);
+  for (double y = 300.5; y < 480; y += 1)
+    for (double x = 0.5; x < 800; x += 1) {
+      int targets = 0;
+      std::string what;
+      for (std::size_t i = 0; i < keys.size(); ++i)
+        if (screen.world.hits(screen.one(std::string(keys[i].kind).c_str()), x, y)) ++targets, what += keys[i].kind;
+      bool on_black = false;
+      for (const auto& region : screen.world.input().regions())
+        if (region.area.contains(x, y)) ++targets, what += " code " + std::to_string(region.code);
+      for (const auto& key : tb::keyboard::kBlackKeys)
+        on_black = on_black || tb::Rect{key.left, tb::keyboard::kBlackTop, key.left + tb::keyboard::kBlackWidth,
+                                        tb::keyboard::kBlackTop + tb::keyboard::kBlackHeight}
+                                   .contains(x, y);
+      const bool on_key = on_black || std::any_of(pictures.begin(), pictures.end(),
+                                                  [&](const tb::Rect& r) { return r.contains(x, y); });
+      ASSERT_EQ(targets, on_key ? 1 : 0) << x << ", " << y << ": " << what;
     }
-    for (const auto& region : screen.world.input().regions())
-      EXPECT_FALSE(area.overlaps(region.area)) << kind << " and the region of code " << region.code;
+}
+
+// Touched anywhere, by its own press area or through its region's code, a
+// white key looks pressed; the note sounds once either way.
+TEST_F(TouchKeys, AKeyLooksPressedWhereverItIsTouched) {
+  struct Case {
+    const char* kind;
+    const char* pressed;
+    double x, y;
+    const char* sample;
+  } cases[] = {
+      {"kalinre", "tee_kara", 100, 380, "kavakk_re"},  // its narrow top, between Do# and Re#
+      {"kalinre", "tee_kara", 100, 450, "kavakk_re"},  // its region's part
+      {"kalindo", "le_kara", 30, 360, "kavakk_do"},
+      {"incesol", "tee_kara", 700, 470, "kavaki_sol"},
+      {"incela", "tee", 780, 360, "kavaki_la"},  // its whole key; a touch sparkles instead
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    screen.frames(20);
+    screen.forget();
+    screen.world.input().pointer_down(0, c.x, c.y);
+    screen.frames(3);
+    EXPECT_EQ(screen.played(), Samples{c.sample}) << c.x << ", " << c.y;
+    EXPECT_EQ(screen.picture(c.kind), c.pressed) << c.x << ", " << c.y;
+    screen.world.input().pointer_up(0);
   }
 }
 

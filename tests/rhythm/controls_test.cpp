@@ -365,6 +365,8 @@ TEST(RhythmControls, ADeactivatedStartButtonStaysOutOfTheSlotWhileATempoPlays) {
   EXPECT_TRUE(s.world.playing("davul_orta"));
 }
 
+// The start press hands the slot to the guessing turn: the start button
+// leaves it, only the turn's prompt sounds, and no rhythm starts or stops.
 TEST(RhythmControls, TheStartPressChangesNothingInTheRhythmSection) {
   RhythmScreen s;
   s.enter();
@@ -373,8 +375,11 @@ TEST(RhythmControls, TheStartPressChangesNothingInTheRhythmSection) {
   s.forget();
   s.tap("o_starting");
   s.frames(10);
-  EXPECT_TRUE(s.sound_events().empty());
-  EXPECT_TRUE(s.slot_shows_start());
+  const Events events = s.sound_events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].rfind("play tahmin_", 0), 0u) << events[0];
+  EXPECT_EQ(s.world.count("o_starting"), 0);
+  EXPECT_EQ(s.world.count("o_stping"), 0);
   EXPECT_EQ(s.signal().look.tint, tb::rhythm::kIdleTint);
 }
 

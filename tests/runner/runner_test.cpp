@@ -362,7 +362,7 @@ TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
   const fs::path assets = fs::temp_directory_path() / ("tb_names_" + std::to_string(::getpid()));
   fs::create_directories(assets);
   fs::copy(fs::path(TB_TEST_ASSET_OUT) / "art", assets / "art", fs::copy_options::recursive);
-  // The catalogue without the keyboard surface's flash: its sprite line and the cell lines after it.
+  // The catalogue without the white keys' backing: its sprite line and the cell lines after it.
   std::ifstream in(fs::path(TB_TEST_ASSET_OUT) / "art" / "catalogue.txt");
   std::ofstream out(assets / "art" / "catalogue.txt", std::ios::trunc);
   bool dropping = false;
@@ -374,7 +374,7 @@ TEST(Executable, AMissingNameStopsTheStartWithOneLine) {
   Outcome r = run_tinyband("--assets " + assets.string(), "1 dump\n");
   fs::remove_all(assets);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "tinyband: unknown picture \"bolsuk\" used by kind o_ses_kontrol\n");
+  EXPECT_EQ(r.out, "tinyband: unknown picture \"bolsuk\" used by kind incela\n");  // its first user
 }
 
 // The ad identifiers come from the deployment file beside the executable, or

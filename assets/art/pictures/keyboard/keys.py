@@ -2,9 +2,13 @@
 their three shapes, black keys, pressed looks, highlights, the key bed and the
 note-name and letter labels."""
 
-W, H = 60, 137          # a white key, its top at the black keys' top
-NOTCH_W, NOTCH_D = 16, 62  # where a neighbouring black key bites into it
-BW, BH = 46, 75         # a black key
+W, H = 60, 137          # a white key, its top 10 below the black keys' top
+# Where a neighbouring black key bites into it: a black key's region starts 20
+# left of the boundary between two white keys and is 46 wide, so the notch on
+# a key's left is 26 deep and on its right 20; the notch's edge lies on the
+# black key's, so what shows white is what a touch key answers on.
+NOTCH_L, NOTCH_R, NOTCH_D = 27, 21, 66
+BW, BH = 46, 75         # a black key, as large as its region
 GW, GH = 40, 60         # a black key's highlight
 
 OUTLINE = "#3E5A73"
@@ -28,16 +32,16 @@ WHITE_GLOWS = [("le_isik_1", "#FFD93B"), ("le_isik_2", "#FF8FB8"), ("le_isik_3",
 BLACK_GLOWS = [("siyah_isik_1", "#8EC5F0"), ("siyah_isik_2", "#C9A3F2"), ("siyah_isik_3", "#FFB27A")]
 
 NOTE_NAMES = {
-    "CD": ["C", "D", "E", "F", "G", "A", "B", "C", "D", "E", "F", "G"],
-    "DORE": ["Do", "Re", "Mi", "Fa", "Sol", "La", "Si", "Do", "Re", "Mi", "Fa", "Sol"],
+    "CD": ["C", "D", "E", "F", "G", "A", "B", "C", "D", "E", "F", "G", "A"],
+    "DORE": ["Do", "Re", "Mi", "Fa", "Sol", "La", "Si", "Do", "Re", "Mi", "Fa", "Sol", "La"],
 }
 LETTERS = ["A", "S", "D", "F", "G", "H", "J", "Q", "W", "E", "R", "T", "Y"]
 
 
 def key_outline(left, right, x0=3, x1=57, top=3, bottom=134, r=14):
     """A white key with rounded bottom corners and its top cut where black keys sit."""
-    xl = x0 + (NOTCH_W if left else 0)
-    xr = x1 - (NOTCH_W if right else 0)
+    xl = NOTCH_L if left else x0
+    xr = W - NOTCH_R if right else x1
     d = [f"M{xl} {top}", f"H{xr}"]
     if right:
         d += [f"V{NOTCH_D}", f"H{x1}"]
@@ -53,9 +57,9 @@ def white_key(art, left, right, fill):
     pressed = fill == PRESSED
     lip = "" if pressed else (
         f'<path d="M6 118 H54 V{134 - 14} Q54 131 42 131 H18 Q6 131 6 120 Z" fill="#EADBB8"/>')
-    shine_x = 7 + (NOTCH_W if left else 0)
+    shine_x = (NOTCH_L if left else 3) + 4
     body = (f'<path d="{shape}" fill="{fill}"/>{lip}'
-            f'<rect x="{shine_x}" y="8" width="9" height="{NOTCH_D + 30}" rx="4.5" '
+            f'<rect x="{shine_x}" y="8" width="6" height="{NOTCH_D + 30}" rx="3" '
             f'fill="#FFFFFF" opacity="0.45"/>'
             f'<path d="{shape}" fill="none" stroke="{OUTLINE}" stroke-width="5" '
             f'stroke-linejoin="round"/>')
@@ -70,7 +74,7 @@ def star(art, cx, cy, r, fill):
 def white_glow(art, colour):
     shape = key_outline(True, True)
     body = (f'<path d="{shape}" fill="{colour}" opacity="0.9"/>'
-            f'<rect x="{7 + NOTCH_W}" y="8" width="7" height="{NOTCH_D}" rx="3.5" '
+            f'<rect x="{NOTCH_L + 2}" y="8" width="5" height="{NOTCH_D}" rx="2.5" '
             f'fill="#FFFFFF" opacity="0.45"/>'
             f'{star(art, 30, 98, 18, "#FFFFFF")}'
             f'<path d="{shape}" fill="none" stroke="#FFFFFF" stroke-width="5" '
@@ -88,7 +92,7 @@ def black_glow(art, colour):
 def black_key(art, pressed):
     fill = "#6E62A0" if pressed else BED
     top = 6 if pressed else 3
-    body = (f'<path d="M4 {top} H42 V60 Q42 71 31 71 H15 Q4 71 4 60 Z" fill="{fill}" '
+    body = (f'<path d="M2.5 {top} H43.5 V61 Q43.5 72.5 32 72.5 H14 Q2.5 72.5 2.5 61 Z" fill="{fill}" '
             f'stroke="{BED_OUTLINE}" stroke-width="5" stroke-linejoin="round"/>'
             f'<rect x="10" y="{top + 6}" width="8" height="40" rx="4" fill="#FFFFFF" opacity="0.35"/>')
     return art.svg(BW, BH, body)
@@ -102,9 +106,12 @@ def backing(art):
     return art.svg(W, H, body)
 
 
+BED_W, BED_H = 790, 150  # the keyboard's case, behind the thirteen white keys
+
+
 def key_bed(art):
-    w, h = 790, 80
-    body = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="16" fill="{BED}" '
+    w, h = BED_W, BED_H
+    body = (f'<rect x="3" y="3" width="{w - 6}" height="{h + 20}" rx="16" fill="{BED}" '
             f'stroke="{BED_OUTLINE}" stroke-width="5"/>')
     return art.svg(w, h, body)
 
@@ -126,9 +133,10 @@ def pictures(art):
     pics.append(art.Picture("siyah_tus", BW, BH, "top-left", [black_key(art, False)]))
     pics.append(art.Picture("siyah_tus_kara", BW, BH, "top-left", [black_key(art, True)]))
     pics.append(art.Picture("bolsuk", W, H, "top-left", [backing(art)]))
-    pics.append(art.Picture("tus_yatagi", 790, 80, "top-left", [key_bed(art)]))
+    pics.append(art.Picture("tus_yatagi", BED_W, BED_H, "top-left", [key_bed(art)]))
     for name, names in NOTE_NAMES.items():
-        pics.append(art.Picture(name, 720, 34, "top-left", [names_row(art, names, 720, OUTLINE, 24)]))
+        pics.append(art.Picture(name, 780, 34, "top-left", [names_row(art, names, 780, OUTLINE, 24)]))
+    # The letter keys' legend, small and soft under the note names' ink.
     pics.append(art.Picture("tus_harfleri", 780, 34, "top-left",
-                            [names_row(art, LETTERS, 780, OUTLINE, 26)]))
+                            [names_row(art, LETTERS, 780, "#8A9BB0", 19)]))
     return pics

@@ -11,7 +11,7 @@ WOOD_DARK = "#7A4A25"
 BULB_OFF = "#6E7378"
 BULB_ON = "#FFD93B"
 
-STRIP_W, STRIP_H, BULBS = 170, 24, 8
+STRIP_W, STRIP_H, BULBS = 96, 24, 6  # fits between the banner strip and the power button
 METRONOME_W, METRONOME_H, SWING_FRAMES = 48, 66, 8
 RING, RING_FRAMES = 110, 6
 # The fading ring starts 5 left and 15 up of the stop button, yet circles it.

@@ -1,9 +1,8 @@
 """The rhythm section's controls: the tempo buttons (a tortoise for slow, a
-walking child for medium, a hare for fast, each with a lit form), the intro
-button (a start flag, a ball rolling to a play triangle: play from the
-start), the start/stop slot's play and stop buttons by theme, the small
+walking child for medium, a hare for fast, each with a lit form), the
+start/stop slot's play and stop buttons by theme, the small
 screen that shows stopped or playing, and the hint that points at the
-rhythms."""
+rhythms. The intro button shows the pads' drum (animals/pads.py)."""
 
 import math
 
@@ -17,10 +16,10 @@ SKIN = "#F6D365"
 FUR = "#F4EFE6"
 PINK = "#FF9FB2"
 
-TEMPO = 56            # a tempo button's picture
+TEMPO = 52            # a tempo button's picture, drawn on a 56 grid and scaled down
+TEMPO_GRID = 56
 SLOT = 84             # the start and stop buttons
 STOP_FRAMES = 12
-INTRO_W, INTRO_H, INTRO_FRAMES = 150, 52, 16
 SCREEN_W, SCREEN_H, SCREEN_FRAMES = 84, 36, 8
 HINT_W, HINT_H, HINT_FRAMES = 100, 70, 30
 
@@ -96,35 +95,12 @@ TEMPO_BUTTONS = [("eksi", "eksi_yesil", tortoise), ("orta", "orta_yesil", walker
 
 
 def tempo_button(art, figure, lit):
-    base = round_button(TEMPO, LIT if lit else REST, OUTLINE, LIT_RING if lit else None)
     if lit:  # the figure shrinks a touch to leave the ring room
         fig = f'<g transform="translate(28 28) scale(0.82) translate(-28 -28)">{figure()}</g>'
     else:
         fig = figure()
-    return art.svg(TEMPO, TEMPO, base + fig)
-
-
-# ---- the intro button: a flag, a dotted way and a play triangle
-
-def intro_button(art, frame, lit):
-    w, h = INTRO_W, INTRO_H
-    fill = "#FFE38A" if lit else REST
-    ring = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{(h - 6) / 2}" fill="none" '
-            f'stroke="{LIT_RING}" stroke-width="6"/>') if lit else ""
-    body = (f'<rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="{(h - 16) / 2}" fill="{fill}" '
-            f'stroke="{OUTLINE}" stroke-width="5"/>' + shine(44, 15, 26, 4))
-    flag = (f'<path d="M26 39 V13" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
-            f'<path d="M27 13 H43 L38 19 L43 25 H27 Z" fill="#F2433A" stroke="{INK}" stroke-width="2.5" '
-            f'stroke-linejoin="round"/>')
-    dots = "".join(f'<circle cx="{x}" cy="35" r="2.5" fill="{INK}" opacity="0.55"/>' for x in range(52, 104, 9))
-    triangle = (f'<path d="M110 14 L134 26 L110 38 Z" fill="#3CC157" stroke="{INK}" stroke-width="3.5" '
-                f'stroke-linejoin="round"/>')
-    # A ball rolls from the flag along the dots to the triangle, then again.
-    t = frame / INTRO_FRAMES
-    x = 46 + (104 - 46) * t
-    hop = 6 * abs(math.sin(math.pi * 3 * t))
-    ball = f'<circle cx="{f(x)}" cy="{f(32 - hop)}" r="5" fill="#FF8FB8" stroke="{INK}" stroke-width="2.5"/>'
-    return art.svg(w, h, ring + body + flag + dots + triangle + ball)
+    base = round_button(TEMPO_GRID, LIT if lit else REST, OUTLINE, LIT_RING if lit else None)
+    return art.svg(TEMPO, TEMPO, f'<g transform="scale({f(TEMPO / TEMPO_GRID)})">{base + fig}</g>')
 
 
 # ---- the start/stop slot
@@ -179,7 +155,8 @@ def screen_playing(art, frame):
     return art.svg(SCREEN_W, SCREEN_H, screen_frame() + "".join(bars))
 
 
-# ---- the rhythm hint: a drum with an arrow that nudges towards the rhythms
+# ---- the rhythm hint: a drum with an arrow that nudges towards the rhythms,
+# which stand to its right
 
 def hint(art, frame):
     nudge = 6 * art.wave(frame / HINT_FRAMES)
@@ -194,7 +171,7 @@ def hint(art, frame):
             f'<path d="M62 6 L72 22 M90 6 L80 22" stroke="#B5703A" stroke-width="5" stroke-linecap="round"/>'
             f'<circle cx="62" cy="6" r="4" fill="#FFE3B3" stroke="{OUTLINE}" stroke-width="2"/>'
             f'<circle cx="90" cy="6" r="4" fill="#FFE3B3" stroke="{OUTLINE}" stroke-width="2"/>')
-    return art.svg(HINT_W, HINT_H, drum + arrow)
+    return art.svg(HINT_W, HINT_H, f'<g transform="translate({HINT_W} 0) scale(-1 1)">{drum + arrow}</g>')
 
 
 def pictures(art):
@@ -202,9 +179,6 @@ def pictures(art):
     for normal, lit, figure in TEMPO_BUTTONS:
         pics.append(art.Picture(normal, TEMPO, TEMPO, "center", [tempo_button(art, figure, False)]))
         pics.append(art.Picture(lit, TEMPO, TEMPO, "center", [tempo_button(art, figure, True)]))
-    for name, lit in (("dus_uzun", False), ("dus_uzun_acik", True)):
-        frames = [intro_button(art, i, lit) for i in range(INTRO_FRAMES)]
-        pics.append(art.Picture(name, INTRO_W, INTRO_H, "center", frames))
     for theme, name in START_NAMES.items():
         pics.append(art.Picture(name, SLOT, SLOT, "center", [start_button(art, theme)]))
     for theme, name in STOP_NAMES.items():
