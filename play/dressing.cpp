@@ -18,9 +18,7 @@
 namespace tb::play {
 namespace {
 
-void place(Room& room, std::string_view kind, layout::Point at) {
-  room.objects.push_back({std::string(kind), at.x, at.y});
-}
+using layout::place;
 
 // The creation action every row shares: depth, themed look, then speed and alpha.
 void dress(Kind& k, World& world, const Dressing& d) {

@@ -8,7 +8,13 @@
 //   y 333..480  the keyboard (surface regions, touch keys on its white keys)
 //
 // Positions are the centres of what they place unless a comment says otherwise.
+#include <string_view>
+
 #include "engine/geometry.hpp"
+
+namespace tb {
+struct Room;
+}
 
 namespace tb::play::layout {
 
@@ -16,6 +22,9 @@ struct Point {
   double x, y;
 };
 using Rect = tb::Rect;  // left, top, right, bottom
+
+// Puts one `kind` on the room at `at`, after what the room holds already.
+void place(Room& room, std::string_view kind, Point at);
 
 // Kept clear of every control: the banner advertisement's strip.
 inline constexpr Rect kBannerStrip{240, 0, 560, 50};

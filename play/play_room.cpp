@@ -15,12 +15,15 @@
 #include "rhythm/selector.hpp"
 
 namespace tb::play {
+
+void layout::place(Room& room, std::string_view kind, Point at) {
+  room.objects.push_back({std::string(kind), at.x, at.y});
+}
+
 namespace {
 
-void place(Room& room, std::string_view kind, double x, double y) {
-  room.objects.push_back({std::string(kind), x, y});
-}
-void place(Room& room, std::string_view kind, layout::Point at) { place(room, kind, at.x, at.y); }
+using layout::place;
+void place(Room& room, std::string_view kind, double x, double y) { place(room, kind, {x, y}); }
 
 void place_keyboard(Room& room) {
   using namespace keyboard;

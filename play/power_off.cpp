@@ -59,7 +59,7 @@ void register_power_off(World& world) {
 }
 
 void place_power_button(Room& room) {
-  room.objects.push_back({std::string(kPowerButton), layout::kPowerButton.x, layout::kPowerButton.y});
+  layout::place(room, kPowerButton, layout::kPowerButton);
 }
 
 }  // namespace tb::play
