@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,9 @@ bool on_purpose(const Control& a, const Control& b) {
 }
 
 std::string where(const Rect& r) {
-  return "(" + std::to_string(r.l) + ", " + std::to_string(r.t) + ", " + std::to_string(r.r) + ", " +
-         std::to_string(r.b) + ")";
+  std::ostringstream out;
+  out << '(' << r.l << ", " << r.t << ", " << r.r << ", " << r.b << ')';
+  return out.str();
 }
 
 // A pad is at most about 85 wide and stands wholly in the pad band.
