@@ -50,6 +50,7 @@ void place_rhythm_section(Room& room) {
     place(room, kTempoButtons[i].kind, layout::kTempoColumn.x,
           layout::kTempoColumn.y + layout::kTempoStep * static_cast<double>(i));
   place(room, kIntro.kind, layout::kIntro);
+  place(room, kIntroSticks.kind, layout::kIntro.x, layout::kIntro.y + kIntroSticksDy);
   place(room, kRing, layout::kSlot.x + kRingDx, layout::kSlot.y + kRingDy);
   place(room, kParticleBarrier, 400, 0);  // above the top edge, the width of the screen
 }

@@ -283,6 +283,9 @@ void register_controls(World& world) {
   world.define(start_kind(world));
   world.define(stop_kind(world));
   for (const Plain& p : {kRhythmHint, kScreen}) world.define(ui::element(world, p.kind, p.look));
+  Kind sticks = ui::element(world, kIntroSticks.kind, kIntroSticks.look);
+  sticks.depth = -1;  // in front of the intro button
+  world.define(std::move(sticks));
 }
 
 }  // namespace tb::rhythm

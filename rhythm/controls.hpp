@@ -69,6 +69,10 @@ struct Plain {
 };
 inline constexpr Plain kRhythmHint{"o_rit_tanit", "rit_tanit"};
 inline constexpr Plain kScreen{"ekran_stops", "ekran_stops"};
+// Drumsticks laid over the intro button's drum, which is the pads' drum: they
+// tell it from the animal pads beside it.
+inline constexpr Plain kIntroSticks{"o_intro_tokmak", "intro_tokmak"};
+inline constexpr double kIntroSticksDy = -14;  // over the drum's head
 inline constexpr std::string_view kScreenPlaying = "palying";
 
 // The rhythm buttons' unselected look, which the stop press restores.
