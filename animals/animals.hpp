@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "play/layout.hpp"
 #include "ui/themed.hpp"
 
 namespace tb {
@@ -35,7 +36,6 @@ inline constexpr std::array<Figure, 6> kFigures{{
     {"o_koyun", "h_koyun_tr", "h_koyun_ing"},
     {"o_maymun", "h_maymun_tr", "h_maymun_ing"},
 }};
-inline constexpr double kFigureX = 400, kFigureY = 165;
 inline constexpr double kFigureSpeed = 0.2;
 inline constexpr double kFigureLift = 20;  // in front of the screen elements at its kind's depth
 
@@ -64,7 +64,6 @@ inline constexpr std::string_view kBanner = "o_dogru_bildin";
 inline constexpr std::string_view kPuff = "puf";
 inline constexpr std::string_view kAnswerMarker = "o_dogru";
 inline constexpr double kQuestionDx = -5, kQuestionDy = -20;  // from the start button
-inline constexpr double kCancelX = 525, kCancelY = 65;
 inline constexpr double kBannerX = 405, kBannerY = 255;
 inline constexpr double kPuffX = 403, kPuffY = 165;
 inline constexpr double kBannerSpeed = 0.2;

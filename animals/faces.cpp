@@ -75,10 +75,6 @@ constexpr double kGrassX = 648, kGrassY = 294;
 constexpr double kGrassFrames = 300;  // travelling, then resting, as long
 constexpr int kGrassTimer = 0;
 
-void place(Room& room, std::string_view kind, double x, double y) {
-  room.objects.push_back({std::string(kind), x, y});
-}
-
 // After its time the tuft hands over to its other kind at `where` (its own
 // point, or the respawn point) and goes.
 Kind grass_kind(World& world, std::string_view name, std::string_view next, bool respawn) {
@@ -109,11 +105,11 @@ void register_faces(World& world) {
 
 void place_pads(Room& room) {
   for (const Hidden& h : kHidden) {
-    place(room, h.pad, h.x, h.y);
+    room.add(h.pad, h.x, h.y);
     for (const OnPad& part : kOnPads)
-      if (part.pad == h.pad) place(room, part.kind, h.x, h.y + kFaceDy);
+      if (part.pad == h.pad) room.add(part.kind, h.x, h.y + kFaceDy);
   }
-  place(room, "o_ot", kGrassX, kGrassY);
+  room.add("o_ot", kGrassX, kGrassY);
 }
 
 }  // namespace tb::animals

@@ -5,10 +5,10 @@
 #include "animals/animals.hpp"
 #include "animals/sections.hpp"
 #include "animals/sound_table.hpp"
-#include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
 #include "ui/listed.hpp"
+#include "ui/looks.hpp"
 
 namespace tb::animals {
 namespace {
@@ -19,10 +19,6 @@ struct PadLooks {
 };
 PadLooks& pad_looks(World& w) { return w.get<PadLooks>(); }
 
-void show(World& w, Object& o, const ui::ThemedPictures& looks) {
-  if (Picture p = ui::themed(looks, app(w).temas)) w.set_picture(o, p);
-}
-
 Kind pad_kind(World& world, const PadSound& pad) {
   Kind k = ui::element(world, pad.pad, kPadDefault);
   std::vector<SoundId> clips;
@@ -31,28 +27,29 @@ Kind pad_kind(World& world, const PadSound& pad) {
   const KindId figure = world.kind_id(pad.figure);
   chain(k.create, [loads_theme = pad.pad == kThemeLoadingPad, clips](World& w, Object& o) {
     if (loads_theme) load(w, Field::temas);
-    show(w, o, pad_looks(w).rest);
+    ui::set_themed(w, o, pad_looks(w).rest);
     w.prepare_sounds(clips);
   });
   chain(k.press, [clips, lit = pad.lit_frames, figure](World& w, Object& o) {
     // Every clip of the pad stops first, so the monkey's two never sound together.
     for (SoundId c : clips) w.stop(c);
     w.play(clips[static_cast<std::size_t>(w.random().below(static_cast<int>(clips.size())))], 1, false);
-    show(w, o, pad_looks(w).lit);
+    ui::set_themed(w, o, pad_looks(w).lit);
     w.set_timer(o, kPadLitTimer, lit);
     for (KindId f : pad_looks(w).figures) w.remove_every(f);
-    w.create(figure, kFigureX, kFigureY);
+    w.create(figure, play::layout::kFigureSpot.x, play::layout::kFigureSpot.y);
   });
   chain(k.hold, [](World& w, Object&) { end_turn(w); });
-  chain(claim_timer(k, kPadLitTimer, "pad's lit look"), [](World& w, Object& o) { show(w, o, pad_looks(w).rest); });
+  chain(claim_timer(k, kPadLitTimer, "pad's lit look"),
+        [](World& w, Object& o) { ui::set_themed(w, o, pad_looks(w).rest); });
   return k;
 }
 
 // The figure's exit is the one ui/ lists for its name.
 Kind figure_kind(World& world, const Figure& f) {
   Kind k = ui::element(world, f.kind, f.tr);
-  chain(k.create, [tr = world.picture(f.tr), en = world.picture(f.en)](World& w, Object& o) {
-    w.set_picture(o, same(app(w).dil, 0) ? tr : en);
+  ui::language_picture_once(world, k, f.tr, f.en);
+  chain(k.create, [](World& w, Object& o) {
     o.look.image_speed = kFigureSpeed;
     o.look.depth = w.kind_of(o).depth - kFigureLift;
   });

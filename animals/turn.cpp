@@ -9,12 +9,12 @@
 #include "animals/animals.hpp"
 #include "animals/sections.hpp"
 #include "animals/sound_table.hpp"
-#include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "rhythm/controls.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
+#include "ui/looks.hpp"
 
 namespace tb::animals {
 namespace {
@@ -45,7 +45,7 @@ Kind question_kind(World& world) {
     const TurnKinds& t = turn(w);
     w.remove_every(t.backdrop);
     w.create(t.backdrop, 0, 0);
-    w.create(t.cancel, kCancelX, kCancelY);
+    w.create(t.cancel, play::layout::kCancelArea.x, play::layout::kCancelArea.y);
     const auto pick = static_cast<std::size_t>(w.random().below(static_cast<int>(kHidden.size())));
     w.create(t.hidden[pick], kHidden[pick].x, kHidden[pick].y);
   });
@@ -99,10 +99,8 @@ void remove_all_at_end(Kind& k, KindId self) {
 Kind banner_kind(World& world) {
   Kind k = ui::element(world, kBanner, "dogru");
   k.depth = kTurnDepth;
-  chain(k.create, [tr = world.picture("dogru"), en = world.picture("dogru_eng")](World& w, Object& o) {
-    w.set_picture(o, same(app(w).dil, 0) ? tr : en);
-    o.look.image_speed = kBannerSpeed;
-  });
+  ui::language_picture_once(world, k, "dogru", "dogru_eng");
+  chain(k.create, [](World&, Object& o) { o.look.image_speed = kBannerSpeed; });
   remove_all_at_end(k, world.kind_id(kBanner));
   return k;
 }

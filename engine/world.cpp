@@ -394,24 +394,35 @@ Rect World::hit_area(const Object& o) const {
   return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
+namespace {
+
+// One of an object's hit parts on the screen, within its picture's hit box.
+Rect placed_part(const Object& o, const Rect& p, const Rect& box) {
+  const double l = o.x + p.l * o.look.scale_x, r = o.x + p.r * o.look.scale_x;
+  const double t = o.y + p.t * o.look.scale_y, b = o.y + p.b * o.look.scale_y;
+  return Rect{std::max(std::min(l, r), box.l), std::max(std::min(t, b), box.t), std::min(std::max(l, r), box.r),
+              std::min(std::max(t, b), box.b)};
+}
+
+}  // namespace
+
 std::vector<Rect> World::hit_shape(const Object& o) const {
   const Rect box = hit_area(o);
   if (box.empty()) return {};
   if (o.hit_parts.empty()) return {box};
   std::vector<Rect> shape;
-  for (const Rect& p : o.hit_parts) {
-    const double l = o.x + p.l * o.look.scale_x, r = o.x + p.r * o.look.scale_x;
-    const double t = o.y + p.t * o.look.scale_y, b = o.y + p.b * o.look.scale_y;
-    const Rect placed{std::max(std::min(l, r), box.l), std::max(std::min(t, b), box.t),
-                      std::min(std::max(l, r), box.r), std::min(std::max(t, b), box.b)};
-    if (!placed.empty()) shape.push_back(placed);
-  }
+  for (const Rect& p : o.hit_parts)
+    if (const Rect placed = placed_part(o, p, box); !placed.empty()) shape.push_back(placed);
   return shape;
 }
 
+// Asked for every pointer handler and active pointer in each frame, so it
+// builds no list.
 bool World::hits(const Object& o, double x, double y) const {
-  for (const Rect& part : hit_shape(o))
-    if (part.contains(x, y)) return true;
+  const Rect box = hit_area(o);
+  if (o.hit_parts.empty()) return box.contains(x, y);
+  for (const Rect& p : o.hit_parts)
+    if (placed_part(o, p, box).contains(x, y)) return true;
   return false;
 }
 

@@ -36,6 +36,9 @@ struct Room {
   std::string name;
   std::vector<Placement> objects;  // created in this order
   std::uint32_t background = 0x000000;  // 0xRRGGBB behind every picture
+
+  // Places one `kind` at (x, y), after what the room holds already.
+  void add(std::string_view kind, double x, double y) { objects.push_back({std::string(kind), x, y}); }
 };
 
 // A name that does not exist, caught when the app starts: "unknown picture

@@ -26,7 +26,7 @@ void dress(Kind& k, World& world, const Dressing& d) {
   if (!d.themed[0].empty()) looks = world.pictures(d.themed);
   chain(k.create, [&d, looks](World& w, Object& o) {
     o.look.depth -= d.lowered;
-    if (Picture look = ui::themed(looks, app(w).temas)) w.set_picture(o, look);
+    ui::set_themed(w, o, looks);
     if (d.speed) o.look.image_speed = *d.speed;
     if (d.hidden) o.look.alpha = 0;
   });

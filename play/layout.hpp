@@ -83,7 +83,7 @@ inline constexpr Point kMenuButton{761, 39};
 
 // The six pads, each centred on its hidden animal's point; at most 80 wide
 // and 80 high, so neighbours never overlap and all stay above the keys.
-inline constexpr double kPadTop = 245, kPadBottom = 325, kPadMaxWidth = 80;
+inline constexpr double kPadTop = 245;
 
 // The band above the top edge that sends the moving layer back down: its
 // lower edge, which the layer reaches once it has risen out of sight.

@@ -16,14 +16,12 @@
 
 namespace tb::play {
 
-void layout::place(Room& room, std::string_view kind, Point at) {
-  room.objects.push_back({std::string(kind), at.x, at.y});
-}
+void layout::place(Room& room, std::string_view kind, Point at) { room.add(kind, at.x, at.y); }
 
 namespace {
 
 using layout::place;
-void place(Room& room, std::string_view kind, double x, double y) { place(room, kind, {x, y}); }
+void place(Room& room, std::string_view kind, double x, double y) { room.add(kind, x, y); }
 
 void place_keyboard(Room& room) {
   using namespace keyboard;

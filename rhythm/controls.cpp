@@ -222,9 +222,9 @@ Kind start_kind(World& world) {
   chain(k.create, [](World& w, Object& o) {
     app(w).temas = 0;
     load(w, Field::temas);
-    if (Picture look = ui::themed(section(w).start_looks, app(w).temas)) w.set_picture(o, look);
+    ui::set_themed(w, o, section(w).start_looks);
   });
-  // The press begins the guessing turn, which is not on the screen yet.
+  // The press, which begins the guessing turn, is given by animals/.
   return k;
 }
 

@@ -25,6 +25,12 @@ void language_picture(World& world, Kind& k, std::string_view tr, std::string_vi
   chain(k.step, choose);
 }
 
+void language_picture_once(World& world, Kind& k, std::string_view tr, std::string_view en) {
+  chain(k.create, [tr = world.picture(tr), en = world.picture(en)](World& w, Object& o) {
+    w.set_picture(o, same(app(w).dil, 0) ? tr : en);
+  });
+}
+
 void themed_look(World& world, Kind& k, const std::array<std::string_view, 4>& looks) {
   chain(k.step, [pictures = world.pictures(looks)](World& w, Object& o) {
     if (Picture p = themed(pictures, app(w).temas)) show(w, o, p);

@@ -17,6 +17,10 @@ namespace tb::ui {
 // frame. Any other value keeps the look.
 void language_picture(World& world, Kind& k, std::string_view tr, std::string_view en);
 
+// The Turkish picture while `dil` is 0, the English one for any other value,
+// chosen once at creation: a later language change leaves it.
+void language_picture_once(World& world, Kind& k, std::string_view tr, std::string_view en);
+
 // The picture of theme 1 to 4 of `temas`, chosen every update; any other
 // value keeps the look.
 void themed_look(World& world, Kind& k, const std::array<std::string_view, 4>& looks);

@@ -25,6 +25,10 @@ Look themed(const std::array<Look, 4>& looks, double temas) {
   return {};
 }
 
+// Sets the look (frame 0, speed 1) of `temas` 1 to 4 from `looks`; any other
+// value leaves the look as it is.
+void set_themed(World& world, Object& o, const ThemedPictures& looks);
+
 // Shows `picture` keeping the animation frame and speed; nothing changes
 // when it already shows, so a look set in every frame still animates. No
 // picture leaves the look as it is.
