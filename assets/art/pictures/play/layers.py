@@ -9,7 +9,7 @@ import math
 
 W, H = 800, 480
 BAND_H = 200  # the moving layer: a band of things that rises across the screen
-LOGO_W, LOGO_H = 240, 58
+LOGO_W, LOGO_H = 240, 36
 
 BACKGROUNDS = {0: "arka0", 1: "arkaplanim", 2: "arkalar2", 3: "arka3", 4: "arka4"}
 MOVING = {0: "pembesi0", 1: "pembesi", 2: "pembesi2", 3: "pembesi3", 4: "pembesi4"}
@@ -203,20 +203,21 @@ def front(art, theme):
 # ---------------------------------------------------------------- logo
 
 def logo(art, theme, words):
+    # One line between the banner strip and an animal figure's top, so a
+    # figure at the figure spot is never drawn under it.
     p = art.palette(theme)
-    plate = (f'<rect x="3" y="3" width="{LOGO_W - 6}" height="{LOGO_H - 6}" rx="20" fill="{p["light"]}" '
-             f'stroke="{p["outline"]}" stroke-width="5"/>'
-             f'<ellipse cx="50" cy="13" rx="30" ry="5" fill="{p["shine"]}" opacity="0.4"/>')
-    note = (f'<g fill="{p["outline"]}"><ellipse cx="24" cy="37" rx="7" ry="5.5" transform="rotate(-20 24 37)"/>'
-            f'<path d="M29 36 V17 Q38 19 40 26" fill="none" stroke="{p["outline"]}" stroke-width="3.5" '
+    plate = (f'<rect x="3" y="3" width="{LOGO_W - 6}" height="{LOGO_H - 6}" rx="14" fill="{p["light"]}" '
+             f'stroke="{p["outline"]}" stroke-width="4"/>'
+             f'<ellipse cx="50" cy="9" rx="30" ry="3.5" fill="{p["shine"]}" opacity="0.4"/>')
+    note = (f'<g fill="{p["outline"]}"><ellipse cx="20" cy="24" rx="5.5" ry="4.2" transform="rotate(-20 20 24)"/>'
+            f'<path d="M24 23 V10 Q31 12 33 17" fill="none" stroke="{p["outline"]}" stroke-width="3" '
             f'stroke-linecap="round"/></g>')
+    name = (f'<tspan fill="{p["base"]}" stroke="#FFFFFF" stroke-width="3.5" paint-order="stroke">tinyband</tspan>')
     if words:
-        text = (f'<text x="132" y="25" text-anchor="middle" {FONT} font-size="22" fill="{p["base"]}" '
-                f'stroke="#FFFFFF" stroke-width="4" paint-order="stroke">tinyband</text>'
-                f'<text x="132" y="47" text-anchor="middle" {FONT} font-size="22" fill="{p["outline"]}">{words}</text>')
+        text = (f'<text x="134" y="25" text-anchor="middle" {FONT} font-size="17">{name}'
+                f'<tspan dx="6" fill="{p["outline"]}" font-size="15">{words}</tspan></text>')
     else:
-        text = (f'<text x="134" y="39" text-anchor="middle" {FONT} font-size="30" fill="{p["base"]}" '
-                f'stroke="#FFFFFF" stroke-width="5" paint-order="stroke">tinyband</text>')
+        text = f'<text x="134" y="27" text-anchor="middle" {FONT} font-size="24">{name}</text>'
     return art.svg(LOGO_W, LOGO_H, plate + note + text)
 
 
