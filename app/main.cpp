@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -7,14 +8,23 @@
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "app/start.hpp"
+#include "engine/text.hpp"
 #include "engine/world.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/posix/file_storage.hpp"
 #include "platform/posix/save_folder.hpp"
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/sound_check.hpp"
+#include "state/app_state.hpp"
 
 namespace {
+
+// What crashed saves of earlier runs left in the save folder.
+void clean_save_folder(tb::FileStorage& storage) {
+  std::array<std::string_view, tb::kSettingsFiles.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = tb::kSettingsFiles[i].file;
+  storage.remove_stale_temporaries(names);
+}
 
 int run_headless(const tb::Options& opt) {
   tb::Script script;
@@ -22,7 +32,7 @@ int run_headless(const tb::Options& opt) {
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
-  platform.storage.remove_stale_temporaries();
+  clean_save_folder(platform.storage);
   platform.sounds = assets.sounds;
   apply_device_options(opt, platform.device);
   platform.ads.set_fill(opt.ad_ready);
@@ -54,7 +64,7 @@ int run_desktop(const tb::Options& opt) {
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder, true);
   if (!assets.sounds)
-    std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
+    std::cerr << "tinyband: no readable sound bank in " << tb::escaped(folder) << ", playing silently\n";
   const char* check_env = std::getenv("TINYBAND_SOUND_CHECK");
   bool sound_check = check_env && *check_env;
   tb::SoundCheckClips check(assets.sounds);
@@ -69,7 +79,7 @@ int run_desktop(const tb::Options& opt) {
   platform.mixer.set_sounds(sounds);
   if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
-  storage.remove_stale_temporaries();
+  clean_save_folder(storage);
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
   apply_device_options(opt, scripted);
