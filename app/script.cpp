@@ -186,7 +186,8 @@ bool parse_script(std::string_view text, Script& out, ScriptError& error) {
 bool read_script(const std::string& path, Script& out, ScriptError& error) {
   std::string text;
   switch (read_bounded(path, kMaxScriptBytes, text)) {
-    case FileRead::unreadable: error = {0, "cannot read " + escaped(path)}; return false;
+    case FileRead::unreadable:
+    case FileRead::not_regular: error = {0, "cannot read " + escaped(path)}; return false;
     case FileRead::too_large:
       error = {0, escaped(path) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
       return false;

@@ -12,6 +12,7 @@
 
 #include "ads/layer.hpp"
 #include "ads/simulated_network.hpp"
+#include "app/options.hpp"
 #include "app/script.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
@@ -122,6 +123,7 @@ TEST(ScriptParser, ErrorMessagesShowOddBytesEscaped) {
       {"1 \xff\xfe\n", "unknown command \\xFF\\xFE"},
       {"1 \xc2\x9b""31m\n", "unknown command \\xC2\\x9B31m"},
       {"1 zurna\xc3\xa7\\\n", "unknown command zurna\xc3\xa7\\\\"},
+      {"1 ab\xe2\x80\xae" "dc\n", "unknown command ab\\xE2\\x80\\xAE" "dc"},  // a right-to-left override
   };
   for (const auto& c : cases) {
     tb::Script s;
@@ -142,6 +144,42 @@ TEST(ScriptParser, CommandsAreSmallAndKindNamesSharedOnce) {
   EXPECT_EQ(s.commands.size(), 1000u);
   EXPECT_EQ(s.commands.capacity(), 1000u);
   EXPECT_EQ(s.kinds, std::vector<std::string>{"o_orta"});
+}
+
+// Every option that cannot be used stops the start with one line that shows
+// the bytes it echoes escaped.
+TEST(Options, ABadOptionIsRefusedWithAMessage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {{"--headless", "--save-dir", "/tmp/x"}, nullptr},
+      {{"--save-dir", ""}, "--save-dir takes a path, not an empty value"},
+      {{"--assets", ""}, "--assets takes a path, not an empty value"},
+      {{"--config", ""}, "--config takes a path, not an empty value"},
+      {{"--record", ""}, "--record takes a path, not an empty value"},
+      {{"--script", ""}, "--script takes a path, not an empty value"},
+      {{"--screenshot", ""}, "--screenshot takes a path, not an empty value"},
+      {{"--save-dir"}, "--save-dir needs a value"},
+      {{"--frames", "-1"}, "--frames takes a whole number from 0 to 100000000"},
+      {{"--net", "sometimes"}, "--net takes on or off"},
+      {{"--display", "800"}, "--display takes WxH"},
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--\x1b]0;owned\x07"}, "unknown option --\\x1B]0;owned\\x07"},
+      {{"-\xff\xc2\x9b"}, "unknown option -\\xFF\\xC2\\x9B"},
+      {{"--t\xc3\xbcrk\xc3\xa7" "e"}, "unknown option --t\xc3\xbcrk\xc3\xa7" "e"},
+  };
+  for (const auto& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("tinyband")};
+    for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    std::string error;
+    const auto opt = tb::parse_options(static_cast<int>(argv.size()), argv.data(), error);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(opt.has_value(), c.error == nullptr);
+    if (c.error) {
+      EXPECT_EQ(error, c.error);
+    }
+  }
 }
 
 // A small world: a pad that plays a random one of three notes when pressed,
@@ -340,6 +378,10 @@ TEST(Executable, ExitStatusesOfTheScriptedRunner) {
   EXPECT_NE(missing.out.find("error 1: no active no_such_kind at frame 3"), std::string::npos);
   Outcome option = run_tinyband("--net sometimes", "");
   EXPECT_EQ(option.status, 2);
+  // An empty save folder would be the real user's: refused, nothing run.
+  Outcome empty = run_tinyband("--save-dir ''", "1 dump\n");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.out, "tinyband: --save-dir takes a path, not an empty value\n");
 }
 
 // Frame numbers that would overflow or never finish are refused before any
@@ -461,6 +503,11 @@ TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("tinyband: no pictures in /nonexistent/tinyband-assets"), std::string::npos)
       << r.out;
+  // A folder name that would steer the terminal is shown escaped.
+  r = run_tinyband("--assets '/nonexistent/\x1b]0;owned\x07'", "1 dump\n");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("tinyband: no pictures in /nonexistent/\\x1B]0;owned\\x07"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
 }
 
 }  // namespace
