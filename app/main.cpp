@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "app/assets.hpp"
@@ -39,7 +41,7 @@ int run_headless(const tb::Options& opt) {
   platform.mixer.set_sounds(assets.sounds);
   if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   if (opt.record && !platform.record_to(*opt.record)) {
-    std::cerr << "tinyband: cannot write " << *opt.record << '\n';
+    std::cerr << "tinyband: cannot write " << tb::escaped(*opt.record) << ": " << std::strerror(errno) << '\n';
     return 1;
   }
 
@@ -48,10 +50,34 @@ int run_headless(const tb::Options& opt) {
   if (!build_app(world, opt, folder)) return 1;
   world.start(tb::kStartRoom);
   std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
+  using Recording = tb::HeadlessPlatform::Recording;
+  auto said = Recording::on;
+  auto record_problem = [&] {
+    const Recording now = platform.recording();
+    if (now == said || (now != Recording::full && now != Recording::failed)) return;
+    said = now;
+    std::cout.flush();
+    if (now == Recording::full)
+      std::cerr << "tinyband: " << tb::escaped(*opt.record) << " stopped at frame " << world.frame()
+                << ", the most sound a WAV file holds (" << platform.recorded_bytes() / (tb::kSampleRate * 4)
+                << " s); the run goes on without it\n";
+    else
+      std::cerr << "tinyband: cannot write the recording " << tb::escaped(*opt.record) << ": "
+                << std::strerror(platform.record_error()) << '\n';
+  };
   int status = tb::run_script(world, script, frames,
-                              {&platform.device, &platform.ads, [&platform] { platform.mix_frame(); }},
+                              {&platform.device, &platform.ads,
+                               [&] {
+                                 platform.mix_frame();
+                                 record_problem();
+                               }},
                               std::cout, std::cerr);
   std::cout.flush();
+  // A recording that is not whole fails the run, even when the frames did not.
+  if (opt.record && !platform.finish_recording()) {
+    record_problem();
+    if (status == 0) status = 1;
+  }
   return status;
 }
 

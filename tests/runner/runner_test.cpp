@@ -16,6 +16,7 @@
 #include "app/script.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
+#include "platform/headless/headless.hpp"
 
 namespace {
 
@@ -489,6 +490,64 @@ TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
   };
   EXPECT_EQ(peak(0, 329), 0);       // silence before the tap
   EXPECT_GT(peak(329, 340), 1000);   // the note right after it
+}
+
+// The WAV header counts sizes in 32 bits: a recording stops at the most it
+// can count, its header whole and true, and says so. Shown on a smaller limit.
+TEST(Recording, StopsWholeAtTheFormatsLimit) {
+  namespace fs = std::filesystem;
+  const std::uint64_t per_frame = tb::HeadlessPlatform::kFramesPerUpdate * 4;
+  EXPECT_EQ(tb::HeadlessPlatform::kMaxWavAudioBytes, 4294967256u);  // 2^32 - 1 less the header's 36, in whole frames
+  const struct {
+    const char* what;
+    std::uint64_t limit;
+    int frames;
+    std::uint64_t data;
+    tb::HeadlessPlatform::Recording state;
+  } cases[] = {
+      {"within the limit", 10 * per_frame, 9, 9 * per_frame, tb::HeadlessPlatform::Recording::on},
+      {"reaching it at a frame's end", 10 * per_frame, 10, 10 * per_frame, tb::HeadlessPlatform::Recording::full},
+      {"past it in a frame", 2 * per_frame + 1002, 5, 2 * per_frame + 1000, tb::HeadlessPlatform::Recording::full},
+      {"the format's own", tb::HeadlessPlatform::kMaxWavAudioBytes, 3, 3 * per_frame,
+       tb::HeadlessPlatform::Recording::on},
+  };
+  const fs::path wav = fs::temp_directory_path() / ("tb_limit_" + std::to_string(::getpid()) + ".wav");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      tb::HeadlessPlatform platform("");
+      ASSERT_TRUE(platform.record_to(wav.string()));
+      platform.set_record_limit(c.limit);
+      for (int i = 0; i < c.frames; ++i) platform.mix_frame();
+      EXPECT_EQ(platform.recording(), c.state);
+      EXPECT_TRUE(platform.finish_recording());
+    }
+    std::ifstream in(wav, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(bytes.size(), 44 + c.data);
+    auto u32 = [&](std::size_t at) {
+      std::uint32_t v = 0;
+      for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+      return v;
+    };
+    EXPECT_EQ(u32(4), 36 + c.data);
+    EXPECT_EQ(u32(40), c.data);
+  }
+  fs::remove(wav);
+}
+
+// A recording that cannot be written whole is an error, said once.
+TEST(Executable, ARecordingThatCannotBeWrittenFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Outcome r = run_tinyband("--frames 60 --record /dev/full", "60 dump\n");
+  EXPECT_EQ(r.status, 1);
+  const std::string said = "tinyband: cannot write the recording /dev/full: No space left on device\n";
+  ASSERT_NE(r.out.find(said), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(said), r.out.rfind(said)) << r.out;
+  EXPECT_NE(r.out.find("\n60 obj "), std::string::npos) << "the frames still run: " << r.out;
+  r = run_tinyband("--frames 1 --record '/nonexistent/\x1b[2J.wav'", "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "tinyband: cannot write /nonexistent/\\x1B[2J.wav: No such file or directory\n");
 }
 
 TEST(Executable, RefusesAScriptFileLargerThanTheBound) {
