@@ -15,6 +15,7 @@
 #include "platform/headless/headless.hpp"
 #include "platform/posix/file_storage.hpp"
 #include "platform/posix/save_folder.hpp"
+#include "platform/posix/stop_signals.hpp"
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/sound_check.hpp"
 #include "state/app_state.hpp"
@@ -29,6 +30,7 @@ void clean_save_folder(tb::FileStorage& storage) {
 }
 
 int run_headless(const tb::Options& opt) {
+  tb::catch_stop_signals();
   tb::Script script;
   if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
@@ -70,7 +72,8 @@ int run_headless(const tb::Options& opt) {
                                [&] {
                                  platform.mix_frame();
                                  record_problem();
-                               }},
+                               },
+                               [] { return tb::stop_signal() != 0; }},
                               std::cout, std::cerr);
   std::cout.flush();
   // A recording that is not whole fails the run, even when the frames did not.
@@ -78,13 +81,14 @@ int run_headless(const tb::Options& opt) {
     record_problem();
     if (status == 0) status = 1;
   }
-  return status;
+  return tb::stop_signal() ? 128 + tb::stop_signal() : status;
 }
 
 // The real window, renderer and sound device. A script or a screenshot run
 // drives the frames as the headless runner does, paced in real time; a plain
 // run is the app a child plays.
 int run_desktop(const tb::Options& opt) {
+  tb::catch_stop_signals();
   tb::Script script;
   if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
@@ -117,7 +121,8 @@ int run_desktop(const tb::Options& opt) {
   if (driven) services.device = &scripted;
 
   tb::World world(services, opt.seed);
-  world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
+  // Line by line: a few lines a second at most, each seen as it happens.
+  world.trace().set_sink([](const std::string& line) { std::cout << line << '\n' << std::flush; });
   if (!build_app(world, opt, folder)) return 1;
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
@@ -139,7 +144,7 @@ int run_desktop(const tb::Options& opt) {
     status = 1;
   }
   std::cout.flush();
-  return status;
+  return tb::stop_signal() ? 128 + tb::stop_signal() : status;
 }
 
 }  // namespace

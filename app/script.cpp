@@ -270,8 +270,9 @@ namespace {
 // No window and no events: the headless runner's side of a frame.
 class Offscreen : public FramePlatform {
  public:
-  explicit Offscreen(std::function<void()> after_frame) : after_frame_(std::move(after_frame)) {}
-  Events pump(World&) override { return {}; }
+  Offscreen(std::function<void()> after_frame, std::function<bool()> stop)
+      : after_frame_(std::move(after_frame)), stop_(std::move(stop)) {}
+  Events pump(World&) override { return {false, stop_ && stop_()}; }
   void present(const DrawList&) override {}
   void frame_done() override {
     if (after_frame_) after_frame_();
@@ -279,13 +280,14 @@ class Offscreen : public FramePlatform {
 
  private:
   std::function<void()> after_frame_;
+  std::function<bool()> stop_;
 };
 
 }  // namespace
 
 int run_script(World& world, const Script& script, std::int64_t frames, ScriptTargets targets,
                std::ostream& out, std::ostream& err) {
-  Offscreen platform(targets.after_frame);
+  Offscreen platform(targets.after_frame, targets.stop);
   EveryTick pacer;
   ScriptRun run(script, std::move(targets), out, err);
   FrameLoop loop(world, platform, pacer, &run, frames);
