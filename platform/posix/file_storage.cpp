@@ -139,7 +139,10 @@ bool FileStorage::write_atomic(std::string_view name, std::string_view content) 
 int FileStorage::remove_stale_temporaries(std::span<const std::string_view> own_names) {
   if (folder_.empty()) return 0;
   // A save folder that is a link may lead anywhere: nothing is removed there.
-  int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  // (A trailing slash would make the open follow the link after all.)
+  std::string path = folder_;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (dir < 0) return 0;
   DIR* listing = ::fdopendir(dir);
   if (!listing) {

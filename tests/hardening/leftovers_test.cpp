@@ -92,17 +92,20 @@ TEST(StartUpCleaner, LeavesASaveFolderThatIsALinkAlone) {
   const tb::test::fs::file_time_type then = tb::test::fs::file_time_type::clock::now() - std::chrono::hours(1);
   tb::test::fs::last_write_time(f.outside / stale, then);
 
-  tb::test::AppRun run = tb::test::run_app(f.save, 1);
-  ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_TRUE(tb::test::fs::exists(f.outside / stale));
-  // The settings behind the link were read: a later start goes to the splash.
-  EXPECT_NE(run.out.find("0 room giris1\n"), std::string::npos) << run.out;
+  for (const path& named : {f.save, path(f.save.string() + "//")}) {
+    SCOPED_TRACE(named);
+    tb::test::AppRun run = tb::test::run_app(named, 1);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(tb::test::fs::exists(f.outside / stale));
+    // The settings behind the link were read: a later start goes to the splash.
+    EXPECT_NE(run.out.find("0 room giris1\n"), std::string::npos) << run.out;
+  }
 
   // The same leftover in a real folder goes.
   HostileFolder g;
   HostileFolder::put(g.save / stale, "[Score]\n");
   tb::test::fs::last_write_time(g.save / stale, then);
-  run = tb::test::run_app(g.save, 1);
+  tb::test::AppRun run = tb::test::run_app(g.save, 1);
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_FALSE(tb::test::fs::exists(g.save / stale));
 }
