@@ -54,7 +54,7 @@ void HeadlessPlatform::mix_frame() {
   if (recording_ != Recording::on) return;
   std::uint64_t bytes = buffer_.size() * sizeof(std::int16_t);
   if (recorded_bytes_ + bytes >= limit_) {
-    bytes = limit_ - recorded_bytes_;
+    bytes = recorded_bytes_ < limit_ ? limit_ - recorded_bytes_ : 0;
     recording_ = Recording::full;
   }
   if (std::fwrite(buffer_.data(), 1, bytes, record_) != bytes) {
