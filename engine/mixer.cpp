@@ -74,17 +74,35 @@ void Mixer::apply(const Command& c) {
   v.pos = 0;
   v.loop = c.loop;
   v.fade = 0;
+  v.level = 1;
   v.on = true;
 }
 
 void Mixer::mix_voice(Voice& v, float* out, std::size_t frames) {
   constexpr float kScale = 1.0f / 32768.0f;
+  constexpr float kRamp = 1.0f / static_cast<float>(kFadeFrames);
   const std::int16_t* s = v.clip.samples;
   // A mono clip reads its one sample for both sides, at the same gain.
   const std::size_t step = v.clip.channels == 1 ? 1 : 2;
   const std::size_t right = step - 1;
+  // A clip still being decoded plays as far as it is written. A voice that
+  // catches up with the decoder fades out over the last frames written and
+  // waits there, and fades back in as more comes, so it never clicks.
+  const std::size_t end =
+      v.clip.decoded ? std::min(v.clip.frames, v.clip.decoded->load(std::memory_order_acquire)) : v.clip.frames;
+  const bool catching = end < v.clip.frames || v.level < 1.0f;
   for (std::size_t i = 0; i < frames && v.on; ++i) {
     float g = kScale;
+    if (catching) {
+      const std::size_t ahead = end - v.pos;
+      if (ahead == 0) {
+        if (v.fade > 0) release(v);  // a silenced tail has nothing left to fade
+        return;
+      }
+      const float room = end < v.clip.frames ? static_cast<float>(ahead) * kRamp : 1.0f;
+      v.level = std::min({v.level + kRamp, room, 1.0f});
+      g *= v.level;
+    }
     bool last = false;
     if (v.fade > 0) {
       g *= static_cast<float>(v.fade) / static_cast<float>(kFadeFrames);

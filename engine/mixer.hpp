@@ -85,6 +85,7 @@ class Mixer : public AudioOut, public ClipUsers {
     bool loop = false;
     bool on = false;
     int fade = 0;  // frames of fade-out left; 0 when not fading
+    float level = 1;  // below 1 only near where a clip still being decoded is written up to
   };
   void apply(const Command& c);
   void fade_out(Voice& v);

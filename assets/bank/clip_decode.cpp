@@ -5,6 +5,7 @@
 #define STB_VORBIS_NO_STDIO
 #include <stb_vorbis.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -68,40 +69,68 @@ bool comments_fit(std::string_view header_pages) {
 }  // namespace
 
 std::optional<std::vector<std::int16_t>> decode_clip(const StoredClip& clip, std::uint32_t out_rate) {
-  const auto ch = static_cast<std::size_t>(clip.channels);
-  std::vector<std::int16_t> pcm(clip.frames * ch);
-  if (clip.frames > 0) {
-    // The decoder reads one stream: the shared header pages, then this clip's audio.
-    std::string stream;
-    stream.reserve(clip.header_pages.size() + clip.audio_pages.size());
-    stream.append(clip.header_pages).append(clip.audio_pages);
-    if (stream.size() > std::size_t(std::numeric_limits<int>::max()) || !comments_fit(clip.header_pages))
-      return std::nullopt;
-    int error = 0;
-    // All of the decoder's memory comes from this arena: a damaged header that
-    // claims a comment of gigabytes fails to decode instead of allocating them.
-    thread_local std::vector<char> arena(kDecoderArenaBytes);
-    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
-    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> v(
-        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(stream.data()), int(stream.size()), &error,
-                               &alloc),
-        stb_vorbis_close);
-    if (!v) return std::nullopt;
-    const stb_vorbis_info info = stb_vorbis_get_info(v.get());
-    if (info.channels != clip.channels || info.sample_rate != clip.rate) return std::nullopt;
-    std::size_t got = 0;
-    while (got < clip.frames) {
-      const std::size_t want = std::min<std::size_t>(clip.frames - got, 1 << 16);
-      const int n = stb_vorbis_get_samples_short_interleaved(v.get(), clip.channels, pcm.data() + got * ch,
-                                                             int(want * ch));
-      if (n <= 0) break;
-      got += std::size_t(n);
-    }
-    // The index keeps the length written; a stream that ends short is damaged.
-    if (got < clip.frames) return std::nullopt;
+  auto decoder = ClipDecoder::open(clip, out_rate);
+  if (!decoder) return std::nullopt;
+  std::vector<std::int16_t> pcm(decoder->frames() * static_cast<std::size_t>(clip.channels));
+  if (!decoder->decode(decoder->frames(), pcm.data())) return std::nullopt;
+  return pcm;
+}
+
+void ClipDecoder::Close::operator()(void* v) const { stb_vorbis_close(static_cast<stb_vorbis*>(v)); }
+
+ClipDecoder::~ClipDecoder() = default;
+
+std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint32_t out_rate) {
+  std::unique_ptr<ClipDecoder> d(new ClipDecoder);
+  d->frames_ = clip.frames;
+  d->channels_ = clip.channels;
+  d->out_frames_ = clip.rate == out_rate ? clip.frames : resampled_frames(clip.frames, clip.rate, out_rate);
+  if (clip.frames == 0) return d;
+  if (clip.header_pages.size() + clip.audio_pages.size() > std::size_t(std::numeric_limits<int>::max()) ||
+      !comments_fit(clip.header_pages))
+    return nullptr;
+  d->stream_.reserve(clip.header_pages.size() + clip.audio_pages.size());
+  d->stream_.append(clip.header_pages).append(clip.audio_pages);
+  // All of the decoder's memory comes from this arena: a damaged header that
+  // claims a comment of gigabytes fails to decode instead of allocating them.
+  d->arena_ = std::make_unique_for_overwrite<char[]>(kDecoderArenaBytes);
+  const stb_vorbis_alloc alloc{d->arena_.get(), static_cast<int>(kDecoderArenaBytes)};
+  int error = 0;
+  d->vorbis_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(d->stream_.data()),
+                                          int(d->stream_.size()), &error, &alloc));
+  if (!d->vorbis_) return nullptr;
+  const stb_vorbis_info info = stb_vorbis_get_info(static_cast<stb_vorbis*>(d->vorbis_.get()));
+  if (info.channels != clip.channels || info.sample_rate != clip.rate) return nullptr;
+  if (clip.rate != out_rate) {
+    d->stored_.resize(clip.frames * static_cast<std::size_t>(clip.channels));
+    d->resampler_ = std::make_unique<Resampler>(clip.frames, clip.channels, clip.rate, out_rate);
   }
-  if (clip.rate == out_rate) return pcm;
-  return resample(pcm.data(), clip.frames, clip.channels, clip.rate, out_rate);
+  return d;
+}
+
+std::optional<std::size_t> ClipDecoder::decode(std::size_t frames, std::int16_t* out) {
+  const auto ch = static_cast<std::size_t>(channels_);
+  const std::size_t target = frames >= out_frames_ - done_ ? out_frames_ : done_ + frames;
+  auto* v = static_cast<stb_vorbis*>(vorbis_.get());
+  while (done_ < target) {
+    if (got_ == frames_) return std::nullopt;  // nothing left to read, yet frames are missing
+    // Resampled clips decode into their stored-rate copy, then convert what it determines.
+    std::int16_t* into = resampler_ ? stored_.data() : out;
+    const std::size_t want = std::min<std::size_t>(frames_ - got_, resampler_ ? 4096 : target - done_);
+    const int n = stb_vorbis_get_samples_short_interleaved(v, channels_, into + got_ * ch, int(want * ch));
+    // The index keeps the length written; a stream that ends short is damaged.
+    if (n <= 0) return std::nullopt;
+    got_ += std::size_t(n);
+    done_ = resampler_ ? resampler_->run(stored_.data(), got_, out) : got_;
+  }
+  if (done_ == out_frames_) {
+    // Its memory goes as soon as it is of no more use.
+    vorbis_.reset();
+    arena_.reset();
+    std::string().swap(stream_);
+    std::vector<std::int16_t>().swap(stored_);
+  }
+  return done_;
 }
 
 }  // namespace tb::bank
