@@ -215,7 +215,8 @@ PcmClip SoundBank::samples(std::uint32_t clip) const {
   for (;;) {
     if (slot.state == State::ready) return handed(clip);
     if (slot.state == State::decoding) {
-      if (slot.decoded.load(std::memory_order_relaxed) >= std::min(first, slot.values)) break;
+      // Its room comes with its first block; until then the worker is opening it.
+      if (slot.pcm && slot.decoded.load(std::memory_order_relaxed) >= std::min(first, slot.values)) break;
       if (slot.working) {
         decoded_.wait(lock);
         continue;

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "assets/bank/bank_writer.hpp"
 #include "assets/bank/sound_bank.hpp"
@@ -155,6 +157,26 @@ TEST_F(BankStream, AClipPlayedBeforeItIsDecodedStartsAtOnceAndPlaysAsTheWholeDec
       EXPECT_EQ(frames_of(rest, 0, frames - early), frames_of(want, early, frames));
       EXPECT_EQ(mixer.sounding(), 0);
     }
+}
+
+// The worker is opening the very clip a voice asks for: the voice waits for
+// its first block, never takes the clip as empty. Asked many times, since
+// the worker reaches the clip at its own pace.
+TEST_F(BankStream, AClipTheWorkerIsOpeningIsHandedWithItsFirstBlock) {
+  const std::string_view loop[] = {"loop"};
+  const std::size_t frames = whole("loop").size() / 2;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    auto bank = open_background();
+    bank->prepare(loop);
+    // Asked from at once to well after the worker started on it.
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt * 15));
+    const PcmClip clip = handed(*bank, "loop");
+    ASSERT_EQ(clip.frames, frames) << attempt;
+    ASSERT_NE(clip.samples, nullptr) << attempt;
+    if (clip.decoded) {
+      ASSERT_GE(clip.decoded->load(), kFirst) << attempt;
+    }
+  }
 }
 
 // The worker stalls (a busy phone) while a long clip plays: the voice fades
