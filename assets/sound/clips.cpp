@@ -13,6 +13,10 @@ namespace tb::sound {
 namespace {
 
 constexpr double kMaxPeak = 0.89;  // -1 dBFS
+// A note is heard from 20 dB under its peak; one that takes longer than this
+// to get there has its opening lifted by up to kAttackLiftDb.
+constexpr double kAnswerWithin = 0.003;
+constexpr double kAttackLiftDb = 12;
 // Stereo that loses more than this when summed to one speaker is stored mono.
 constexpr double kMonoLimitDb = -1.5;
 
@@ -187,6 +191,7 @@ Sound instrument_note(FluidRenderer& r, int program, int midi) {
   }
   Sound note = stored_form(render(kMaxNoteSeconds), false, side);
   cut_after_decay(note, -60, kRate / 20);
+  quicken_attack(note, kAnswerWithin, kAttackLiftDb);
   return leveled(std::move(note), Category::note, false);
 }
 

@@ -17,7 +17,9 @@ inline constexpr int kDrumChannel = 9;
 
 struct MidiEvent {
   // tune: retunes key `a` of the channel by `b` hundredths of a cent.
-  enum Type { note_on, note_off, program, bend, control, tune };
+  // generator: adds `b` to SoundFont generator `a` of every voice the
+  // channel starts from then on (in the generator's own units).
+  enum Type { note_on, note_off, program, bend, control, tune, generator };
   std::int64_t frame;  // multiple of kBlock
   Type type;
   int channel;
