@@ -75,7 +75,6 @@ Sound FluidRenderer::render(std::vector<MidiEvent> events, std::int64_t frames) 
         case MidiEvent::bend: fluid_synth_pitch_bend(synth_, e.channel, e.a); break;
         case MidiEvent::control: fluid_synth_cc(synth_, e.channel, e.a, e.b); break;
         case MidiEvent::tune: retune(e.channel, e.a, e.b / 100.0); break;
-        case MidiEvent::generator: fluid_synth_set_gen(synth_, e.channel, e.a, static_cast<float>(e.b)); break;
       }
     }
     const int n = static_cast<int>(std::min<std::int64_t>(kBlock, frames - at));

@@ -17,9 +17,7 @@ inline constexpr int kDrumChannel = 9;
 
 struct MidiEvent {
   // tune: retunes key `a` of the channel by `b` hundredths of a cent.
-  // generator: adds `b` to SoundFont generator `a` of every voice the
-  // channel starts from then on (in the generator's own units).
-  enum Type { note_on, note_off, program, bend, control, tune, generator };
+  enum Type { note_on, note_off, program, bend, control, tune };
   std::int64_t frame;  // multiple of kBlock
   Type type;
   int channel;
