@@ -213,6 +213,39 @@ void soften_start(Sound& s, double seconds) {
   }
 }
 
+void limit_peaks(Sound& s, double ceiling, double attack, double release, bool loop) {
+  const std::size_t n = s.frames();
+  if (n == 0 || ceiling <= 0) return;
+  // How far each frame's gain must come down, then spread: held while the
+  // gain recovers at one slope after a peak, and reached at the other slope
+  // before it, so the gain never moves faster than those ramps allow.
+  std::vector<double> cut(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double p = std::max(std::fabs(s.lr[2 * i]), std::fabs(s.lr[2 * i + 1]));
+    cut[i] = p > ceiling ? 1 - ceiling / p : 0;
+  }
+  const double up = 1 / std::max(1.0, release * s.rate), down = 1 / std::max(1.0, attack * s.rate);
+  // A loop's passes start a whole loop early, so its end has been heard.
+  const std::size_t laps = loop ? 2 : 1;
+  std::vector<double> held = cut;
+  double carry = 0;
+  for (std::size_t k = 0; k < laps * n; ++k) {
+    const std::size_t i = k % n;
+    carry = std::max(cut[i], carry - up);
+    held[i] = std::max(held[i], carry);
+  }
+  carry = 0;
+  for (std::size_t k = laps * n; k-- > 0;) {
+    const std::size_t i = k % n;
+    carry = std::max(held[i], carry - down);
+    held[i] = std::max(held[i], carry);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    s.lr[2 * i] = static_cast<float>(s.lr[2 * i] * (1 - held[i]));
+    s.lr[2 * i + 1] = static_cast<float>(s.lr[2 * i + 1] * (1 - held[i]));
+  }
+}
+
 namespace {
 
 // RMS of (left + right) / 2 over 4 ms centred on the start of each 1 ms block.

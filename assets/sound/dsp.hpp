@@ -58,6 +58,10 @@ void high_pass(Sound& s, double hz, bool loop);
 // A raised-cosine fade over the first `seconds` where the sound does not
 // start at silence (a step from silence is a click).
 void soften_start(Sound& s, double seconds);
+// Holds every sample under `ceiling`: a gain that ramps down over `attack`
+// seconds ahead of a peak and back up over `release` seconds after it. A
+// loop is limited as it repeats, so the gain at its end runs into its start.
+void limit_peaks(Sound& s, double ceiling, double attack, double release, bool loop);
 // Makes a slow start answer at once: drops the lead-in quieter than
 // `lift_db` under the level a note is heard at (20 dB under its peak) and,
 // where the rest still takes longer than `within` seconds to reach that
