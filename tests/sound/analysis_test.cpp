@@ -135,6 +135,29 @@ TEST(QuickenAttack, ASlowStartAnswersAtOnceAndKeepsItsShape) {
   EXPECT_EQ(plucked.lr, before);
 }
 
+TEST(LimitPeaks, HoldsEveryPeakUnderTheCeilingAndLeavesTheRestAlone) {
+  // A quiet tone with one loud stroke, once near the middle and once right
+  // at a loop's start, where the gain must come down at the loop's end.
+  for (std::size_t stroke : {std::size_t{kRate / 2}, std::size_t{10}}) {
+    SCOPED_TRACE(stroke);
+    Sound s = stereo(rising(220, 0, 1, 1.0));
+    for (std::size_t i = 0; i < 48; ++i) s.lr[2 * (stroke + i)] = s.lr[2 * (stroke + i) + 1] = 0.95f;
+    const Sound before = s;
+    limit_peaks(s, 0.6, 0.001, 0.06, true);
+    EXPECT_LE(peak(s), 0.6 + 1e-6);
+    // A tenth of a second from the stroke the tone is as it was.
+    const std::size_t away = (stroke + kRate / 4) % s.frames();
+    EXPECT_FLOAT_EQ(s.lr[2 * away], before.lr[2 * away]);
+    // Ahead of the stroke the gain is already coming down, across the seam too.
+    const std::size_t ahead = (stroke + s.frames() - 12) % s.frames();
+    EXPECT_LT(std::fabs(s.lr[2 * ahead]), 0.999 * std::fabs(before.lr[2 * ahead]));
+  }
+  Sound calm = stereo(rising(220, 0, 1, 0.5));
+  const Sound untouched = calm;
+  limit_peaks(calm, 0.6, 0.001, 0.06, false);
+  EXPECT_EQ(calm.lr, untouched.lr);
+}
+
 TEST(Normalise, ReachesTheLoudnessTargetUnlessThePeakWouldPassItsCeiling) {
   // The standard's check: a 997 Hz sine of peak 0.1 on both sides is -20 LUFS.
   for (int rate : {48000, 22050}) {
