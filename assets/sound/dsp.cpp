@@ -297,7 +297,7 @@ void quicken_attack(Sound& s, double within, double lift_db) {
   // The least lift, in steps of 1 dB, that makes the opening answer in time
   // with 2 dB to spare (a finer measure may find the peak a little higher).
   Sound best = lifted(1);
-  for (double db = 0; db <= lift_db && !answers(attack_envelope(best, ms), 1.26 * heard); ++db)
+  for (double db = 1; db <= lift_db && !answers(attack_envelope(best, ms), 1.26 * heard); ++db)
     best = lifted(std::pow(10.0, db / 20));
   s = std::move(best);
 }
