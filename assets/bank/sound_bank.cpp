@@ -77,6 +77,8 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
   }
   const std::string& names = bank->names_;
   bank->entries_.reserve(h.count);
+  // Sized once: each entry's view of its spans stays where it points.
+  bank->silences_.resize(h.count);
   for (const IndexEntry& e : index) {
     if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return nullptr;
     if (e.channels != 1 && e.channels != 2) return nullptr;
@@ -86,10 +88,13 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
     if (e.reserved != 0 || e.silence_count > e.frames ||
         !within(e.silences_offset, std::uint64_t{e.silence_count} * sizeof(SilentSpan), size))
       return nullptr;
+    std::string& spans = bank->silences_[bank->entries_.size()];
+    spans.resize(e.silence_count * sizeof(SilentSpan));
+    if (!read_at(fd, e.silences_offset, spans.size(), spans.data())) return nullptr;
     std::uint64_t silent_until = 0;
     for (std::uint32_t k = 0; k < e.silence_count; ++k) {
       SilentSpan span;
-      std::memcpy(&span, bytes + e.silences_offset + k * sizeof(SilentSpan), sizeof span);
+      std::memcpy(&span, spans.data() + k * sizeof(SilentSpan), sizeof span);
       if (span.frames == 0 || span.start < silent_until || std::uint64_t{span.start} + span.frames > e.frames)
         return nullptr;
       silent_until = std::uint64_t{span.start} + span.frames;
@@ -103,7 +108,7 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
     entry.stored.channels = static_cast<int>(e.channels);
     entry.stored.rate = e.rate;
     entry.stored.level = e.level;
-    entry.stored.silences = std::string_view(chars + e.silences_offset, e.silence_count * sizeof(SilentSpan));
+    entry.stored.silences = spans;
     if (!bank->entries_.empty() && !(bank->entries_.back().name < entry.name)) return nullptr;
     bank->entries_.push_back(entry);
   }

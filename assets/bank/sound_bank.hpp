@@ -90,6 +90,7 @@ class SoundBank final : public SoundSource {
   BankOptions options_;
   std::string names_;                // every clip's name, read at open
   std::vector<std::string> codecs_;  // the shared codec headers, read at open
+  std::vector<std::string> silences_;  // each clip's silent spans, read at open
   std::vector<Entry> entries_;  // sorted by name
   const ClipUsers* users_ = nullptr;
 
