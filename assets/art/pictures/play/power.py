@@ -28,19 +28,20 @@ def f(v):
 
 
 def power_button(art):
+    """A grown-up's switch: small, flat and grey, so that it draws no child's
+    eye; the picture (and its touch area) stays 48 x 48 round it."""
     c = POWER / 2
-    arc_r = 11
+    arc_r = 7
     # The power symbol: a ring open at the top with a bar through the gap.
-    a0, a1 = math.radians(60), math.radians(120)  # the gap at the top
+    a0, a1 = math.radians(55), math.radians(125)  # the gap at the top
     x0, y0 = c + arc_r * math.cos(a0), c - arc_r * math.sin(a0)
     x1, y1 = c + arc_r * math.cos(a1), c - arc_r * math.sin(a1)
-    symbol = (f'<path d="M{f(x1)} {f(y1)} A{arc_r} {arc_r} 0 1 0 {f(x0)} {f(y0)}" fill="none" stroke="#FFFFFF" '
-              f'stroke-width="5" stroke-linecap="round"/>'
-              f'<path d="M{c} {c - 15} V{c - 2}" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>')
-    body = (f'<circle cx="{c}" cy="{c}" r="21" fill="#F2543D" stroke="#9E2A1B" stroke-width="5"/>'
-            f'<ellipse cx="{c - 8}" cy="{c - 10}" rx="7" ry="4" fill="#FFFFFF" opacity="0.4" '
-            f'transform="rotate(-30 {c - 8} {c - 10})"/>' + symbol)
-    return art.svg(POWER, POWER, body)
+    grey, edge, ink = "#D5D9DE", "#9AA3AD", "#7A848F"
+    symbol = (f'<path d="M{f(x1)} {f(y1)} A{arc_r} {arc_r} 0 1 0 {f(x0)} {f(y0)}" fill="none" stroke="{ink}" '
+              f'stroke-width="3" stroke-linecap="round"/>'
+              f'<path d="M{c} {c - 9.5} V{c - 1.5}" stroke="{ink}" stroke-width="3" stroke-linecap="round"/>')
+    body = f'<rect x="{c - 15}" y="{c - 15}" width="30" height="30" rx="9" fill="{grey}" stroke="{edge}" stroke-width="3"/>'
+    return art.svg(POWER, POWER, body + symbol)
 
 
 def dark_plate(art):

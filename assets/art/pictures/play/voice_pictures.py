@@ -245,14 +245,22 @@ def voice_particle(art):
 
 
 def voice_hint(art):
-    """A hand pointing left, at the voice buttons, with a note beside it."""
+    """A hand pointing left, at the voice buttons: a sleeve on the right, the
+    fist, and one long finger whose tip is the picture's left end; a note
+    under the finger says what it shows."""
     w, h = 48, 46
-    hand = (f'<path d="M6 20 H24 Q27 20 27 17 Q27 14 24 14 H20 Q26 12 30 12 Q40 12 42 22 Q43 32 32 34 H20 '
-            f'Q17 34 17 31 Q17 29 19 28 Q15 28 15 25 Q15 23 17 22 H6 Q3 22 3 21 Q3 20 6 20 Z" '
-            f'fill="#FFD9B8" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>')
-    note = (f'<ellipse cx="36" cy="41" rx="4" ry="3" fill="{INK}" transform="rotate(-20 36 41)"/>'
-            f'<path d="M39.5 40 V30 Q43 31 44 34" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
-    return art.Picture("o_ses_tanit", w, h, "center", [art.svg(w, h, hand + note)])
+    skin, skin_dark = "#FFD9B8", "#C98A5E"
+    sleeve = (f'<rect x="37" y="11" width="9" height="24" rx="3" fill="#3A8EE6" stroke="{OUTLINE}" '
+              f'stroke-width="2.5"/>')
+    fist = (f'<rect x="21" y="12" width="18" height="22" rx="7" fill="{skin}" stroke="{OUTLINE}" '
+            f'stroke-width="2.5"/>'
+            f'<path d="M25 24 H33 M25 29 H33" stroke="{skin_dark}" stroke-width="1.8" stroke-linecap="round"/>')
+    finger = (f'<path d="M27 13 H8 Q4 13 4 16.5 Q4 20 8 20 H27" fill="{skin}" stroke="{OUTLINE}" '
+              f'stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<rect x="22" y="14.2" width="8" height="4.6" fill="{skin}"/>')
+    note = (f'<ellipse cx="12" cy="38" rx="4" ry="3" fill="{INK}" transform="rotate(-20 12 38)"/>'
+            f'<path d="M15.5 37 V27 Q19 28 20 31" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
+    return art.Picture("o_ses_tanit", w, h, "center", [art.svg(w, h, sleeve + fist + finger + note)])
 
 
 def barrier(art):
