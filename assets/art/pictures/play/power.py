@@ -74,11 +74,16 @@ def wave_screen(art):
 
 
 def beat_screen(art):
-    """A square display with beat bars, like a little equaliser."""
-    heights = [10, 18, 13, 22, 8]
-    bars = "".join(f'<rect x="{10 + 5.2 * i:.1f}" y="{34 - h}" width="3.6" height="{h}" rx="1.5" '
-                   f'fill="{GLOW_YELLOW if i % 2 else GLOW_GREEN}"/>' for i, h in enumerate(heights))
-    body = bezel(RIM, RIM) + bars + '<ellipse cx="16" cy="10" rx="6" ry="1.8" fill="#FFFFFF" opacity="0.35"/>'
+    """Where the rhythm comes out: a little wooden loudspeaker with its cone
+    and its little tweeter, warm wood, so it reads as the rhythms' speaker and not
+    as one more rhythm button in the grid's free cell."""
+    c = RIM / 2
+    body = (f'<rect x="5" y="3" width="34" height="38" rx="9" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="3.5"/>'
+            f'<circle cx="{c}" cy="25" r="11" fill="#4A3A30" stroke="{WOOD_DARK}" stroke-width="2"/>'
+            f'<circle cx="{c}" cy="25" r="7" fill="#8A7A6E"/>'
+            f'<circle cx="{c}" cy="25" r="3.2" fill="#D9CFC5"/>'
+            f'<circle cx="{c}" cy="9.5" r="3" fill="#4A3A30"/>'
+            f'<ellipse cx="{c - 5}" cy="7" rx="5" ry="1.6" fill="#FFFFFF" opacity="0.35"/>')
     return art.svg(RIM, RIM, body)
 
 
