@@ -79,23 +79,26 @@ def paw(art):
 # logo at the top of the centre column (405, 70), above the figure and its
 # name plate and clear of the start button, which comes back at once.
 
-BANNER_W, BANNER_H, BANNER_FRAMES = 220, 40, 4
+BANNER_W, BANNER_H, BANNER_FRAMES = 276, 44, 4
 BANNER_ORIGIN = (BANNER_W / 2, BANNER_H / 2 + 255 - 70)
 
 
 def banner(art, text, frame):
-    ribbon = (f'<path d="M4 8 L30 10 L30 34 L4 32 L14 20 Z" fill="#3E9A4A" stroke="#1F5E2A" stroke-width="3" '
+    """The ribbon's plate covers the whole logo (240 x 40) under it."""
+    w = BANNER_W
+    ribbon = (f'<path d="M4 10 L24 12 L24 36 L4 34 L13 22 Z" fill="#3E9A4A" stroke="#1F5E2A" stroke-width="3" '
               f'stroke-linejoin="round"/>'
-              f'<path d="M216 8 L190 10 L190 34 L216 32 L206 20 Z" fill="#3E9A4A" stroke="#1F5E2A" stroke-width="3" '
-              f'stroke-linejoin="round"/>'
-              f'<rect x="24" y="3" width="172" height="34" rx="14" fill="#5DC26A" stroke="#1F5E2A" stroke-width="4"/>'
-              f'<rect x="36" y="7" width="80" height="5" rx="2.5" fill="#FFFFFF" opacity="0.35"/>'
-              f'<text x="110" y="26" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="23" '
+              f'<path d="M{w - 4} 10 L{w - 24} 12 L{w - 24} 36 L{w - 4} 34 L{w - 13} 22 Z" fill="#3E9A4A" '
+              f'stroke="#1F5E2A" stroke-width="3" stroke-linejoin="round"/>'
+              f'<rect x="16" y="2" width="{w - 32}" height="40" rx="16" fill="#5DC26A" stroke="#1F5E2A" '
+              f'stroke-width="4"/>'
+              f'<rect x="32" y="7" width="110" height="5" rx="2.5" fill="#FFFFFF" opacity="0.35"/>'
+              f'<text x="{w / 2}" y="30" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="24" '
               f'fill="#FFFFFF">{text}</text>')
     stars = []
-    for k, x in enumerate((12, 208)):
-        r = 5 + 2 * (1 if (frame + k) % BANNER_FRAMES < 2 else 0)
-        stars.append(f'<polygon points="{art.star_points(x, 20, r)}" fill="#FFD93B" stroke="#B5820A" '
+    for k, x in enumerate((44, w - 44)):
+        r = 6 + 2 * (1 if (frame + k) % BANNER_FRAMES < 2 else 0)
+        stars.append(f'<polygon points="{art.star_points(x, 22, r)}" fill="#FFD93B" stroke="#B5820A" '
                      f'stroke-width="1.2"/>')
     return art.svg(BANNER_W, BANNER_H, ribbon + "".join(stars))
 
