@@ -109,25 +109,26 @@ bool differs(std::uint32_t a, std::uint32_t b) {
 }
 
 // Whether `px` is the surface `under`, or that surface under a translucent
-// white highlight (a soft shine); premultiplied, as cairo stores them.
+// white highlight (the soft shine): one opacity t of white over `under` must
+// give every channel, within the rendering's noise. Premultiplied, as cairo
+// stores them: white at t over a channel u of alpha a gives u + t (a - u).
 bool same_surface(std::uint32_t px, std::uint32_t under) {
-  constexpr int kNear = 18;
+  constexpr int kNoise = 18;
+  constexpr double kBrightestShine = 0.6;
   const int a = channel(px, 24), ua = channel(under, 24);
   if (ua < 16) return a < 16;  // on nothing: nothing round it either
-  if (std::abs(a - ua) > kNear) return false;
-  double lift_min = 1, lift_max = 0;
+  if (std::abs(a - ua) > kNoise) return false;
+  double low = 0, high = kBrightestShine;
   for (int shift : {0, 8, 16}) {
-    const int p = channel(px, shift), u = channel(under, shift);
-    if (std::abs(p - u) <= kNear) {
-      if (ua - u > 40) lift_min = std::min(lift_min, double(p - u) / (ua - u)), lift_max = std::max(lift_max, double(p - u) / (ua - u));
+    const int p = channel(px, shift), u = channel(under, shift), room = ua - u;
+    if (room <= 0) {
+      if (std::abs(p - u) > kNoise) return false;
       continue;
     }
-    if (p < u || ua - u <= 40) return false;
-    const double lift = double(p - u) / (ua - u);
-    lift_min = std::min(lift_min, lift);
-    lift_max = std::max(lift_max, lift);
+    low = std::max(low, double(p - u - kNoise) / room);
+    high = std::min(high, double(p - u + kNoise) / room);
   }
-  return lift_max <= 0.6 && lift_max - lift_min <= 0.12;
+  return low <= high;
 }
 
 struct Fault {
