@@ -97,7 +97,9 @@ void SdlRenderer::present(const DrawList& list) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   Letterbox box = Letterbox::fit(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  // The bars of a display of another shape show the room's surround, never black.
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.surround >> 16), static_cast<Uint8>(list.surround >> 8),
+                         static_cast<Uint8>(list.surround), 255);
   SDL_RenderClear(renderer_);
   SDL_Rect space{static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
                  static_cast<int>(std::lround(kSpaceWidth * box.scale)),

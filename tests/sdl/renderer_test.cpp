@@ -79,6 +79,7 @@ struct RendererTest : testing::Test {
     r.set_catalogue(&catalogue);
     tb::DrawList list;
     list.items = items;
+    list.surround = surround;
     r.present(list);
   }
   std::uint32_t at(int x, int y) const {
@@ -94,6 +95,7 @@ struct RendererTest : testing::Test {
   }
 
   fs::path dir;
+  std::uint32_t surround = kBlack;
   tb::SpriteCatalogue catalogue;
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -157,6 +159,14 @@ TEST_F(RendererTest, TheOutputIsLetterboxedAndUsesTheAtlasOfItsDensity) {
   EXPECT_EQ(at(50 + 2 * 784, 2 * 464), kMagenta);
   EXPECT_EQ(at(25, 480), kBlack);  // bars stay empty
   EXPECT_EQ(at(1680, 480), kBlack);
+  // A surround fills the bars and only them: a classroom board's 16:9 round the 5:3 space.
+  surround = kBlue;
+  draw({item(16, 16)}, 1920, 1080);
+  const tb::Letterbox box = tb::Letterbox::fit(1920, 1080);
+  ASSERT_GT(box.left, 10);
+  EXPECT_EQ(at(5, 540), kBlue);
+  EXPECT_EQ(at(1914, 540), kBlue);
+  EXPECT_EQ(at(static_cast<int>(box.left) + 2, 1070), kBlack) << "the space keeps its own background";
   draw({item(16, 16)}, 800, 480);
   EXPECT_EQ(at(8, 8), kRed);  // the 1x atlas at 1x
 }
