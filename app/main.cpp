@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/assets.hpp"
+#include "assets/art/catalogue.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
@@ -83,6 +84,8 @@ int run_desktop(const tb::Options& opt) {
   tb::World world(services, opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
   if (!build_app(world, opt, folder)) return 1;
+  // The 4x pictures are the desktop's alone; without them it draws the 2x ones.
+  tb::art::read_dense_catalogue(tb::art::dense_art_folder(folder), world.sprites());
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
   world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);

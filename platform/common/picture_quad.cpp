@@ -12,10 +12,25 @@ bool use_high_density(const Letterbox& box, const SpriteCatalogue* catalogue) {
   return box.scale > kHighDensityAbove && catalogue && !catalogue->atlases_2x.empty();
 }
 
+int desktop_density(const Letterbox& box, const SpriteCatalogue* catalogue) {
+  if (box.scale > kDenseAbove && catalogue && !catalogue->atlases_4x.empty()) return 4;
+  return use_high_density(box, catalogue) ? 2 : 1;
+}
+
+int drawn_density(const Sprite& sprite, int wanted) {
+  if (wanted >= 4 && !sprite.cells_4x.empty()) return 4;
+  if (wanted >= 2 && !sprite.cells_2x.empty()) return 2;
+  return 1;
+}
+
 std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& box, bool high) {
+  return picture_quad_at(item, box, high ? 2 : 1);
+}
+
+std::optional<PictureQuad> picture_quad_at(const DrawItem& item, const Letterbox& box, int density) {
   const Sprite& s = *item.sprite;
-  high = high && !s.cells_2x.empty();
-  const auto& cells = high ? s.cells_2x : s.cells_1x;
+  const int drawn = drawn_density(s, density);
+  const auto& cells = drawn == 4 ? s.cells_4x : drawn == 2 ? s.cells_2x : s.cells_1x;
   if (item.frame < 0 || static_cast<std::size_t>(item.frame) >= cells.size()) return std::nullopt;
   const AtlasCell& cell = cells[static_cast<std::size_t>(item.frame)];
   if (cell.atlas < 0) return std::nullopt;

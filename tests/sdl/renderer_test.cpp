@@ -17,11 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF,
-                        kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kBlack = 0x000000;
+                        kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kCyan = 0x00FFFF, kBlack = 0x000000;
 
 // An atlas page: frame 0 is a 32x32 square (times `density`) with four
-// coloured quarters, frame 1 beside it is all `second`.
-std::string write_atlas(const fs::path& file, int density, std::uint32_t second, bool quarters) {
+// coloured quarters (or all `whole`), frame 1 beside it is all `second`.
+std::string write_atlas(const fs::path& file, int density, std::uint32_t second, bool quarters,
+                        std::uint32_t whole = kMagenta) {
   const int n = 32 * density;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2 * n, n, 32, SDL_PIXELFORMAT_ARGB8888);
   auto fill = [&](int x, int y, int w, int h, std::uint32_t rgb) {
@@ -35,7 +36,7 @@ std::string write_atlas(const fs::path& file, int density, std::uint32_t second,
     fill(0, h, h, h, kBlue);
     fill(h, h, h, h, kWhite);
   } else {
-    fill(0, 0, n, n, kMagenta);
+    fill(0, 0, n, n, whole);
   }
   fill(n, 0, n, n, second);
   IMG_SavePNG(s, file.c_str());
@@ -187,6 +188,44 @@ TEST_F(RendererTest, OutputsDenserThanOneAndAHalfGetThe2xPictures) {
     EXPECT_EQ(at(static_cast<int>(box.to_window_x(392)), static_cast<int>(box.to_window_y(232))),
               c.seen);
   }
+}
+
+// With the desktop's 4x pictures, screens over twice the space (a classroom's
+// 1920 x 1080 and 3840 x 2160 boards) draw them; a picture the build rendered
+// at no 4x is drawn from its 2x cells meanwhile.
+TEST_F(RendererTest, OutputsDenserThanTwiceTheSpaceGetThe4xPictures) {
+  catalogue.atlases_4x = {write_atlas(dir / "a4.png", 4, kYellow, false, kCyan)};
+  tb::Sprite dense = catalogue.get("square");
+  dense.cells_4x = {{0, 0, 0, 128, 128}, {0, 128, 0, 128, 128}};
+  catalogue.add(dense);
+  tb::Sprite plain = catalogue.get("square");
+  plain.name = "plain";
+  plain.cells_4x.clear();
+  catalogue.add(plain);
+  const struct {
+    int w, h;
+    const char* sprite;
+    std::uint32_t seen;  // 1x frame 0 is red up-left, 2x all magenta, 4x all cyan
+  } cases[] = {
+      {1280, 720, "square", kRed},     {1600, 960, "square", kMagenta}, {1600, 1000, "square", kMagenta},
+      {1920, 1080, "square", kCyan},   {3840, 2160, "square", kCyan},   {3840, 2160, "plain", kMagenta},
+      {1920, 1080, "plain", kMagenta},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " " << c.sprite);
+    tb::DrawItem i = item(400, 240);
+    i.sprite = catalogue.find(c.sprite);
+    draw({i}, c.w, c.h);
+    tb::Letterbox box = tb::Letterbox::fit(c.w, c.h);
+    EXPECT_EQ(at(static_cast<int>(box.to_window_x(392)), static_cast<int>(box.to_window_y(232))),
+              c.seen);
+  }
+  // Frame 1 comes from its own 4x cell, beside frame 0's.
+  tb::DrawItem second = item(400, 240);
+  second.frame = 1;
+  draw({second}, 3840, 2160);
+  tb::Letterbox box = tb::Letterbox::fit(3840, 2160);
+  EXPECT_EQ(at(static_cast<int>(box.to_window_x(392)), static_cast<int>(box.to_window_y(232))), kYellow);
 }
 
 TEST_F(RendererTest, PicturesStayInsideTheSpace) {

@@ -1,7 +1,8 @@
 // Renders every frame of the manifest at 1x and 2x with librsvg, packs the
 // frames of each group into texture atlases and writes the catalogue.
 //
-//   tb_art_pack OUT_DIR      (reads OUT_DIR/manifest.txt)
+//   tb_art_pack OUT_DIR [DENSE_DIR]   (reads OUT_DIR/manifest.txt; with
+//                                      DENSE_DIR, the 4x atlases go there)
 //   tb_art_pack --icon SVG OUT_DIR   (the app's icon in the hicolor layout)
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -252,7 +253,30 @@ std::string num(double v) {
   return s.str();
 }
 
-int run(const fs::path& out) {
+// Removes the atlas pages an earlier, larger build left in `dir`: they would
+// only confuse a reader.
+void remove_stale_pages(const fs::path& dir, const std::vector<Atlas>& pages) {
+  std::vector<std::string> keep;
+  for (const Atlas& a : pages) keep.push_back(a.file);
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::string file = entry.path().filename().string();
+    if (entry.path().extension() == ".png" && std::find(keep.begin(), keep.end(), file) == keep.end())
+      fs::remove(entry.path());
+  }
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  fs::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream file(tmp);
+    file << text;
+    if (!file) throw std::runtime_error("cannot write " + tmp.string());
+  }
+  fs::rename(tmp, path);
+}
+
+int run(const fs::path& out, const fs::path& dense) {
   std::vector<Picture> pictures = read_manifest(out / "manifest.txt");
   struct FrameRef {
     std::size_t picture, frame;
@@ -267,7 +291,13 @@ int run(const fs::path& out) {
   for (std::size_t i = 0; i < refs.size(); ++i) groups[pictures[refs[i].picture].group].push_back(i);
   // One group at a time, so only one group's rendered frames are in memory.
   std::vector<Surface> images(refs.size());
-  for (int scale : {1, 2}) {
+  std::vector<int> scales{1, 2};
+  if (!dense.empty()) {
+    fs::create_directories(dense);
+    scales.push_back(4);
+  }
+  for (int scale : scales) {
+    const fs::path& folder = scale == 4 ? dense : out;
     cells[scale].assign(refs.size(), {});
     for (auto& [group, group_ids] : groups) {
       // Clang before 16 cannot capture a structured binding in a lambda.
@@ -279,7 +309,7 @@ int run(const fs::path& out) {
       });
       const std::size_t first = atlases[scale].size();
       pack_group(ids, images, cells[scale], atlases[scale], group, scale);
-      write_atlases(out, ids, images, cells[scale], atlases[scale], first);
+      write_atlases(folder, ids, images, cells[scale], atlases[scale], first);
       for (std::size_t i : ids) images[i] = Surface{};
     }
   }
@@ -304,23 +334,29 @@ int run(const fs::path& out) {
             << c.w << ' ' << c.h << '\n';
       }
   }
-  fs::path tmp = out / "catalogue.txt.tmp";
-  {
-    std::ofstream file(tmp);
-    file << cat.str();
-    if (!file) throw std::runtime_error("cannot write " + tmp.string());
-  }
-  fs::rename(tmp, out / "catalogue.txt");
+  write_file(out / "catalogue.txt", cat.str());
+  std::vector<Atlas> both = atlases[1];
+  both.insert(both.end(), atlases[2].begin(), atlases[2].end());
+  remove_stale_pages(out, both);
+  if (dense.empty()) return 0;
 
-  // Pages a larger earlier build left behind would only confuse a reader.
-  std::vector<std::string> keep;
-  for (auto& [scale, list] : atlases)
-    for (const Atlas& a : list) keep.push_back(a.file);
-  for (const auto& entry : fs::directory_iterator(out)) {
-    std::string file = entry.path().filename().string();
-    if (entry.path().extension() == ".png" && std::find(keep.begin(), keep.end(), file) == keep.end())
-      fs::remove(entry.path());
+  // The 4x cells by picture, in the 1x catalogue's order.
+  std::ostringstream four;
+  four << "tinyband-dense-catalogue 1\n";
+  for (std::size_t a = 0; a < atlases[4].size(); ++a) {
+    const Atlas& at = atlases[4][a];
+    four << "atlas " << a << ' ' << at.file << ' ' << at.w << ' ' << at.h << ' ' << at.group << '\n';
   }
+  i = 0;
+  for (const Picture& p : pictures) {
+    four << "sprite " << p.name << ' ' << p.frames.size() << '\n';
+    for (std::size_t f = 0; f < p.frames.size(); ++f, ++i) {
+      const Cell& c = cells[4][i];
+      four << "cell " << f << ' ' << c.atlas << ' ' << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h << '\n';
+    }
+  }
+  write_file(dense / "catalogue.txt", four.str());
+  remove_stale_pages(dense, atlases[4]);
   return 0;
 }
 
@@ -348,13 +384,13 @@ int icon(const fs::path& svg, const fs::path& out) {
 
 int main(int argc, char** argv) {
   const bool icon_mode = argc == 4 && std::string(argv[1]) == "--icon";
-  if (argc != 2 && !icon_mode) {
-    std::cerr << "usage: tb_art_pack OUT_DIR | tb_art_pack --icon SVG OUT_DIR\n";
+  if ((argc != 2 && argc != 3) && !icon_mode) {
+    std::cerr << "usage: tb_art_pack OUT_DIR [DENSE_DIR] | tb_art_pack --icon SVG OUT_DIR\n";
     return 2;
   }
   try {
     if (icon_mode) return icon(argv[2], argv[3]);
-    return run(argv[1]);
+    return run(argv[1], argc == 3 ? fs::path(argv[2]) : fs::path());
   } catch (const std::exception& e) {
     std::cerr << "tb_art_pack: " << e.what() << '\n';
     return 1;
