@@ -27,6 +27,10 @@ if grep -qaF "$source_root/" "$app"; then fail "the executable names the build t
 while read -r file; do
   [ -s "$data/art/$file" ] || fail "the catalogue names art/$file, which the package lacks"
 done < <(awk '$1 == "atlas" { print $4 }' "$data/art/catalogue.txt")
+[ -s "$data/art-4x/catalogue.txt" ] || fail "no 4x pictures"
+while read -r file; do
+  [ -s "$data/art-4x/$file" ] || fail "the 4x catalogue names art-4x/$file, which the package lacks"
+done < <(awk '$1 == "atlas" { print $3 }' "$data/art-4x/catalogue.txt")
 
 # First start: English chosen, the play screen, a key and a pad sounding.
 cat >"$tmp/first.txt" <<'SCRIPT'
@@ -63,4 +67,11 @@ run env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$app" --screenshot "$tm
   >"$tmp/shot.out" 2>"$tmp/shot.err" || fail "the drawn run failed: $(cat "$tmp/shot.err")"
 [ -s "$tmp/shot.png" ] || fail "no screenshot"
 [ ! -s "$tmp/shot.err" ] || fail "the drawn run complained: $(cat "$tmp/shot.err")"
+# Full screen on a 1920 x 1080 board: the 4x pages load too.
+run env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" "$app" --fullscreen \
+  --screenshot "$tmp/board.png" --frames 20 >"$tmp/board.out" 2>"$tmp/board.err" ||
+  fail "the full-screen run failed: $(cat "$tmp/board.err")"
+width="$(od -An -tu1 -j16 -N4 "$tmp/board.png" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')"
+[ "$width" = 1920 ] || fail "the full-screen run drew $width pixels wide, not 1920"
+[ ! -s "$tmp/board.err" ] || fail "the full-screen run complained: $(cat "$tmp/board.err")"
 echo "run_unpacked: the unpacked app ran from $tmp/root"
