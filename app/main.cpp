@@ -84,7 +84,7 @@ int run_desktop(const tb::Options& opt) {
   tb::World world(services, opt.seed);
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
   if (!build_app(world, opt, folder)) return 1;
-  // The 4x pictures are the desktop's alone; without them it draws the 2x ones.
+  // The dense pictures are the desktop's alone; without them it draws the 2x ones.
   tb::art::read_dense_catalogue(tb::art::dense_art_folder(folder), world.sprites());
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);

@@ -8,7 +8,7 @@
 namespace tb::art {
 
 std::string art_folder(const std::string& asset_folder) { return asset_folder + "/art"; }
-std::string dense_art_folder(const std::string& asset_folder) { return asset_folder + "/art-4x"; }
+std::string dense_art_folder(const std::string& asset_folder) { return asset_folder + "/art-dense"; }
 
 namespace {
 
@@ -90,19 +90,22 @@ bool read_dense_catalogue(const std::string& dense_dir, SpriteCatalogue& into, s
   if (!in) return fail(error, file + ": missing");
   std::string line;
   if (!std::getline(in, line) || line != "tinyband-dense-catalogue 1")
-    return fail(error, file + ": not a 4x picture catalogue of this version");
+    return fail(error, file + ": not a dense picture catalogue of this version");
 
   std::vector<std::string> atlases;
   std::map<std::string, std::vector<AtlasCell>, std::less<>> cells;
   std::vector<AtlasCell>* current = nullptr;
   int frames = 0;
+  double scale = 0;
   for (int number = 2; std::getline(in, line); ++number) {
     std::istringstream row(line);
     std::string tag;
     row >> tag;
     const std::string where = file + ":" + std::to_string(number) + ": ";
     if (tag.empty()) continue;
-    if (tag == "atlas") {
+    if (tag == "scale") {
+      if (!(row >> scale) || !(scale > 2) || scale > 16) return fail(error, where + "bad scale line");
+    } else if (tag == "atlas") {
       int index = -1, w = 0, h = 0;
       std::string name;
       row >> index >> name >> w >> h;
@@ -129,17 +132,19 @@ bool read_dense_catalogue(const std::string& dense_dir, SpriteCatalogue& into, s
       return fail(error, where + "unknown line '" + tag + "'");
     }
   }
+  if (scale == 0) return fail(error, file + ": no scale line");
   for (const auto& [name, s] : into.all()) {
     auto it = cells.find(name);
     if (it == cells.end() || it->second.size() != static_cast<std::size_t>(s.frames))
-      return fail(error, file + ": picture " + name + " lacks 4x cells for some frames");
+      return fail(error, file + ": picture " + name + " lacks dense cells for some frames");
   }
   for (auto& [name, list] : cells) {
     Sprite s = into.get(name);
-    s.cells_4x = std::move(list);
+    s.cells_dense = std::move(list);
     into.add(std::move(s));
   }
-  into.atlases_4x = std::move(atlases);
+  into.atlases_dense = std::move(atlases);
+  into.dense_scale = scale;
   return true;
 }
 

@@ -24,11 +24,11 @@ void SdlRenderer::release(std::vector<Atlas>& pages) {
   pages.clear();
 }
 
-const SdlRenderer::Atlas* SdlRenderer::page(int index, int density) {
+const SdlRenderer::Atlas* SdlRenderer::page(int index, Density density) {
   if (!catalogue_ || index < 0) return nullptr;
-  const auto& files = density == 4   ? catalogue_->atlases_4x
-                      : density == 2 ? catalogue_->atlases_2x
-                                     : catalogue_->atlases_1x;
+  const auto& files = density == Density::dense ? catalogue_->atlases_dense
+                      : density == Density::x2  ? catalogue_->atlases_2x
+                                                : catalogue_->atlases_1x;
   auto& pages = this->pages(density);
   auto i = static_cast<std::size_t>(index);
   if (i >= files.size()) return nullptr;
@@ -48,7 +48,7 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, int density) {
   return a.texture ? &a : nullptr;
 }
 
-void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, int density) {
+void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, Density density) {
   std::optional<PictureQuad> q = picture_quad_at(item, box, density);
   const Atlas* atlas = q ? page(q->atlas, drawn_density(*item.sprite, density)) : nullptr;
   if (!atlas) {
@@ -112,9 +112,9 @@ void SdlRenderer::present(const DrawList& list) {
                          static_cast<Uint8>(list.background >> 8), static_cast<Uint8>(list.background), 255);
   SDL_RenderFillRect(renderer_, &space);
   // Switching densities frees the other sets.
-  const int density = desktop_density(box, catalogue_);
+  const Density density = desktop_density(box, catalogue_);
   if (density != density_in_use_) {
-    for (int d : {1, 2, 4})
+    for (Density d : {Density::x1, Density::x2, Density::dense})
       if (d != density) release(pages(d));
     density_in_use_ = density;
   }

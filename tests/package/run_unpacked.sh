@@ -27,10 +27,10 @@ if grep -qaF "$source_root/" "$app"; then fail "the executable names the build t
 while read -r file; do
   [ -s "$data/art/$file" ] || fail "the catalogue names art/$file, which the package lacks"
 done < <(awk '$1 == "atlas" { print $4 }' "$data/art/catalogue.txt")
-[ -s "$data/art-4x/catalogue.txt" ] || fail "no 4x pictures"
+[ -s "$data/art-dense/catalogue.txt" ] || fail "no dense pictures"
 while read -r file; do
-  [ -s "$data/art-4x/$file" ] || fail "the 4x catalogue names art-4x/$file, which the package lacks"
-done < <(awk '$1 == "atlas" { print $3 }' "$data/art-4x/catalogue.txt")
+  [ -s "$data/art-dense/$file" ] || fail "the dense catalogue names art-dense/$file, which the package lacks"
+done < <(awk '$1 == "atlas" { print $3 }' "$data/art-dense/catalogue.txt")
 
 # First start: English chosen, the play screen, a key and a pad sounding.
 cat >"$tmp/first.txt" <<'SCRIPT'
@@ -67,7 +67,7 @@ run env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$app" --screenshot "$tm
   >"$tmp/shot.out" 2>"$tmp/shot.err" || fail "the drawn run failed: $(cat "$tmp/shot.err")"
 [ -s "$tmp/shot.png" ] || fail "no screenshot"
 [ ! -s "$tmp/shot.err" ] || fail "the drawn run complained: $(cat "$tmp/shot.err")"
-# Full screen on a 1920 x 1080 board: the 4x pages load too.
+# Full screen on a 1920 x 1080 board: the dense pages load too.
 run env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" "$app" --fullscreen \
   --screenshot "$tmp/board.png" --frames 20 >"$tmp/board.out" 2>"$tmp/board.err" ||
   fail "the full-screen run failed: $(cat "$tmp/board.err")"

@@ -190,22 +190,23 @@ TEST_F(RendererTest, OutputsDenserThanOneAndAHalfGetThe2xPictures) {
   }
 }
 
-// With the desktop's 4x pictures, screens over twice the space (a classroom's
-// 1920 x 1080 and 3840 x 2160 boards) draw them; a picture the build rendered
-// at no 4x is drawn from its 2x cells meanwhile.
-TEST_F(RendererTest, OutputsDenserThanTwiceTheSpaceGetThe4xPictures) {
-  catalogue.atlases_4x = {write_atlas(dir / "a4.png", 4, kYellow, false, kCyan)};
+// With the desktop's dense pictures (here at 4x), screens over twice the space
+// (a classroom's 1920 x 1080 and 3840 x 2160 boards) draw them; a picture the
+// build rendered at no dense scale is drawn from its 2x cells meanwhile.
+TEST_F(RendererTest, OutputsDenserThanTwiceTheSpaceGetTheDensePictures) {
+  catalogue.atlases_dense = {write_atlas(dir / "a4.png", 4, kYellow, false, kCyan)};
+  catalogue.dense_scale = 4;
   tb::Sprite dense = catalogue.get("square");
-  dense.cells_4x = {{0, 0, 0, 128, 128}, {0, 128, 0, 128, 128}};
+  dense.cells_dense = {{0, 0, 0, 128, 128}, {0, 128, 0, 128, 128}};
   catalogue.add(dense);
   tb::Sprite plain = catalogue.get("square");
   plain.name = "plain";
-  plain.cells_4x.clear();
+  plain.cells_dense.clear();
   catalogue.add(plain);
   const struct {
     int w, h;
     const char* sprite;
-    std::uint32_t seen;  // 1x frame 0 is red up-left, 2x all magenta, 4x all cyan
+    std::uint32_t seen;  // 1x frame 0 is red up-left, 2x all magenta, dense all cyan
   } cases[] = {
       {1280, 720, "square", kRed},     {1600, 960, "square", kMagenta}, {1600, 1000, "square", kMagenta},
       {1920, 1080, "square", kCyan},   {3840, 2160, "square", kCyan},   {3840, 2160, "plain", kMagenta},
@@ -220,7 +221,7 @@ TEST_F(RendererTest, OutputsDenserThanTwiceTheSpaceGetThe4xPictures) {
     EXPECT_EQ(at(static_cast<int>(box.to_window_x(392)), static_cast<int>(box.to_window_y(232))),
               c.seen);
   }
-  // Frame 1 comes from its own 4x cell, beside frame 0's.
+  // Frame 1 comes from its own dense cell, beside frame 0's.
   tb::DrawItem second = item(400, 240);
   second.frame = 1;
   draw({second}, 3840, 2160);
