@@ -51,8 +51,10 @@ run "$app" --headless --script "$tmp/first.txt" >"$tmp/first.out" 2>"$tmp/first.
 grep -qx '450 room arkaplan' "$tmp/first.out" || fail "the play screen never came: $(head -20 "$tmp/first.out")"
 plays="$(grep -c '^500 play ' "$tmp/first.out" || true)"
 [ "$plays" -ge 2 ] || fail "a key and a pad pressed together played $plays sounds"
-# The social page of the packaged deployment file reached the app.
-grep -q '^social_page *= *https://' "$data/tinyband.conf" || fail "the deployment file has no social page"
+# The packaged deployment file's ad unit (the built-in one is another) reached the app.
+unit="$(sed -n 's/^ad_init *= *//p' "$data/tinyband.conf")"
+[ -n "$unit" ] || fail "the packaged deployment file names no ad_init"
+grep -qx "150 ad init $unit" "$tmp/first.out" || fail "the app did not read usr/share/tinyband/tinyband.conf"
 [ "$(cat "$tmp/xdg/tinyband/dils.ini" 2>/dev/null | tr -d '\n')" != "" ] || fail "no language saved in XDG_DATA_HOME"
 stray="$(find "$tmp/cwd" "$tmp/home" -mindepth 1)"
 [ -z "$stray" ] || fail "the app wrote outside its XDG folder: $stray"
