@@ -12,7 +12,9 @@ namespace tb {
 // events between frames; begin_frame folds them into this frame's state.
 class Input {
  public:
-  static constexpr int kPointers = 10;
+  // The mouse (pointer 0) and twenty fingers: a classroom's multi-touch board
+  // takes several children's hands at once.
+  static constexpr int kPointers = 21;
 
   struct Pointer {
     bool down = false;
