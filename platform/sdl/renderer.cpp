@@ -18,6 +18,10 @@ namespace {
 // Tiles are 16 space pixels on a side at either density: small enough that
 // the middle of a key or a button is a tile of its own, and opaque.
 constexpr int kTileSpacePixels = 16;
+// A page that the last 600 drawn frames (10 s) did not draw from is let go;
+// a screen coming back loads it again.
+constexpr std::int64_t kKeepUnusedFrames = 600;
+
 // The share of the space an item's opaque tiles must fill to be drawn
 // without blending.
 constexpr double kUnblendedArea = 0.25;
@@ -98,7 +102,29 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
       std::cerr << "tinyband: cannot load " << files[i] << ": " << IMG_GetError() << '\n';
     }
   }
+  a.used = drawn_;
   return a.texture ? &a : nullptr;
+}
+
+std::size_t SdlRenderer::pages_held() const {
+  std::size_t n = 0;
+  for (const auto* pages : {&low_, &high_})
+    for (const Atlas& a : *pages) n += a.texture != nullptr;
+  return n;
+}
+
+void SdlRenderer::release_unused() {
+  for (bool high : {false, true}) {
+    auto& pages = high ? high_ : low_;
+    auto& tiles = high ? tiles_2x_ : tiles_1x_;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      Atlas& a = pages[i];
+      if (!a.tried || a.used + kKeepUnusedFrames > drawn_) continue;
+      if (a.texture) SDL_DestroyTexture(a.texture);
+      a = Atlas{};
+      std::erase_if(tiles, [&](const auto& cell) { return cell.first->atlas == static_cast<int>(i); });
+    }
+  }
 }
 
 void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
@@ -292,7 +318,8 @@ void SdlRenderer::present(const DrawList& list) {
   draw_plan();
   SDL_RenderSetClipRect(renderer_, nullptr);
   draw_over(over, w, h);
-  ++drawn_;
+  // Pages are let go by drawn frames: a still screen keeps what it shows.
+  if (++drawn_ % 60 == 0) release_unused();
   if (capture_now) captured_ = save_png(w, h);
   SDL_RenderPresent(renderer_);
   last_list_.background = list.background;

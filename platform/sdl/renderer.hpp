@@ -55,6 +55,8 @@ class SdlRenderer {
   // frames drawn (presented frames that equalled the last are not).
   double pixels_drawn() const { return pixels_drawn_; }
   std::int64_t drawn() const { return drawn_; }
+  // Atlas pages loaded now, of both densities.
+  std::size_t pages_held() const;
   // Draws one frame of a picture with its top left at (x, y) device pixels,
   // `scale` device pixels per picture pixel.
   void draw_picture(const Sprite& sprite, int frame, double x, double y, double scale);
@@ -66,6 +68,7 @@ class SdlRenderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool tried = false;
+    std::int64_t used = 0;  // the last drawn frame (counted by drawn_) that drew from it
   };
   // One quad to draw, in back-to-front order once planned.
   struct Planned {
@@ -78,6 +81,8 @@ class SdlRenderer {
   // room only holds the pages it shows.
   const Atlas* page(int index, bool high);
   void release(std::vector<Atlas>& pages);
+  // Lets go of the pages no frame has drawn from for a while.
+  void release_unused();
   void draw(const DrawItem& item, const Letterbox& box, bool high);
   // The ink tiles of a cell of the page last loaded at that density.
   const std::vector<InkTile>* tiles(const AtlasCell& cell, bool high) const;

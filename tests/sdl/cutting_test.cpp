@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,54 @@ TEST_F(Cutting, AFrameLikeTheLastIsNotDrawnAgain) {
     EXPECT_TRUE(renderer.captured());
     EXPECT_EQ(renderer.drawn(), 5);
     std::filesystem::remove(std::filesystem::temp_directory_path() / "tb_same_frame.png");
+  }
+  SDL_DestroyRenderer(gl);
+  SDL_DestroyWindow(window);
+}
+
+TEST_F(Cutting, PagesNoScreenDrawsFromAreLetGoAndComeBackWhenNeeded) {
+  SDL_Window* window = SDL_CreateWindow("pages", 0, 0, 800, 480, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* gl = SDL_CreateRenderer(window, -1, 0);
+  ASSERT_NE(gl, nullptr) << SDL_GetError();
+  {
+    auto screen = [](const char* room) {
+      auto world = std::make_unique<tb::World>();
+      EXPECT_TRUE(tb::load_pictures(*world, TB_ASSET_OUT));
+      tb::register_features(*world);
+      world->start(room);
+      for (int i = 0; i < 200; ++i) world->step();
+      return world;
+    };
+    auto menu = screen("menu_oda");
+    auto tour = screen("bilgi_ekrani");
+    tb::SdlRenderer renderer(gl);
+    renderer.set_catalogue(&menu->sprites());  // both worlds load the same catalogue
+    const Shot before = draw(gl, renderer, menu->draw_list(), 800, 480);
+    const std::size_t with_menu = renderer.pages_held();
+    tb::DrawList still = tour->draw_list();
+    for (int i = 0; i < 700; ++i) {
+      still.items.front().x = 400 + (i % 2);  // every frame drawn
+      renderer.present(still);
+    }
+    // Held now: the pages the tour draws from, as a renderer that only ever
+    // drew the tour holds.
+    std::size_t tour_pages = 0;
+    {
+      tb::SdlRenderer fresh(gl);
+      fresh.set_catalogue(&menu->sprites());
+      fresh.present(still);
+      tour_pages = fresh.pages_held();
+    }
+    ASSERT_GT(with_menu, 0u);
+    const std::size_t tour_only = renderer.pages_held();
+    EXPECT_EQ(tour_only, tour_pages);
+    // A still screen keeps its pages however long it stands.
+    for (int i = 0; i < 700; ++i) renderer.present(still);
+    EXPECT_EQ(renderer.pages_held(), tour_only);
+    const Shot after = draw(gl, renderer, menu->draw_list(), 800, 480);
+    EXPECT_EQ(before.px, after.px);
+    EXPECT_GT(renderer.pages_held(), tour_only);
   }
   SDL_DestroyRenderer(gl);
   SDL_DestroyWindow(window);
