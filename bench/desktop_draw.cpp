@@ -62,6 +62,7 @@ void draw_screen(benchmark::State& state, const char* room, int w, int h, bool c
     benchmark::DoNotOptimize(px);
   }
   state.counters["screens"] = renderer.pixels_drawn() / (static_cast<double>(w) * h);
+  state.counters["quads"] = static_cast<double>(renderer.quads_drawn());
   state.counters["items"] = static_cast<double>(world.draw_list().items.size());
 }
 

@@ -15,9 +15,10 @@ namespace tb {
 
 namespace {
 
-// Tiles are 16 space pixels on a side at either density: small enough that
-// the middle of a key or a button is a tile of its own, and opaque.
-constexpr int kTileSpacePixels = 16;
+// Tiles are 32 space pixels on a side at either density. Smaller ones fill
+// fewer pixels (16: 2.0 screens on the play screen, 32: 2.5) but a software
+// rasteriser pays more for the extra quads than it saves.
+constexpr int kTileSpacePixels = 32;
 // A page that the last 600 drawn frames (10 s) did not draw from is let go;
 // a screen coming back loads it again.
 constexpr std::int64_t kKeepUnusedFrames = 600;
@@ -86,9 +87,13 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
   Atlas& a = pages[i];
   if (!a.tried) {
     a.tried = true;
-    SDL_Surface* loaded = IMG_Load(files[i].c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = IMG_Load(files[i].c_str());
+    // The atlases are RGBA PNGs, which load as bytes in that order already.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(rgba);
+      rgba = converted;
+    }
     if (rgba) {
       cut_page(rgba, index, high);
       a.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
@@ -309,6 +314,7 @@ void SdlRenderer::present(const DrawList& list) {
   }
   pixels_drawn_ = 0;
   plan(list, box, space, high);
+  quads_drawn_ = plan_.size();
   // The room's colour only where no opaque picture covers it.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.background >> 16),

@@ -54,6 +54,7 @@ class SdlRenderer {
   // Output pixels filled by the last drawn frame (the bars not counted), and
   // frames drawn (presented frames that equalled the last are not).
   double pixels_drawn() const { return pixels_drawn_; }
+  std::size_t quads_drawn() const { return quads_drawn_; }
   std::int64_t drawn() const { return drawn_; }
   // Atlas pages loaded now, of both densities.
   std::size_t pages_held() const;
@@ -109,6 +110,7 @@ class SdlRenderer {
   std::vector<int> indices_;
   std::vector<SDL_Rect> fill_;  // where the room's colour shows
   double pixels_drawn_ = 0;
+  std::size_t quads_drawn_ = 0;
   std::int64_t drawn_ = 0;
   // The last drawn frame, to skip one that would look the same.
   bool last_valid_ = false;
