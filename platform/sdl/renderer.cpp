@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "engine/text.hpp"
 #include "platform/common/letterbox.hpp"
 #include "platform/common/picture_quad.hpp"
 
@@ -104,7 +105,7 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
       SDL_SetTextureBlendMode(a.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(a.texture, SDL_ScaleModeLinear);
     } else {
-      std::cerr << "tinyband: cannot load " << files[i] << ": " << IMG_GetError() << '\n';
+      std::cerr << "tinyband: cannot load " << escaped(files[i]) << ": " << escaped(IMG_GetError()) << '\n';
     }
   }
   a.used = drawn_;
@@ -132,15 +133,16 @@ void SdlRenderer::release_unused() {
   }
 }
 
+// A picture the build did not render is left out rather than faked.
+void SdlRenderer::left_out(const DrawItem& item) {
+  if (missing_.insert(item.sprite).second)
+    std::cerr << "tinyband: no rendered frame " << item.frame << " of " << item.sprite->name << '\n';
+}
+
 void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
   std::optional<PictureQuad> q = picture_quad(item, box, high);
   const Atlas* atlas = q ? page(q->atlas, high && !item.sprite->cells_2x.empty()) : nullptr;
-  if (!atlas) {
-    // A picture the build did not render is left out rather than faked.
-    if (missing_.insert(item.sprite).second)
-      std::cerr << "tinyband: no rendered frame " << item.frame << " of " << item.sprite->name << '\n';
-    return;
-  }
+  if (!atlas) return left_out(item);
   plan_.assign(1, {*q, atlas->texture, atlas->w, atlas->h, false});
   draw_plan();
 }
@@ -159,8 +161,7 @@ void SdlRenderer::plan(const DrawList& list, const Letterbox& box, const SDL_Rec
     const AtlasCell* cell = item_cell(item, high);
     const Atlas* atlas = cell ? page(cell->atlas, item_high) : nullptr;
     if (!atlas) {
-      if (missing_.insert(item.sprite).second)
-        std::cerr << "tinyband: no rendered frame " << item.frame << " of " << item.sprite->name << '\n';
+      left_out(item);
       continue;
     }
     const auto rgba = item_rgba(item);
@@ -281,7 +282,7 @@ bool SdlRenderer::save_png(int w, int h) {
                                  shot->pitch) == 0 &&
             IMG_SavePNG(shot, capture_path_.c_str()) == 0;
   SDL_FreeSurface(shot);
-  if (!ok) std::cerr << "tinyband: cannot write " << capture_path_ << ": " << SDL_GetError() << '\n';
+  if (!ok) std::cerr << "tinyband: cannot write " << escaped(capture_path_) << ": " << escaped(SDL_GetError()) << '\n';
   return ok;
 }
 

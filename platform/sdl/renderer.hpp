@@ -85,6 +85,7 @@ class SdlRenderer {
   // Lets go of the pages no frame has drawn from for a while.
   void release_unused();
   void draw(const DrawItem& item, const Letterbox& box, bool high);
+  void left_out(const DrawItem& item);
   // The ink tiles of a cell of the page last loaded at that density.
   const std::vector<InkTile>* tiles(const AtlasCell& cell, bool high) const;
   void cut_page(SDL_Surface* rgba, int index, bool high);
