@@ -12,6 +12,21 @@ bool use_high_density(const Letterbox& box, const SpriteCatalogue* catalogue) {
   return box.scale > kHighDensityAbove && catalogue && !catalogue->atlases_2x.empty();
 }
 
+Density desktop_density(const Letterbox& box, const SpriteCatalogue* catalogue) {
+  if (box.scale > kDenseAbove && catalogue && !catalogue->atlases_dense.empty()) return Density::dense;
+  return use_high_density(box, catalogue) ? Density::x2 : Density::x1;
+}
+
+Density drawn_density(const Sprite& sprite, Density wanted) {
+  if (wanted == Density::dense && !sprite.cells_dense.empty()) return Density::dense;
+  if (wanted != Density::x1 && !sprite.cells_2x.empty()) return Density::x2;
+  return Density::x1;
+}
+
+const std::vector<AtlasCell>& cells_at(const Sprite& s, Density d) {
+  return d == Density::dense ? s.cells_dense : d == Density::x2 ? s.cells_2x : s.cells_1x;
+}
+
 std::array<std::uint8_t, 4> item_rgba(const DrawItem& item) {
   auto channel = [&](int shift) { return static_cast<std::uint8_t>((item.tint >> shift) & 0xFF); };
   return {channel(16), channel(8), channel(0),
@@ -41,7 +56,11 @@ PictureQuad part_quad(const DrawItem& item, const Letterbox& box, const PictureP
 }
 
 std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& box, bool high) {
-  const AtlasCell* cell = item_cell(item, high);
+  return picture_quad_at(item, box, high ? Density::x2 : Density::x1);
+}
+
+std::optional<PictureQuad> picture_quad_at(const DrawItem& item, const Letterbox& box, Density density) {
+  const AtlasCell* cell = item_cell(item, density);
   if (!cell) return std::nullopt;
   const Sprite& s = *item.sprite;
   PictureQuad q = part_quad(item, box, {*cell, 0, 0, s.width, s.height});
@@ -49,10 +68,9 @@ std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& b
   return q;
 }
 
-const AtlasCell* item_cell(const DrawItem& item, bool high) {
+const AtlasCell* item_cell(const DrawItem& item, Density density) {
   const Sprite& s = *item.sprite;
-  high = high && !s.cells_2x.empty();
-  const auto& cells = high ? s.cells_2x : s.cells_1x;
+  const auto& cells = cells_at(s, drawn_density(s, density));
   if (item.frame < 0 || static_cast<std::size_t>(item.frame) >= cells.size()) return nullptr;
   const AtlasCell& cell = cells[static_cast<std::size_t>(item.frame)];
   return cell.atlas < 0 ? nullptr : &cell;

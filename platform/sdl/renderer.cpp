@@ -49,39 +49,47 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderer::~SdlRenderer() {
   release(low_);
   release(high_);
+  release(dense_);
 }
 
 void SdlRenderer::release(std::vector<Atlas>& pages) {
   for (auto& a : pages)
     if (a.texture) SDL_DestroyTexture(a.texture);
   pages.clear();
-  (&pages == &high_ ? tiles_2x_ : tiles_1x_).clear();
+  (&pages == &dense_ ? tiles_dense_ : &pages == &high_ ? tiles_2x_ : tiles_1x_).clear();
   last_valid_ = false;
 }
 
-const std::vector<InkTile>* SdlRenderer::tiles(const AtlasCell& cell, bool high) const {
-  const auto& all = high ? tiles_2x_ : tiles_1x_;
+const std::vector<InkTile>* SdlRenderer::tiles(const AtlasCell& cell, Density density) {
+  const auto& all = tiles_of(density);
   auto it = all.find(&cell);
   return it == all.end() ? nullptr : &it->second;
 }
 
 // Cuts every cell of the page into its ink tiles while its pixels are at hand;
 // afterwards only the texture holds them.
-void SdlRenderer::cut_page(SDL_Surface* rgba, int index, bool high) {
+void SdlRenderer::cut_page(SDL_Surface* rgba, int index, Density density) {
   if (SDL_LockSurface(rgba) != 0) return;
   PageAlpha alpha{static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch};
-  auto& out = high ? tiles_2x_ : tiles_1x_;
-  const int tile = kTileSpacePixels * (high ? 2 : 1);
-  for (const auto& [name, sprite] : catalogue_->all())
-    for (const AtlasCell& cell : high ? sprite.cells_2x : sprite.cells_1x)
-      if (cell.atlas == index) out[&cell] = ink_tiles(alpha, cell, tile);
+  auto& out = tiles_of(density);
+  for (const auto& [name, sprite] : catalogue_->all()) {
+    if (sprite.width <= 0) continue;
+    for (const AtlasCell& cell : cells_at(sprite, density))
+      if (cell.atlas == index) {
+        // The same size in space pixels at every density.
+        const int tile = std::max(1, static_cast<int>(std::lround(kTileSpacePixels * cell.w / sprite.width)));
+        out[&cell] = ink_tiles(alpha, cell, tile);
+      }
+  }
   SDL_UnlockSurface(rgba);
 }
 
-const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
+const SdlRenderer::Atlas* SdlRenderer::page(int index, Density density) {
   if (!catalogue_ || index < 0) return nullptr;
-  const auto& files = high ? catalogue_->atlases_2x : catalogue_->atlases_1x;
-  auto& pages = high ? high_ : low_;
+  const auto& files = density == Density::dense ? catalogue_->atlases_dense
+                      : density == Density::x2  ? catalogue_->atlases_2x
+                                                : catalogue_->atlases_1x;
+  auto& pages = this->pages(density);
   auto i = static_cast<std::size_t>(index);
   if (i >= files.size()) return nullptr;
   if (pages.size() < files.size()) pages.resize(files.size());
@@ -96,7 +104,7 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
       rgba = converted;
     }
     if (rgba) {
-      cut_page(rgba, index, high);
+      cut_page(rgba, index, density);
       a.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
       SDL_FreeSurface(rgba);
     }
@@ -114,15 +122,15 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
 
 std::size_t SdlRenderer::pages_held() const {
   std::size_t n = 0;
-  for (const auto* pages : {&low_, &high_})
+  for (const auto* pages : {&low_, &high_, &dense_})
     for (const Atlas& a : *pages) n += a.texture != nullptr;
   return n;
 }
 
 void SdlRenderer::release_unused() {
-  for (bool high : {false, true}) {
-    auto& pages = high ? high_ : low_;
-    auto& tiles = high ? tiles_2x_ : tiles_1x_;
+  for (Density d : {Density::x1, Density::x2, Density::dense}) {
+    auto& pages = this->pages(d);
+    auto& tiles = tiles_of(d);
     for (std::size_t i = 0; i < pages.size(); ++i) {
       Atlas& a = pages[i];
       if (!a.tried || a.used + kKeepUnusedFrames > drawn_) continue;
@@ -139,9 +147,9 @@ void SdlRenderer::left_out(const DrawItem& item) {
     std::cerr << "tinyband: no rendered frame " << item.frame << " of " << item.sprite->name << '\n';
 }
 
-void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
-  std::optional<PictureQuad> q = picture_quad(item, box, high);
-  const Atlas* atlas = q ? page(q->atlas, high && !item.sprite->cells_2x.empty()) : nullptr;
+void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, Density density) {
+  std::optional<PictureQuad> q = picture_quad_at(item, box, density);
+  const Atlas* atlas = q ? page(q->atlas, drawn_density(*item.sprite, density)) : nullptr;
   if (!atlas) return left_out(item);
   plan_.assign(1, {*q, atlas->texture, atlas->w, atlas->h, false});
   draw_plan();
@@ -149,7 +157,7 @@ void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
 
 // Decides front to back what each item shows: its ink tiles that opaque
 // tiles in front have not covered already.
-void SdlRenderer::plan(const DrawList& list, const Letterbox& box, const SDL_Rect& space, bool high) {
+void SdlRenderer::plan(const DrawList& list, const Letterbox& box, const SDL_Rect& space, Density density) {
   plan_.clear();
   Coverage covered(space.x + space.w, space.y + space.h,
                    {static_cast<double>(space.x), static_cast<double>(space.y),
@@ -157,15 +165,15 @@ void SdlRenderer::plan(const DrawList& list, const Letterbox& box, const SDL_Rec
   for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
     const DrawItem& item = *it;
     if (!item.sprite || item.sprite->width <= 0 || item.sprite->height <= 0) continue;
-    const bool item_high = high && !item.sprite->cells_2x.empty();
-    const AtlasCell* cell = item_cell(item, high);
-    const Atlas* atlas = cell ? page(cell->atlas, item_high) : nullptr;
+    const Density drawn = drawn_density(*item.sprite, density);
+    const AtlasCell* cell = item_cell(item, density);
+    const Atlas* atlas = cell ? page(cell->atlas, drawn) : nullptr;
     if (!atlas) {
       left_out(item);
       continue;
     }
     const auto rgba = item_rgba(item);
-    const std::vector<InkTile>* cut = cutting_ ? tiles(*cell, item_high) : nullptr;
+    const std::vector<InkTile>* cut = cutting_ ? tiles(*cell, drawn) : nullptr;
     if (!cut) {
       PictureQuad q = part_quad(item, box, {*cell, 0, 0, item.sprite->width, item.sprite->height});
       q.rgba = rgba;
@@ -261,7 +269,7 @@ void SdlRenderer::draw_plan() {
 
 void SdlRenderer::draw_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
   PlacedPicture p = placed_picture(sprite, frame, x, y, scale);
-  draw(p.item, p.at, use_high_density(p.at, catalogue_));
+  draw(p.item, p.at, desktop_density(p.at, catalogue_));
 }
 
 void SdlRenderer::draw_over(const AdPlaceholder::Scene& scene, int w, int h) {
@@ -288,6 +296,7 @@ bool SdlRenderer::save_png(int w, int h) {
 
 bool SdlRenderer::unchanged(const DrawList& list, int w, int h, const AdPlaceholder::Scene& over) const {
   return last_valid_ && w == last_w_ && h == last_h_ && list.background == last_list_.background &&
+         list.surround == last_list_.surround &&
          list.items == last_list_.items && over == last_over_;
 }
 
@@ -301,20 +310,23 @@ void SdlRenderer::present(const DrawList& list) {
   if (!capture_now && unchanged(list, w, h, over)) return;
 
   Letterbox box = Letterbox::fit(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  // The bars of a display of another shape show the room's surround, never black.
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.surround >> 16), static_cast<Uint8>(list.surround >> 8),
+                         static_cast<Uint8>(list.surround), 255);
   SDL_RenderClear(renderer_);
   SDL_Rect space{static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
                  static_cast<int>(std::lround(kSpaceWidth * box.scale)),
                  static_cast<int>(std::lround(kSpaceHeight * box.scale))};
   SDL_RenderSetClipRect(renderer_, &space);
-  // Switching densities frees the other set.
-  bool high = use_high_density(box, catalogue_);
-  if (high != high_in_use_) {
-    release(high ? low_ : high_);
-    high_in_use_ = high;
+  // Switching densities frees the other sets.
+  const Density density = desktop_density(box, catalogue_);
+  if (density != density_in_use_) {
+    for (Density d : {Density::x1, Density::x2, Density::dense})
+      if (d != density) release(pages(d));
+    density_in_use_ = density;
   }
   pixels_drawn_ = 0;
-  plan(list, box, space, high);
+  plan(list, box, space, density);
   quads_drawn_ = plan_.size();
   // The room's colour only where no opaque picture covers it.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -330,6 +342,7 @@ void SdlRenderer::present(const DrawList& list) {
   if (capture_now) captured_ = save_png(w, h);
   SDL_RenderPresent(renderer_);
   last_list_.background = list.background;
+  last_list_.surround = list.surround;
   last_list_.items = list.items;
   last_w_ = w;
   last_h_ = h;

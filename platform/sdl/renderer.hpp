@@ -18,8 +18,8 @@ namespace tb {
 
 // Draws the draw list into the window's real pixels: the screen space is
 // letterboxed into the output and pictures come from the atlas whose density
-// fits the output best (2x as soon as there is more than one device pixel per
-// space pixel). Only one density is held at a time.
+// fits the output best (desktop_density: 1x, 2x, or the dense set on a screen
+// more than twice the space). Only one density is held at a time.
 //
 // Only the ink of a picture is drawn: each frame is cut into the atlas tiles
 // that hold some (`ink_tiles`), opaque tiles are drawn without blending, a
@@ -80,31 +80,35 @@ class SdlRenderer {
   };
   // The atlas page a frame lives on, loaded the first time it is drawn, so a
   // room only holds the pages it shows.
-  const Atlas* page(int index, bool high);
+  const Atlas* page(int index, Density density);
   void release(std::vector<Atlas>& pages);
+  std::vector<Atlas>& pages(Density d) { return d == Density::dense ? dense_ : d == Density::x2 ? high_ : low_; }
+  std::map<const AtlasCell*, std::vector<InkTile>>& tiles_of(Density d) {
+    return d == Density::dense ? tiles_dense_ : d == Density::x2 ? tiles_2x_ : tiles_1x_;
+  }
   // Lets go of the pages no frame has drawn from for a while.
   void release_unused();
-  void draw(const DrawItem& item, const Letterbox& box, bool high);
+  void draw(const DrawItem& item, const Letterbox& box, Density density);
   void left_out(const DrawItem& item);
   // The ink tiles of a cell of the page last loaded at that density.
-  const std::vector<InkTile>* tiles(const AtlasCell& cell, bool high) const;
-  void cut_page(SDL_Surface* rgba, int index, bool high);
-  void plan(const DrawList& list, const Letterbox& box, const SDL_Rect& space, bool high);
+  const std::vector<InkTile>* tiles(const AtlasCell& cell, Density density);
+  void cut_page(SDL_Surface* rgba, int index, Density density);
+  void plan(const DrawList& list, const Letterbox& box, const SDL_Rect& space, Density density);
   void draw_plan();
   bool unchanged(const DrawList& list, int w, int h, const AdPlaceholder::Scene& over) const;
   bool save_png(int w, int h);
 
   SDL_Renderer* renderer_;
   const SpriteCatalogue* catalogue_ = nullptr;
-  std::vector<Atlas> low_, high_;
-  bool high_in_use_ = false;
+  std::vector<Atlas> low_, high_, dense_;
+  Density density_in_use_ = Density::x1;
   std::int64_t presented_ = 0;
   std::int64_t capture_frame_ = 0;
   std::string capture_path_;
   bool captured_ = false;
   std::set<const Sprite*> missing_;  // pictures already reported as unrendered
   // Ink tiles of every cell on a loaded page, by cell, per density.
-  std::map<const AtlasCell*, std::vector<InkTile>> tiles_1x_, tiles_2x_;
+  std::map<const AtlasCell*, std::vector<InkTile>> tiles_1x_, tiles_2x_, tiles_dense_;
   bool cutting_ = true;
   std::vector<Planned> plan_;
   std::vector<SDL_Vertex> vertices_;

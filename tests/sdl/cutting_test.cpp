@@ -139,7 +139,7 @@ TEST_F(Cutting, EveryScreenLooksTheSameCutAndWholeAtEveryDensity) {
                  {"menu_temalar", 2}, {"bilgi_ekrani", 0}, {"menu_sesler", 0}};
   const struct {
     int w, h;
-  } outputs[] = {{800, 480}, {1366, 768}, {1600, 960}};
+  } outputs[] = {{800, 480}, {1366, 768}, {1600, 960}, {1920, 1080}};
   for (const auto& out : outputs) {
     SDL_Window* window = SDL_CreateWindow("cut", 0, 0, out.w, out.h, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
