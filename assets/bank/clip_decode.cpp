@@ -6,11 +6,13 @@
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "assets/bank/bank_format.hpp"
 #include "assets/bank/resample.hpp"
 
 namespace tb::bank {
@@ -66,6 +68,23 @@ bool comments_fit(std::string_view header_pages) {
   return true;
 }
 
+// Sets the clip's silent spans to 0 in frames [lo, hi) of `pcm`, which holds
+// the clip at `rate` (`frames` frames in all): a block at a time, as the
+// clip is decoded.
+void clear_silences(std::int16_t* pcm, std::size_t lo, std::size_t hi, std::size_t frames, const StoredClip& clip,
+                    std::string_view silences, std::uint32_t rate) {
+  const auto ch = static_cast<std::size_t>(clip.channels);
+  for (std::size_t at = 0; at + sizeof(SilentSpan) <= silences.size(); at += sizeof(SilentSpan)) {
+    SilentSpan span;
+    std::memcpy(&span, silences.data() + at, sizeof span);
+    // Whole frames at `rate` that lie inside the span.
+    const auto from = static_cast<std::size_t>((std::uint64_t{span.start} * rate + clip.rate - 1) / clip.rate);
+    const auto to = std::min(frames, static_cast<std::size_t>((std::uint64_t{span.start} + span.frames) * rate / clip.rate));
+    const std::size_t a = std::max(from, lo), b = std::min(to, hi);
+    if (a < b) std::fill(pcm + a * ch, pcm + b * ch, std::int16_t{0});
+  }
+}
+
 }  // namespace
 
 std::optional<std::vector<std::int16_t>> decode_clip(const StoredClip& clip, std::uint32_t out_rate) {
@@ -82,8 +101,13 @@ ClipDecoder::~ClipDecoder() = default;
 
 std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint32_t out_rate) {
   std::unique_ptr<ClipDecoder> d(new ClipDecoder);
+  d->clip_ = clip;
+  d->clip_.header_pages = d->clip_.audio_pages = {};
+  d->silences_ = clip.silences;
+  d->clip_.silences = {};
   d->frames_ = clip.frames;
   d->channels_ = clip.channels;
+  d->out_rate_ = out_rate;
   d->out_frames_ = clip.rate == out_rate ? clip.frames : resampled_frames(clip.frames, clip.rate, out_rate);
   if (clip.frames == 0) return d;
   if (clip.header_pages.size() + clip.audio_pages.size() > std::size_t(std::numeric_limits<int>::max()) ||
@@ -120,8 +144,17 @@ std::optional<std::size_t> ClipDecoder::decode(std::size_t frames, std::int16_t*
     const int n = stb_vorbis_get_samples_short_interleaved(v, channels_, into + got_ * ch, int(want * ch));
     // The index keeps the length written; a stream that ends short is damaged.
     if (n <= 0) return std::nullopt;
+    const std::size_t got_before = got_, done_before = done_;
     got_ += std::size_t(n);
-    done_ = resampler_ ? resampler_->run(stored_.data(), got_, out) : got_;
+    clear_silences(into, got_before, got_, frames_, clip_, silences_, clip_.rate);
+    if (!resampler_) {
+      done_ = got_;
+      continue;
+    }
+    // The resampler's reach (some 2 ms) would carry the sounds either side
+    // into a silence again: it is cleared at both rates.
+    done_ = resampler_->run(stored_.data(), got_, out);
+    clear_silences(out, done_before, done_, out_frames_, clip_, silences_, out_rate_);
   }
   if (done_ == out_frames_) {
     // Its memory goes as soon as it is of no more use.

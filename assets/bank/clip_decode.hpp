@@ -16,6 +16,9 @@ struct StoredClip {
   int channels = 1;
   std::uint32_t rate = 48000;
   float level = 0;  // dBFS RMS as written
+  // The clip's SilentSpan table as stored (sorted, inside the clip, checked
+  // when the bank was opened): decoded as silence.
+  std::string_view silences;
 };
 
 // The clip's samples at `out_rate`, interleaved as stored, exactly
@@ -46,6 +49,9 @@ class ClipDecoder {
 
  private:
   ClipDecoder() = default;
+  StoredClip clip_;       // its facts (its pages and spans are held below)
+  std::string silences_;  // its SilentSpan table
+  std::uint32_t out_rate_ = 48000;
   std::string stream_;  // the shared header pages, then this clip's audio
   std::unique_ptr<char[]> arena_;
   struct Close {
