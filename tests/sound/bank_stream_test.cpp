@@ -28,19 +28,21 @@ struct ClipSpec {
   std::size_t frames;  // at `rate`
   int rate;
   bool stereo;
+  std::size_t silent_from, silent_to;  // a run of exact silence, across a block's edge
 };
 
 // Long enough that the worker has several blocks to write (a rhythm loop),
 // the same on both sides (stored mono), stored at a lower rate (speech, which
 // is resampled as it decodes), and shorter than a first block.
 constexpr ClipSpec kClips[] = {
-    {"loop", 96000, 48000, true},
-    {"mono", 60000, 48000, false},
-    {"speech", 26460, 22050, false},
-    {"short", 1500, 48000, true},
+    {"loop", 96000, 48000, true, 3950, 4300},
+    {"mono", 60000, 48000, false, 12200, 12400},
+    {"speech", 26460, 22050, false, 1800, 2000},
+    {"short", 1500, 48000, true, 0, 0},
 };
 
-// A sweep, so a frame read out of order or twice is a different sample.
+// A sweep, so a frame read out of order or twice is a different sample, with
+// a run of silence the decoder clears block by block.
 std::vector<std::int16_t> sweep(const ClipSpec& c) {
   std::vector<std::int16_t> lr;
   double phase_l = 0, phase_r = 0;
@@ -48,9 +50,10 @@ std::vector<std::int16_t> sweep(const ClipSpec& c) {
     const double t = double(i) / c.frames;
     phase_l += 2 * M_PI * (150 + 900 * t) / c.rate;
     phase_r += 2 * M_PI * (220 + 700 * t) / c.rate;
-    const auto l = std::int16_t(8000 * std::sin(phase_l));
+    const bool silent = i >= c.silent_from && i < c.silent_to;
+    const auto l = silent ? std::int16_t{0} : std::int16_t(8000 * std::sin(phase_l));
     lr.push_back(l);
-    lr.push_back(c.stereo ? std::int16_t(8000 * std::sin(phase_r)) : l);
+    lr.push_back(c.stereo && !silent ? std::int16_t(8000 * std::sin(phase_r)) : l);
   }
   return lr;
 }
