@@ -156,57 +156,53 @@ std::unique_ptr<ClipDecoder> SoundBank::open_decoder(std::uint32_t clip) const {
 }
 
 // One block of a clip's decode (the first opens its stream), run with the
-// lock released so the update thread can go on asking for clips that are
-// ready while the worker decodes. Returns with the lock held.
+// lock released so the update thread can go on asking for clips while the
+// worker decodes. Returns with the lock held.
 void SoundBank::decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock) const {
   Slot& slot = slots_[clip];
+  const StoredClip& stored = entries_[clip].stored;
+  const auto channels = static_cast<std::size_t>(stored.channels);
+  if (!slot.pcm) {
+    // The room is made before the stream is opened, so a voice can be handed
+    // the clip while another thread opens it.
+    slot.values = resampled_frames(stored.frames, stored.rate, kSampleRate) * channels;
+    slot.pcm = std::make_unique_for_overwrite<std::int16_t[]>(slot.values);
+    slot.decoded.store(0, std::memory_order_relaxed);
+    bytes_ += slot.values * sizeof(std::int16_t);
+  }
   slot.state = State::decoding;
   slot.working = true;
   std::unique_ptr<ClipDecoder> decoder = std::move(slot.decoder);
   std::int16_t* out = slot.pcm.get();
-  const bool opening = !decoder;
+  const std::size_t values = slot.values;
   lock.unlock();
-  std::unique_ptr<std::int16_t[]> room;
-  std::size_t values = 0;
-  if (opening) {
-    decoder = open_decoder(clip);
-    if (decoder) {
-      values = decoder->frames() * static_cast<std::size_t>(entries_[clip].stored.channels);
-      room = std::make_unique_for_overwrite<std::int16_t[]>(values);
-      out = room.get();
-    }
-  }
+  if (!decoder) decoder = open_decoder(clip);
   std::size_t done = 0;
   bool ok = false;
-  if (decoder)
+  if (decoder && decoder->frames() * channels == values)
     if (const auto d = decoder->decode(frames, out)) {
       ok = true;
       done = *d;
     }
   lock.lock();
   slot.working = false;
-  if (opening && room) {
-    slot.pcm = std::move(room);
-    slot.values = values;
-    bytes_ += values * sizeof(std::int16_t);
-  }
-  const std::size_t published = slot.decoded.load(std::memory_order_relaxed);
-  if (!ok && published == 0) {
+  if (ok) {
+    slot.decoded.store(done, std::memory_order_release);
+    if (done * channels == values) slot.state = State::ready;
+    else slot.decoder = std::move(decoder);
+  } else if (!slot.handed_out) {
     // A clip that does not decode stays silent rather than being tried at every play.
     bytes_ -= slot.values * sizeof(std::int16_t);
     slot.pcm.reset();
     slot.values = 0;
-    slot.state = State::ready;
-  } else if (!ok) {
-    // Broken after its first blocks were handed out: what decoded stays, the rest is silence.
-    std::fill(slot.pcm.get() + published * static_cast<std::size_t>(entries_[clip].stored.channels),
-              slot.pcm.get() + slot.values, std::int16_t{0});
-    slot.decoded.store(decoder->frames(), std::memory_order_release);
+    slot.decoded.store(0, std::memory_order_relaxed);
     slot.state = State::ready;
   } else {
-    slot.decoded.store(done, std::memory_order_release);
-    if (done == decoder->frames()) slot.state = State::ready;
-    else slot.decoder = std::move(decoder);
+    // Broken after a voice was handed it: what decoded stays, the rest is silence.
+    const std::size_t written = slot.decoded.load(std::memory_order_relaxed);
+    std::fill(slot.pcm.get() + written * channels, slot.pcm.get() + slot.values, std::int16_t{0});
+    slot.decoded.store(slot.values / channels, std::memory_order_release);
+    slot.state = State::ready;
   }
   decoded_.notify_all();
 }
@@ -229,19 +225,12 @@ PcmClip SoundBank::samples(std::uint32_t clip) const {
   // Without the worker every clip is decoded whole here; with it, only a
   // first block, and the worker goes on with this clip before any other.
   const std::size_t first = options_.background ? kFirstBlock : SIZE_MAX;
-  for (;;) {
-    if (slot.state == State::ready) return handed(clip);
-    if (slot.state == State::decoding) {
-      // Its room comes with its first block; until then the worker is opening it.
-      if (slot.pcm && slot.decoded.load(std::memory_order_relaxed) >= std::min(first, slot.values)) break;
-      if (slot.working) {
-        decoded_.wait(lock);
-        continue;
-      }
-    }
-    // Cold, or queued and not reached yet: the worker passes it over.
-    decode_step(clip, first, lock);
-  }
+  // Cold, or queued and not reached yet: the worker passes it over. A clip
+  // the worker has begun is handed out as it is, even before its first
+  // block is in, so the frame never waits for the worker.
+  if (slot.state == State::cold || slot.state == State::queued) decode_step(clip, first, lock);
+  if (slot.state == State::ready) return handed(clip);
+  slot.handed_out = true;
   urgent_.push_back(clip);
   wake_worker_.notify_one();
   return handed(clip);
@@ -282,6 +271,7 @@ void SoundBank::evict(std::optional<std::uint32_t> keep) const {
     }
     if (!oldest) return;
     bytes_ -= oldest->values * sizeof(std::int16_t);
+    oldest->handed_out = false;
     oldest->pcm.reset();
     oldest->values = 0;
     oldest->decoded.store(0, std::memory_order_relaxed);

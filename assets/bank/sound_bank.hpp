@@ -48,7 +48,9 @@ class SoundBank final : public SoundSource {
   std::optional<FoundSound> find(std::string_view asset) const override;
   // Stay valid until a later call of this bank evicts them; the clips the
   // users hold are never evicted. With the worker, a clip not decoded yet
-  // comes with its first kFirstBlock frames and a count the worker raises.
+  // comes with a count of its frames written that the worker raises: its
+  // first kFirstBlock frames at once, or none yet when the worker is
+  // opening it.
   PcmClip samples(std::uint32_t clip) const override;
   // Frames decoded at once for a clip played before it was ready (85 ms):
   // enough for the worker to keep ahead of the voice on a slow phone.
@@ -89,7 +91,8 @@ class SoundBank final : public SoundSource {
   enum class State : std::uint8_t { cold, queued, decoding, ready };
   struct Slot {
     State state = State::cold;
-    bool working = false;  // a thread decodes a block of it with the lock released
+    bool working = false;     // a thread decodes a block of it with the lock released
+    bool handed_out = false;  // to a voice, before it was whole
     std::uint64_t last_use = 0;
     // The whole clip's room from the decode's start, so a voice can read its
     // first frames while the rest is written.

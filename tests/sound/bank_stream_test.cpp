@@ -114,27 +114,23 @@ class BankStream : public ::testing::Test {
 std::string BankStream::path_;
 SoundBank* BankStream::reference_ = nullptr;
 
-// How the clip is asked for before it is whole.
-enum class Ask { cold, queued_behind_others, prepared_just_before };
+// How the clip is asked for before it is whole, the worker held back.
+enum class Ask { cold, queued_behind_others };
 
 TEST_F(BankStream, AClipPlayedBeforeItIsDecodedStartsAtOnceAndPlaysAsTheWholeDecode) {
   for (const ClipSpec& c : kClips)
-    for (Ask ask : {Ask::cold, Ask::queued_behind_others, Ask::prepared_just_before}) {
-      SCOPED_TRACE(std::string(c.name) + " ask " + std::to_string(int(ask)));
+    for (Ask ask : {Ask::cold, Ask::queued_behind_others}) {
+      SCOPED_TRACE(std::string(c.name) + (ask == Ask::cold ? " cold" : " queued"));
       auto bank = open_background();
       Mixer mixer(bank.get());
       bank->set_users(&mixer);
-      std::vector<std::string_view> others;
-      for (const ClipSpec& o : kClips)
-        if (o.name != std::string_view(c.name)) others.push_back(o.name);
-      if (ask != Ask::prepared_just_before) bank->hold_worker(true);
+      bank->hold_worker(true);
       if (ask == Ask::queued_behind_others) {
-        others.push_back(c.name);
-        bank->prepare(others);
-      } else if (ask == Ask::prepared_just_before) {
-        const std::string_view one[] = {c.name};
-        bank->prepare(others);
-        bank->prepare(one);
+        std::vector<std::string_view> all;
+        for (const ClipSpec& o : kClips)
+          if (o.name != std::string_view(c.name)) all.push_back(o.name);
+        all.push_back(c.name);
+        bank->prepare(all);
       }
       const std::vector<int> want = whole(c.name);
       const std::size_t frames = want.size() / 2;
@@ -143,16 +139,13 @@ TEST_F(BankStream, AClipPlayedBeforeItIsDecodedStartsAtOnceAndPlaysAsTheWholeDec
       const std::size_t first = std::min(kFirst, frames);
       const PcmClip clip = handed(*bank, c.name);
       ASSERT_EQ(clip.frames, frames);
-      if (clip.decoded) {
-        EXPECT_GE(clip.decoded->load(), first);
-      }
-      if (ask != Ask::prepared_just_before && frames > kFirst) {
+      if (frames > kFirst) {
         ASSERT_NE(clip.decoded, nullptr) << "decoded whole on the asking thread";
+        EXPECT_GE(clip.decoded->load(), first);
         EXPECT_LT(clip.decoded->load(), frames);
       }
       const std::size_t early = first < frames ? first - kFade : frames;
-      std::vector<int> heard = render(mixer, early);
-      EXPECT_EQ(heard, frames_of(want, 0, early));
+      EXPECT_EQ(render(mixer, early), frames_of(want, 0, early));
       bank->hold_worker(false);
       bank->wait_until_prepared();
       EXPECT_TRUE(bank->decoded(c.name));
@@ -162,23 +155,36 @@ TEST_F(BankStream, AClipPlayedBeforeItIsDecodedStartsAtOnceAndPlaysAsTheWholeDec
     }
 }
 
-// The worker is opening the very clip a voice asks for: the voice waits for
-// its first block, never takes the clip as empty. Asked many times, since
-// the worker reaches the clip at its own pace.
-TEST_F(BankStream, AClipTheWorkerIsOpeningIsHandedWithItsFirstBlock) {
+// The worker is opening the very clip a voice asks for: the frame does not
+// wait for it, the voice is handed the clip (never an empty one) and plays
+// it whole from its first frame once the worker writes it. Asked many times,
+// since the worker reaches the clip at its own pace.
+TEST_F(BankStream, AClipTheWorkerHasBegunIsHandedAtOnceAndPlaysFromItsFirstFrame) {
   const std::string_view loop[] = {"loop"};
-  const std::size_t frames = whole("loop").size() / 2;
+  const std::vector<int> want = whole("loop");
+  const std::size_t frames = want.size() / 2;
+  constexpr std::size_t kEarly = 100;
   for (int attempt = 0; attempt < 40; ++attempt) {
+    SCOPED_TRACE(attempt);
     auto bank = open_background();
+    Mixer mixer(bank.get());
+    bank->set_users(&mixer);
     bank->prepare(loop);
     // Asked from at once to well after the worker started on it.
     std::this_thread::sleep_for(std::chrono::microseconds(attempt * 15));
+    mixer.start_voice(0, "loop", false);
     const PcmClip clip = handed(*bank, "loop");
-    ASSERT_EQ(clip.frames, frames) << attempt;
-    ASSERT_NE(clip.samples, nullptr) << attempt;
-    if (clip.decoded) {
-      ASSERT_GE(clip.decoded->load(), kFirst) << attempt;
-    }
+    ASSERT_EQ(clip.frames, frames);
+    ASSERT_NE(clip.samples, nullptr);
+    std::vector<int> heard = render(mixer, kEarly);
+    bank->wait_until_prepared();
+    const std::vector<int> rest = render(mixer, frames + kEarly);
+    heard.insert(heard.end(), rest.begin(), rest.end());
+    // The voice may have waited in silence for the first block, never skipped into the clip.
+    std::size_t waited = 0;
+    while (waited < kEarly && heard[2 * waited] == 0 && heard[2 * waited + 1] == 0) ++waited;
+    if (waited > 0 && heard[2 * waited] != want[0]) waited = 0;  // the clip itself begins in silence
+    EXPECT_EQ(frames_of(heard, waited, waited + frames), want);
   }
 }
 
