@@ -8,6 +8,8 @@
 // block while the worker decodes the rest).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -50,8 +52,17 @@ class DeviceThread {
   std::thread thread_;
 };
 
+// The calling thread's own CPU time: what a frame costs, apart from the
+// time the shared machine gave to other threads meanwhile.
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct Worst {
-  double any = 0, rhythm = 0, offer = 0;
+  double any = 0, rhythm = 0, offer = 0;  // wall time
+  double cpu = 0, rhythm_cpu = 0, offer_cpu = 0;
   std::vector<double> all;
 };
 
@@ -82,41 +93,48 @@ void play_session(benchmark::State& state) {
     world.start("arkaplan");
     DeviceThread device_thread(mixer);
     auto next = Clock::now();
-    // Runs `n` paced frames; each one's time goes to `worst` and, when given, to `also`.
-    auto frames = [&](int n, double* also) {
+    // Runs `n` paced frames; each one's time goes to `worst` and, when
+    // given, to `also` (wall) and `also_cpu`.
+    auto frames = [&](int n, double* also, double* also_cpu) {
       for (int i = 0; i < n; ++i) {
         std::this_thread::sleep_until(next);
         next += kFrame;
         const auto start = Clock::now();
+        const double cpu_start = thread_cpu_ms();
         world.step();
+        const double cpu = thread_cpu_ms() - cpu_start;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         worst.all.push_back(ms);
         worst.any = std::max(worst.any, ms);
+        worst.cpu = std::max(worst.cpu, cpu);
         if (also) *also = std::max(*also, ms);
+        if (also_cpu) *also_cpu = std::max(*also_cpu, cpu);
       }
     };
-    auto tap = [&](std::string_view kind, double* also) {
+    auto tap = [&](std::string_view kind, double* also, double* also_cpu) {
       const tb::Object* o = world.first(kind);
       if (!o) return false;
       const tb::Point at = world.touch_point(*o);
       world.input().pointer_down(0, at.x, at.y);
-      frames(1, also);
+      frames(1, also, also_cpu);
       world.input().pointer_up(0);
       return true;
     };
     state.PauseTiming();
-    frames(60, nullptr);  // the screen's entry: the voice's notes prepared
+    frames(60, nullptr, nullptr);  // the screen's entry: the voice's notes prepared
     state.ResumeTiming();
     for (const tb::rhythm::RhythmButton& b : tb::rhythm::kRhythmButtons) {
       if (b.lock) continue;
-      tap(b.kind, &worst.rhythm);
-      frames(30, &worst.rhythm);
+      tap(b.kind, &worst.rhythm, &worst.rhythm_cpu);
+      frames(30, &worst.rhythm, &worst.rhythm_cpu);
     }
     for (const tb::ads::Extra& e : tb::ads::kExtras) {
-      if (!tap(e.locked_button, &worst.offer)) continue;  // the themes' buttons are on the theme picker
-      frames(80, &worst.offer);
-      if (!tap(tb::ads::kDecline, &worst.offer)) tap(tb::ads::kOk, &worst.offer);
-      frames(10, &worst.offer);
+      double* o = &worst.offer;
+      double* oc = &worst.offer_cpu;
+      if (!tap(e.locked_button, o, oc)) continue;  // the themes' buttons are on the theme picker
+      frames(80, o, oc);
+      if (!tap(tb::ads::kDecline, o, oc)) tap(tb::ads::kOk, o, oc);
+      frames(10, o, oc);
     }
   }
   std::vector<double> sorted = worst.all;
@@ -124,6 +142,9 @@ void play_session(benchmark::State& state) {
   state.counters["worst_frame_ms"] = worst.any;
   state.counters["worst_rhythm_press_ms"] = worst.rhythm;
   state.counters["worst_offer_ms"] = worst.offer;
+  state.counters["worst_frame_cpu_ms"] = worst.cpu;
+  state.counters["worst_rhythm_press_cpu_ms"] = worst.rhythm_cpu;
+  state.counters["worst_offer_cpu_ms"] = worst.offer_cpu;
   state.counters["median_frame_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
   state.counters["frames"] = double(sorted.size());
 }

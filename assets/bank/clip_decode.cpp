@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -120,6 +121,10 @@ std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint
   d->arena_ = std::make_unique_for_overwrite<char[]>(kDecoderArenaBytes);
   const stb_vorbis_alloc alloc{d->arena_.get(), static_cast<int>(kDecoderArenaBytes)};
   int error = 0;
+  // Opening a stream rewrites the decoder's one shared table (its page
+  // checksums), so the update thread and the worker take turns at it.
+  static std::mutex opening;
+  const std::lock_guard turn(opening);
   d->vorbis_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(d->stream_.data()),
                                           int(d->stream_.size()), &error, &alloc));
   if (!d->vorbis_) return nullptr;
