@@ -100,7 +100,7 @@ void ClipDecoder::Close::operator()(void* v) const { stb_vorbis_close(static_cas
 
 ClipDecoder::~ClipDecoder() = default;
 
-std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint32_t out_rate) {
+std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint32_t out_rate, bool* busy) {
   std::unique_ptr<ClipDecoder> d(new ClipDecoder);
   d->clip_ = clip;
   d->clip_.header_pages = d->clip_.audio_pages = {};
@@ -124,7 +124,13 @@ std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint
   // Opening a stream rewrites the decoder's one shared table (its page
   // checksums), so the update thread and the worker take turns at it.
   static std::mutex opening;
-  const std::lock_guard turn(opening);
+  std::unique_lock turn(opening, std::defer_lock);
+  if (!busy) {
+    turn.lock();
+  } else if (!turn.try_lock()) {
+    *busy = true;
+    return nullptr;
+  }
   d->vorbis_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(d->stream_.data()),
                                           int(d->stream_.size()), &error, &alloc));
   if (!d->vorbis_) return nullptr;

@@ -35,7 +35,9 @@ class Resampler;
 class ClipDecoder {
  public:
   // Nothing when the stream does not open or is not what the index says.
-  static std::unique_ptr<ClipDecoder> open(const StoredClip& clip, std::uint32_t out_rate);
+  // Streams open one at a time; with `busy` given, a call that would wait
+  // for another thread's opening sets it and returns nothing at once.
+  static std::unique_ptr<ClipDecoder> open(const StoredClip& clip, std::uint32_t out_rate, bool* busy = nullptr);
   ~ClipDecoder();
   ClipDecoder(const ClipDecoder&) = delete;
   ClipDecoder& operator=(const ClipDecoder&) = delete;

@@ -146,19 +146,20 @@ std::optional<FoundSound> SoundBank::find(std::string_view asset) const {
 // Read from the file now, not mapped: a bank that shrank or changed on disk
 // since the start (a copy or an installer writing in place) gives a clip that
 // stays silent or decodes as what is there, never a fault.
-std::unique_ptr<ClipDecoder> SoundBank::open_decoder(std::uint32_t clip) const {
+std::unique_ptr<ClipDecoder> SoundBank::open_decoder(std::uint32_t clip, bool* busy) const {
   const Entry& entry = entries_[clip];
   std::string audio(entry.data_size, '\0');
   if (!read_at(fd_, entry.data_offset, audio.size(), audio.data())) return nullptr;
   StoredClip stored = entry.stored;
   stored.audio_pages = audio;
-  return ClipDecoder::open(stored, kSampleRate);
+  return ClipDecoder::open(stored, kSampleRate, busy);
 }
 
 // One block of a clip's decode (the first opens its stream), run with the
 // lock released so the update thread can go on asking for clips while the
 // worker decodes. Returns with the lock held.
-void SoundBank::decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock) const {
+void SoundBank::decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock,
+                            bool may_wait) const {
   Slot& slot = slots_[clip];
   const StoredClip& stored = entries_[clip].stored;
   const auto channels = static_cast<std::size_t>(stored.channels);
@@ -176,7 +177,14 @@ void SoundBank::decode_step(std::uint32_t clip, std::size_t frames, std::unique_
   std::int16_t* out = slot.pcm.get();
   const std::size_t values = slot.values;
   lock.unlock();
-  if (!decoder) decoder = open_decoder(clip);
+  bool busy = false;
+  if (!decoder) decoder = open_decoder(clip, may_wait ? nullptr : &busy);
+  if (busy) {
+    // The worker opens it next, before any other; a voice waits for its first block.
+    lock.lock();
+    slot.working = false;
+    return;
+  }
   std::size_t done = 0;
   bool ok = false;
   if (decoder && decoder->frames() * channels == values)
@@ -228,7 +236,7 @@ PcmClip SoundBank::samples(std::uint32_t clip) const {
   // Cold, or queued and not reached yet: the worker passes it over. A clip
   // the worker has begun is handed out as it is, even before its first
   // block is in, so the frame never waits for the worker.
-  if (slot.state == State::cold || slot.state == State::queued) decode_step(clip, first, lock);
+  if (slot.state == State::cold || slot.state == State::queued) decode_step(clip, first, lock, !options_.background);
   if (slot.state == State::ready) return handed(clip);
   slot.handed_out = true;
   urgent_.push_back(clip);

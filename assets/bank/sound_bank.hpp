@@ -103,8 +103,10 @@ class SoundBank final : public SoundSource {
   };
   SoundBank(int fd, std::size_t size, BankOptions options) : fd_(fd), size_(size), options_(options) {}
   std::optional<std::uint32_t> index_of(std::string_view asset) const;
-  std::unique_ptr<ClipDecoder> open_decoder(std::uint32_t clip) const;
-  void decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock) const;
+  std::unique_ptr<ClipDecoder> open_decoder(std::uint32_t clip, bool* busy) const;
+  // `may_wait` false: a clip whose stream cannot be opened at once is left to the worker.
+  void decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock,
+                   bool may_wait = true) const;
   PcmClip handed(std::uint32_t clip) const;
   void evict(std::optional<std::uint32_t> keep) const;
   void work() const;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -155,23 +156,25 @@ TEST_F(BankStream, AClipPlayedBeforeItIsDecodedStartsAtOnceAndPlaysAsTheWholeDec
     }
 }
 
-// The worker is opening the very clip a voice asks for: the frame does not
-// wait for it, the voice is handed the clip (never an empty one) and plays
-// it whole from its first frame once the worker writes it. Asked many times,
-// since the worker reaches the clip at its own pace.
+// The worker is opening the very clip a voice asks for, or another one (and
+// streams open one at a time): the frame does not wait for it, the voice is
+// handed the clip (never an empty one) and plays it whole from its first
+// frame once it is written. Asked many times, since the worker reaches the
+// clips at its own pace.
 TEST_F(BankStream, AClipTheWorkerHasBegunIsHandedAtOnceAndPlaysFromItsFirstFrame) {
   const std::string_view loop[] = {"loop"};
+  const std::string_view others[] = {"speech", "mono"};
   const std::vector<int> want = whole("loop");
   const std::size_t frames = want.size() / 2;
   constexpr std::size_t kEarly = 100;
-  for (int attempt = 0; attempt < 40; ++attempt) {
+  for (int attempt = 0; attempt < 60; ++attempt) {
     SCOPED_TRACE(attempt);
     auto bank = open_background();
     Mixer mixer(bank.get());
     bank->set_users(&mixer);
-    bank->prepare(loop);
+    bank->prepare(attempt % 2 == 0 ? std::span<const std::string_view>(loop) : others);
     // Asked from at once to well after the worker started on it.
-    std::this_thread::sleep_for(std::chrono::microseconds(attempt * 15));
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt / 2 * 15));
     mixer.start_voice(0, "loop", false);
     const PcmClip clip = handed(*bank, "loop");
     ASSERT_EQ(clip.frames, frames);
