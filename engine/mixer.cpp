@@ -122,6 +122,19 @@ void Mixer::mix_voice(Voice& v, float* out, std::size_t frames, float level) {
         out[2 * (i + k)] += g * static_cast<float>(p[step * k]);
         out[2 * (i + k) + 1] += g * static_cast<float>(p[step * k + right]);
       }
+    } else if (v.fade == 0) {
+      // The duck's ramp alone, up to its end.
+      const float d = level > v.level ? kDuckStep : -kDuckStep;
+      const auto steps = static_cast<std::size_t>(std::ceil(std::fabs(level - v.level) / kDuckStep));
+      const std::size_t m = std::min(n, std::max<std::size_t>(steps, 1));
+      float lv = v.level;
+      for (; k < m; ++k) {
+        lv += d;
+        const float g = kScale * lv;
+        out[2 * (i + k)] += g * static_cast<float>(p[step * k]);
+        out[2 * (i + k) + 1] += g * static_cast<float>(p[step * k + right]);
+      }
+      v.level = m >= steps ? level : lv;
     } else {
       for (; k < n && v.on && (v.fade > 0 || v.level != level); ++k) {
         v.level = v.level < level ? std::min(level, v.level + kDuckStep) : std::max(level, v.level - kDuckStep);

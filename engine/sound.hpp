@@ -30,9 +30,9 @@ class SoundSource;
 // - a one-shot whose rest stays below hearing has given its voice back.
 class SoundSystem {
  public:
-  // Ten fingers slapping every 20 frames in the longest-ringing voice keep
-  // about 120 notes audible at once (bench_audio measures it); the rest is
-  // room for the loop, a prompt, a pad and a second hand.
+  // Ten fingers slapping every 20 frames over a loop in the longest-ringing
+  // voice keep 107 sounds heard at once (bench_pool measures it); the rest is
+  // room for a prompt, the pads and longer notes.
   static constexpr int kVoices = 160;
   static constexpr int kFramesPerSecond = 60;
   static constexpr double kStandInSeconds = 1.0;  // a sound the bank lacks
