@@ -1,10 +1,12 @@
 // How many voices a child's play keeps heard at once: ten fingers slap ten
 // white keys every 20 frames for 10 s over a rhythm loop, in each voice, on
 // the real play screen with the built sound bank. The pool must hold the
-// peak with room to spare (engine/sound.hpp).
+// peak with room to spare (engine/sound.hpp). And what the pool's loudness
+// reading adds to a note's first play.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/assets.hpp"
@@ -62,6 +64,29 @@ BENCHMARK(ten_finger_slaps)
     ->ArgsProduct({benchmark::CreateDenseRange(1, 14, 1), {20, 5}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// A note's first play reads its loudness ahead from its samples (decoded
+// already: the voice's notes are prepared when it is chosen); later plays
+// only look it up. The longest note of the bank, 4 s of stereo.
+void first_play_of_a_note(benchmark::State& state) {
+  const tb::LoadedAssets assets = tb::load_sounds(TB_BENCH_ASSET_OUT);
+  if (!assets.sounds) {
+    state.SkipWithError("no built sound bank");
+    return;
+  }
+  const std::string_view note = "e_do";
+  const std::array<std::string_view, 1> notes{note};
+  assets.sounds->prepare(notes);
+  for (auto _ : state) {
+    state.PauseTiming();
+    tb::SoundSystem sound;
+    sound.attach(nullptr, assets.sounds, nullptr);
+    const tb::SoundId id = sound.id(note);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(sound.play(id, 1, false));
+  }
+}
+BENCHMARK(first_play_of_a_note)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

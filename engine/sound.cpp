@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/number.hpp"
@@ -74,10 +75,22 @@ void SoundSystem::measure(Entry& e) const {
   const std::size_t values = clip.frames * channels;
   e.ahead.assign((clip.frames + kPerFrame - 1) / kPerFrame, 0.0f);
   for (std::size_t f = 0; f < e.ahead.size(); ++f) {
-    int peak = 0;
-    for (std::size_t i = f * kPerFrame * channels; i < std::min(values, (f + 1) * kPerFrame * channels); ++i)
-      peak = std::max(peak, std::abs(static_cast<int>(clip.samples[i])));
-    e.ahead[f] = static_cast<float>(peak) / 32768.0f;
+    const std::int16_t* from = clip.samples + f * kPerFrame * channels;
+    const std::int16_t* to = clip.samples + std::min(values, (f + 1) * kPerFrame * channels);
+    // Blocks of a fixed length and the extremes kept apart, so it vectorises.
+    constexpr std::ptrdiff_t kBlock = 32;
+    std::int16_t high = 0, low = 0;
+    const std::int16_t* p = from;
+    for (; to - p >= kBlock; p += kBlock)
+      for (std::ptrdiff_t i = 0; i < kBlock; ++i) {
+        high = std::max(high, p[i]);
+        low = std::min(low, p[i]);
+      }
+    for (; p < to; ++p) {
+      high = std::max(high, *p);
+      low = std::min(low, *p);
+    }
+    e.ahead[f] = static_cast<float>(std::max(-static_cast<int>(low), static_cast<int>(high))) / 32768.0f;
   }
   for (std::size_t f = e.ahead.size(); f-- > 1;) e.ahead[f - 1] = std::max(e.ahead[f - 1], e.ahead[f]);
 }
