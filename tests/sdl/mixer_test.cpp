@@ -278,10 +278,18 @@ TEST_F(MixerTest, TheWorldsSoundsPlayStopAndStealVoicesInTheMixer) {
   auto l = left(Mixer::kFadeFrames + 1);
   EXPECT_GT(l[0], kDc * 0.9f);  // faded, not cut
   EXPECT_EQ(mixer.sounding(), 1);
-  // A 33rd loop takes the oldest voice: still 32 sound once its old one faded.
-  for (int i = 0; i < Mixer::kVoices + 1; ++i) world.sound().play(i % 2 ? "dc" : "minus", 1, true);
-  left(Mixer::kFadeFrames + 1);
+  // Notes fill every voice beside the loop; in the next frame one more takes
+  // the oldest note's voice, whose sound fades out beside the new one.
+  for (int i = 0; i < Mixer::kVoices - 1; ++i) world.sound().play(i % 2 ? "dc" : "minus", 1, false);
+  world.step();
+  EXPECT_TRUE(world.sound().play("dc", 1, false));
+  left(1);
+  EXPECT_EQ(mixer.sounding(), Mixer::kVoices + 1);
+  left(Mixer::kFadeFrames);
   EXPECT_EQ(mixer.sounding(), Mixer::kVoices);
+  // A loop more takes a note's voice, never the loop's.
+  EXPECT_TRUE(world.sound().play("minus", 1, true));
+  EXPECT_TRUE(world.playing("ramp"));
   world.stop_all();
   left(Mixer::kFadeFrames + 1);
   EXPECT_EQ(mixer.sounding(), 0);
