@@ -4,6 +4,7 @@
 
 #include "assets/art/catalogue.hpp"
 #include "assets/bank/sound_bank.hpp"
+#include "engine/text.hpp"
 #include "engine/world.hpp"
 
 #ifndef TB_ASSET_DIR
@@ -29,7 +30,7 @@ LoadedAssets load_sounds(const std::string& folder, bool background) {
 bool load_pictures(World& world, const std::string& folder, std::string* error) {
   std::string why;
   if (art::read_catalogue(art::art_folder(folder), world.sprites(), &why)) return true;
-  if (error) *error = "no pictures in " + folder + (why.empty() ? "" : ": " + why);
+  if (error) *error = "no pictures in " + escaped(folder) + (why.empty() ? "" : ": " + escaped(why));
   return false;
 }
 

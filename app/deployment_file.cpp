@@ -24,7 +24,10 @@ std::string deployment_file_beside_executable() {
 Deployment read_deployment(const std::optional<std::string>& path, std::ostream& err) {
   const std::string file = path ? *path : deployment_file_beside_executable();
   std::string text;
-  switch (read_bounded(file, kMaxDeploymentBytes, text)) {
+  switch (read_regular_bounded(file, kMaxDeploymentBytes, text)) {
+    case FileRead::not_regular:
+      err << "tinyband: " << escaped(file) << " is not a regular file, using the built-in deployment settings\n";
+      return {};
     case FileRead::unreadable:
       if (path) err << "tinyband: cannot read " << escaped(file) << ", using the built-in deployment settings\n";
       return {};

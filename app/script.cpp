@@ -186,7 +186,8 @@ bool parse_script(std::string_view text, Script& out, ScriptError& error) {
 bool read_script(const std::string& path, Script& out, ScriptError& error) {
   std::string text;
   switch (read_bounded(path, kMaxScriptBytes, text)) {
-    case FileRead::unreadable: error = {0, "cannot read " + escaped(path)}; return false;
+    case FileRead::unreadable:
+    case FileRead::not_regular: error = {0, "cannot read " + escaped(path)}; return false;
     case FileRead::too_large:
       error = {0, escaped(path) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
       return false;
@@ -269,8 +270,9 @@ namespace {
 // No window and no events: the headless runner's side of a frame.
 class Offscreen : public FramePlatform {
  public:
-  explicit Offscreen(std::function<void()> after_frame) : after_frame_(std::move(after_frame)) {}
-  Events pump(World&) override { return {}; }
+  Offscreen(std::function<void()> after_frame, std::function<bool()> stop)
+      : after_frame_(std::move(after_frame)), stop_(std::move(stop)) {}
+  Events pump(World&) override { return {false, stop_ && stop_()}; }
   void present(const DrawList&) override {}
   void frame_done() override {
     if (after_frame_) after_frame_();
@@ -278,13 +280,14 @@ class Offscreen : public FramePlatform {
 
  private:
   std::function<void()> after_frame_;
+  std::function<bool()> stop_;
 };
 
 }  // namespace
 
 int run_script(World& world, const Script& script, std::int64_t frames, ScriptTargets targets,
                std::ostream& out, std::ostream& err) {
-  Offscreen platform(targets.after_frame);
+  Offscreen platform(targets.after_frame, targets.stop);
   EveryTick pacer;
   ScriptRun run(script, std::move(targets), out, err);
   FrameLoop loop(world, platform, pacer, &run, frames);

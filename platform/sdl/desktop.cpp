@@ -8,6 +8,7 @@
 #include "engine/world.hpp"
 #include "platform/sdl/keys.hpp"
 #include "platform/common/letterbox.hpp"
+#include "platform/posix/stop_signals.hpp"
 
 namespace tb {
 
@@ -59,6 +60,8 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
+  // The app's own handlers end a run at a frame boundary (stop_signals.hpp).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
@@ -215,6 +218,8 @@ Events DesktopPlatform::pump(World& world) {
   pressed_ = false;
   SDL_Event e;
   while (!quit_ && SDL_PollEvent(&e)) handle(e, world);
+  // A stop signal closes the app as its window's close button does.
+  if (stop_signal()) quit_ = true;
   return {pressed_, quit_};
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/draw_list.hpp"
+#include "engine/text.hpp"
 #include "platform/common/letterbox.hpp"
 #include "platform/common/picture_quad.hpp"
 
@@ -39,7 +40,7 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
       SDL_SetTextureBlendMode(a.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(a.texture, SDL_ScaleModeLinear);
     } else {
-      std::cerr << "tinyband: cannot load " << files[i] << ": " << IMG_GetError() << '\n';
+      std::cerr << "tinyband: cannot load " << escaped(files[i]) << ": " << escaped(IMG_GetError()) << '\n';
     }
   }
   return a.texture ? &a : nullptr;
@@ -89,7 +90,7 @@ bool SdlRenderer::save_png(int w, int h) {
                                  shot->pitch) == 0 &&
             IMG_SavePNG(shot, capture_path_.c_str()) == 0;
   SDL_FreeSurface(shot);
-  if (!ok) std::cerr << "tinyband: cannot write " << capture_path_ << ": " << SDL_GetError() << '\n';
+  if (!ok) std::cerr << "tinyband: cannot write " << escaped(capture_path_) << ": " << escaped(SDL_GetError()) << '\n';
   return ok;
 }
 

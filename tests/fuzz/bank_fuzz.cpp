@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto bank = tb::bank::SoundBank::open("/proc/self/fd/" + std::to_string(fd));
   ::close(fd);
   if (!bank) return 0;
-  TB_FUZZ_CHECK(bank->file_bytes() == size, "the whole file is mapped");
+  TB_FUZZ_CHECK(bank->file_bytes() == size, "the whole file is the bank");
   const std::vector<std::string_view> names = bank->names();
   TB_FUZZ_CHECK(names.size() == bank->size(), "one name a clip");
   std::string_view previous;
