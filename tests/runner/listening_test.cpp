@@ -8,13 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +121,12 @@ std::string with_voice_and_loop(int voice, bool loop) {
 
 double db(double ratio) { return 20 * std::log10(ratio); }
 
+std::string test_name(const char* what) {
+  std::string n;
+  for (const char* p = what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+}
+
 // A clip of the built bank as the mixer plays it, summed to mono.
 std::vector<float> clip_mono(const std::string& name) {
   static const auto bank = tb::bank::SoundBank::open(std::string(TB_TEST_ASSET_OUT) + "/sounds.bank");
@@ -204,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlapCase{"ten fingers as fast as frames go in voice 5", 5, 10, 2, 90, false},
                       SlapCase{"five fingers every 2 frames in voice 10", 10, 5, 2, 120, false},
                       SlapCase{"ten fingers every 3 frames in voice 14", 14, 10, 3, 100, false}),
-    [](const ::testing::TestParamInfo<SlapCase>& info) { return "pattern" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<SlapCase>& info) { return test_name(info.param.what); });
 
 // ---------------------------------------------------------------- speech over play
 
@@ -288,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlayCase{"four slaps of ten fingers, 20 frames apart", 20, 4, false},
                       PlayCase{"ten fingers every 20 frames for 10 s", 20, 30, false},
                       PlayCase{"ten fingers as fast as frames go, the pool full", 2, 60, true}),
-    [](const ::testing::TestParamInfo<PlayCase>& info) { return "pattern" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<PlayCase>& info) { return test_name(info.param.what); });
 
 TEST(Speech, PraiseStandsAboveThePadClipThatStartsWithIt) {
   const int start = kPlayScreen + 20;
