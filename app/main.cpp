@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/assets.hpp"
+#include "assets/art/catalogue.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
@@ -124,6 +125,8 @@ int run_desktop(const tb::Options& opt) {
   // Line by line: a few lines a second at most, each seen as it happens.
   world.trace().set_sink([](const std::string& line) { std::cout << line << '\n' << std::flush; });
   if (!build_app(world, opt, folder)) return 1;
+  // The dense pictures are the desktop's alone; without them it draws the 2x ones.
+  tb::art::read_dense_catalogue(tb::art::dense_art_folder(folder), world.sprites());
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
   world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);

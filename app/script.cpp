@@ -72,14 +72,15 @@ bool is_command_line(const Words& w) { return w.size() > 0 && w[0][0] != '#'; }
 std::string parse_command(const Words& w, ScriptCommand& c, std::string_view& kind_name) {
   const std::string name = escaped(w[1]);
   std::size_t args = w.size() - 2;
+  static const std::string kPointerRange = "pointer must be 0 to " + std::to_string(Input::kPointers - 1);
   auto pointer = [&](std::string_view word) {
     long long p = 0;
-    if (!to_int(word, p) || p < 0 || p > 9) return false;
+    if (!to_int(word, p) || p < 0 || p >= Input::kPointers) return false;
     c.pointer = static_cast<std::uint8_t>(p);
     return true;
   };
   auto pointer_at = [&](std::size_t first) -> std::string {
-    if (!pointer(w[first])) return "pointer must be 0 to 9";
+    if (!pointer(w[first])) return kPointerRange;
     if (w.size() == first + 2 && w[first + 1].size() > 1 && w[first + 1][0] == '@') {
       kind_name = w[first + 1].substr(1);
       return "";
@@ -96,7 +97,7 @@ std::string parse_command(const Words& w, ScriptCommand& c, std::string_view& ki
   if (name == "up") {
     c.op = ScriptCommand::Op::up;
     if (args != 1) return "up takes P";
-    if (!pointer(w[2])) return "pointer must be 0 to 9";
+    if (!pointer(w[2])) return kPointerRange;
     return "";
   }
   if (name == "key") {

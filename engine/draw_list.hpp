@@ -21,6 +21,9 @@ struct DrawItem {
 struct DrawList {
   std::vector<DrawItem> items;
   std::uint32_t background = 0x000000;  // the room's colour behind everything
+  // The colour round the screen space on a display of another shape: the
+  // room's, unless the room set its own (World::set_surround).
+  std::uint32_t surround = 0x000000;
   void clear() { items.clear(); }
   void sort();
 };

@@ -12,10 +12,28 @@ bool use_high_density(const Letterbox& box, const SpriteCatalogue* catalogue) {
   return box.scale > kHighDensityAbove && catalogue && !catalogue->atlases_2x.empty();
 }
 
+Density desktop_density(const Letterbox& box, const SpriteCatalogue* catalogue) {
+  if (box.scale > kDenseAbove && catalogue && !catalogue->atlases_dense.empty()) return Density::dense;
+  return use_high_density(box, catalogue) ? Density::x2 : Density::x1;
+}
+
+Density drawn_density(const Sprite& sprite, Density wanted) {
+  if (wanted == Density::dense && !sprite.cells_dense.empty()) return Density::dense;
+  if (wanted != Density::x1 && !sprite.cells_2x.empty()) return Density::x2;
+  return Density::x1;
+}
+
+const std::vector<AtlasCell>& cells_at(const Sprite& s, Density d) {
+  return d == Density::dense ? s.cells_dense : d == Density::x2 ? s.cells_2x : s.cells_1x;
+}
+
 std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& box, bool high) {
+  return picture_quad_at(item, box, high ? Density::x2 : Density::x1);
+}
+
+std::optional<PictureQuad> picture_quad_at(const DrawItem& item, const Letterbox& box, Density density) {
   const Sprite& s = *item.sprite;
-  high = high && !s.cells_2x.empty();
-  const auto& cells = high ? s.cells_2x : s.cells_1x;
+  const auto& cells = cells_at(s, drawn_density(s, density));
   if (item.frame < 0 || static_cast<std::size_t>(item.frame) >= cells.size()) return std::nullopt;
   const AtlasCell& cell = cells[static_cast<std::size_t>(item.frame)];
   if (cell.atlas < 0) return std::nullopt;

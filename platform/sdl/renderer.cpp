@@ -16,6 +16,7 @@ namespace tb {
 SdlRenderer::~SdlRenderer() {
   release(low_);
   release(high_);
+  release(dense_);
 }
 
 void SdlRenderer::release(std::vector<Atlas>& pages) {
@@ -24,10 +25,12 @@ void SdlRenderer::release(std::vector<Atlas>& pages) {
   pages.clear();
 }
 
-const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
+const SdlRenderer::Atlas* SdlRenderer::page(int index, Density density) {
   if (!catalogue_ || index < 0) return nullptr;
-  const auto& files = high ? catalogue_->atlases_2x : catalogue_->atlases_1x;
-  auto& pages = high ? high_ : low_;
+  const auto& files = density == Density::dense ? catalogue_->atlases_dense
+                      : density == Density::x2  ? catalogue_->atlases_2x
+                                                : catalogue_->atlases_1x;
+  auto& pages = this->pages(density);
   auto i = static_cast<std::size_t>(index);
   if (i >= files.size()) return nullptr;
   if (pages.size() < files.size()) pages.resize(files.size());
@@ -46,9 +49,9 @@ const SdlRenderer::Atlas* SdlRenderer::page(int index, bool high) {
   return a.texture ? &a : nullptr;
 }
 
-void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
-  std::optional<PictureQuad> q = picture_quad(item, box, high);
-  const Atlas* atlas = q ? page(q->atlas, high && !item.sprite->cells_2x.empty()) : nullptr;
+void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, Density density) {
+  std::optional<PictureQuad> q = picture_quad_at(item, box, density);
+  const Atlas* atlas = q ? page(q->atlas, drawn_density(*item.sprite, density)) : nullptr;
   if (!atlas) {
     // A picture the build did not render is left out rather than faked.
     if (missing_.insert(item.sprite).second)
@@ -69,7 +72,7 @@ void SdlRenderer::draw(const DrawItem& item, const Letterbox& box, bool high) {
 
 void SdlRenderer::draw_picture(const Sprite& sprite, int frame, double x, double y, double scale) {
   PlacedPicture p = placed_picture(sprite, frame, x, y, scale);
-  draw(p.item, p.at, use_high_density(p.at, catalogue_));
+  draw(p.item, p.at, desktop_density(p.at, catalogue_));
 }
 
 void SdlRenderer::draw_over(const AdPlaceholder::Scene& scene, int w, int h) {
@@ -98,7 +101,9 @@ void SdlRenderer::present(const DrawList& list) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   Letterbox box = Letterbox::fit(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  // The bars of a display of another shape show the room's surround, never black.
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.surround >> 16), static_cast<Uint8>(list.surround >> 8),
+                         static_cast<Uint8>(list.surround), 255);
   SDL_RenderClear(renderer_);
   SDL_Rect space{static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
                  static_cast<int>(std::lround(kSpaceWidth * box.scale)),
@@ -107,15 +112,16 @@ void SdlRenderer::present(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(list.background >> 16),
                          static_cast<Uint8>(list.background >> 8), static_cast<Uint8>(list.background), 255);
   SDL_RenderFillRect(renderer_, &space);
-  // Switching densities frees the other set.
-  bool high = use_high_density(box, catalogue_);
-  if (high != high_in_use_) {
-    release(high ? low_ : high_);
-    high_in_use_ = high;
+  // Switching densities frees the other sets.
+  const Density density = desktop_density(box, catalogue_);
+  if (density != density_in_use_) {
+    for (Density d : {Density::x1, Density::x2, Density::dense})
+      if (d != density) release(pages(d));
+    density_in_use_ = density;
   }
   for (const DrawItem& item : list.items)
     if (item.sprite && item.sprite->width > 0 && item.sprite->height > 0)
-      draw(item, box, high);
+      draw(item, box, density);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (overlay) overlay(w, h);
   ++presented_;

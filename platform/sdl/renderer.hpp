@@ -10,6 +10,7 @@
 #include "engine/sprite.hpp"
 #include "platform/common/ad_placeholder.hpp"
 #include "platform/common/letterbox.hpp"
+#include "platform/common/picture_quad.hpp"
 
 namespace tb {
 
@@ -18,8 +19,8 @@ struct DrawList;
 
 // Draws the draw list into the window's real pixels: the screen space is
 // letterboxed into the output and pictures come from the atlas whose density
-// fits the output best (2x as soon as there is more than one device pixel per
-// space pixel). Only one density is held at a time.
+// fits the output best (desktop_density: 1x, 2x, or the dense set on a screen
+// more than twice the space). Only one density is held at a time.
 class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -52,15 +53,16 @@ class SdlRenderer {
   };
   // The atlas page a frame lives on, loaded the first time it is drawn, so a
   // room only holds the pages it shows.
-  const Atlas* page(int index, bool high);
+  const Atlas* page(int index, Density density);
   void release(std::vector<Atlas>& pages);
-  void draw(const DrawItem& item, const Letterbox& box, bool high);
+  std::vector<Atlas>& pages(Density d) { return d == Density::dense ? dense_ : d == Density::x2 ? high_ : low_; }
+  void draw(const DrawItem& item, const Letterbox& box, Density density);
   bool save_png(int w, int h);
 
   SDL_Renderer* renderer_;
   const SpriteCatalogue* catalogue_ = nullptr;
-  std::vector<Atlas> low_, high_;
-  bool high_in_use_ = false;
+  std::vector<Atlas> low_, high_, dense_;
+  Density density_in_use_ = Density::x1;
   std::int64_t presented_ = 0;
   std::int64_t capture_frame_ = 0;
   std::string capture_path_;

@@ -70,7 +70,7 @@ TEST(ScriptParser, RejectsBadLinesWithTheirNumber) {
       {"x dump\n", 1},
       {"1 dump\n2\n", 2},
       {"5 dump\n4 dump\n", 2},
-      {"1 down 10 0 0\n", 1},
+      {"1 down 21 0 0\n", 1},
       {"1 down 0 5\n", 1},
       {"1 down 0 a b\n", 1},
       {"1 down 0 @\n", 1},
