@@ -15,6 +15,7 @@ struct DrawItem {
   std::uint32_t tint = 0xFFFFFF;
   double depth = 0;
   std::uint64_t order = 0;  // creation order of the drawing object, then call order
+  bool operator==(const DrawItem&) const = default;
 };
 
 // The frame's pictures, sorted back to front once the draw phase ends.

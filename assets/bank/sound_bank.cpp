@@ -77,12 +77,28 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
   }
   const std::string& names = bank->names_;
   bank->entries_.reserve(h.count);
+  // Sized once: each entry's view of its spans stays where it points.
+  bank->silences_.resize(h.count);
   for (const IndexEntry& e : index) {
     if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return nullptr;
     if (e.channels != 1 && e.channels != 2) return nullptr;
     if (!supported_rate(e.rate) || e.frames > kMaxSeconds * e.rate) return nullptr;
     if (!within(e.data_offset, e.data_size, size)) return nullptr;
     if (e.frames > 0 && (e.codec >= h.codec_count || e.data_size == 0)) return nullptr;
+    if (e.reserved != 0 || e.silence_count > e.frames ||
+        !within(e.silences_offset, std::uint64_t{e.silence_count} * sizeof(SilentSpan), size))
+      return nullptr;
+    std::string& spans = bank->silences_[bank->entries_.size()];
+    spans.resize(e.silence_count * sizeof(SilentSpan));
+    if (!read_at(fd, e.silences_offset, spans.size(), spans.data())) return nullptr;
+    std::uint64_t silent_until = 0;
+    for (std::uint32_t k = 0; k < e.silence_count; ++k) {
+      SilentSpan span;
+      std::memcpy(&span, spans.data() + k * sizeof(SilentSpan), sizeof span);
+      if (span.frames == 0 || span.start < silent_until || std::uint64_t{span.start} + span.frames > e.frames)
+        return nullptr;
+      silent_until = std::uint64_t{span.start} + span.frames;
+    }
     Entry entry;
     entry.name = std::string_view(names).substr(e.name_offset, e.name_size);
     if (e.frames > 0) entry.stored.header_pages = bank->codecs_[e.codec];
@@ -92,6 +108,7 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
     entry.stored.channels = static_cast<int>(e.channels);
     entry.stored.rate = e.rate;
     entry.stored.level = e.level;
+    entry.stored.silences = spans;
     if (!bank->entries_.empty() && !(bank->entries_.back().name < entry.name)) return nullptr;
     bank->entries_.push_back(entry);
   }
@@ -248,6 +265,19 @@ std::optional<int> SoundBank::stored_channels(std::string_view asset) const {
 std::optional<float> SoundBank::written_level(std::string_view asset) const {
   const auto i = index_of(asset);
   return i ? std::optional<float>(entries_[*i].stored.level) : std::nullopt;
+}
+
+std::vector<std::pair<double, double>> SoundBank::silences(std::string_view asset) const {
+  std::vector<std::pair<double, double>> out;
+  const auto i = index_of(asset);
+  if (!i) return out;
+  const StoredClip& s = entries_[*i].stored;
+  for (std::size_t at = 0; at + sizeof(SilentSpan) <= s.silences.size(); at += sizeof(SilentSpan)) {
+    SilentSpan span;
+    std::memcpy(&span, s.silences.data() + at, sizeof span);
+    out.emplace_back(double(span.start) / s.rate, double(span.start + span.frames) / s.rate);
+  }
+  return out;
 }
 
 std::size_t SoundBank::decoded_bytes() const {

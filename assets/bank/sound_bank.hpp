@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "assets/bank/clip_decode.hpp"
@@ -56,6 +57,8 @@ class SoundBank final : public SoundSource {
   std::optional<int> stored_channels(std::string_view asset) const;
   // The clip's RMS in dBFS before it was encoded.
   std::optional<float> written_level(std::string_view asset) const;
+  // Where the clip was written as exact silence, in seconds from its start.
+  std::vector<std::pair<double, double>> silences(std::string_view asset) const;
   std::vector<std::string_view> names() const;
   std::size_t size() const { return entries_.size(); }
   std::size_t file_bytes() const { return size_; }  // as it was at open
@@ -87,6 +90,7 @@ class SoundBank final : public SoundSource {
   BankOptions options_;
   std::string names_;                // every clip's name, read at open
   std::vector<std::string> codecs_;  // the shared codec headers, read at open
+  std::vector<std::string> silences_;  // each clip's silent spans, read at open
   std::vector<Entry> entries_;  // sorted by name
   const ClipUsers* users_ = nullptr;
 

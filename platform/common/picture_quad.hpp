@@ -53,6 +53,22 @@ std::optional<PictureQuad> picture_quad(const DrawItem& item, const Letterbox& b
 // The same at any density (drawn_density says which cells it takes).
 std::optional<PictureQuad> picture_quad_at(const DrawItem& item, const Letterbox& box, Density density);
 
+// The atlas cell an item's frame is drawn from when `density` is asked for
+// (drawn_density says which), or nothing.
+const AtlasCell* item_cell(const DrawItem& item, Density density);
+// The item's tint and alpha as 8-bit RGBA.
+std::array<std::uint8_t, 4> item_rgba(const DrawItem& item);
+
+// A rectangle of a picture, (u0, v0) to (u1, v1) in picture pixels, read from
+// `cell`, which holds the whole picture's frame.
+struct PicturePart {
+  AtlasCell cell;
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+// Where that part of the item lands, transformed as the whole picture is
+// (its rgba left unset).
+PictureQuad part_quad(const DrawItem& item, const Letterbox& box, const PicturePart& part);
+
 // A picture drawn over the output rather than in the space (an
 // advertisement): its top left at (x, y) output pixels, `scale` output pixels
 // a picture pixel, as a draw item and the fit it is drawn with.
