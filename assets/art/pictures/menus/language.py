@@ -57,8 +57,10 @@ def pictures(art):
     pics = [
         art.Picture("o_dilkus", 260, 200, "center", [art.svg(260, 200, s.bird())]),
         art.Picture("o_dilsec", 150, 116, "center", [bubble(art, i) for i in range(4)]),
-        art.Picture("o_diltr", 146, 100, "center", [flag_button(art, "tr")]),
-        art.Picture("o_dileng", 146, 100, "center", [flag_button(art, "en")]),
+        # The buttons stand at (343, 394) and (502, 367); held by these points
+        # they line up in one row under the bird's feet, apart from each other.
+        art.Picture("o_diltr", 146, 100, (83, 40), [flag_button(art, "tr")]),
+        art.Picture("o_dileng", 146, 100, (53, 13), [flag_button(art, "en")]),
         art.Picture("o_intro_goz", 40, 40, "center", [eye_frame(art, f) for f in range(EYE_FRAMES)]),
         art.Picture("dil_zemin", 800, 480, "top-left", [sky(art)]),
     ]

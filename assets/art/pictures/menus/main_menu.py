@@ -175,18 +175,28 @@ def label(art, key, lang):
     return art.svg(w, h, body)
 
 
-def board(art, lang):
-    w, h = 580, 300
-    words = "Birine dokun!" if lang == "tr" else "Tap a friend!"
+BOARD_W, BOARD_H = 580, 270
+
+
+def board(art):
+    """The yellow board of the main menu and the list screens; no words, so
+    the list screens show it whole above their shelves."""
+    w, h = BOARD_W, BOARD_H
     notes = (s.note(40, 64, 34, "#F26D6D", "#9E2F3A") + s.note(520, 70, 34, "#5DB85C", "#2F6B34", True)
-             + s.note(44, 250, 30, "#8EC5F0", "#2F5E8E", True) + s.note(530, 252, 30, "#C9A3F2", "#4B2A7A"))
+             + s.note(44, 226, 30, "#8EC5F0", "#2F5E8E", True) + s.note(530, 228, 30, "#C9A3F2", "#4B2A7A"))
     body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="40" fill="#FFD54A" stroke="#C28A1E" '
             f'stroke-width="8"/>'
-            f'<rect x="26" y="24" width="{w - 52}" height="{h - 80}" rx="28" fill="#FFE48A"/>'
-            f'<ellipse cx="{w / 2}" cy="212" rx="250" ry="18" fill="#F6C445"/>'
-            f'<rect x="60" y="20" width="200" height="14" rx="7" {s.SHINE}/>'
-            + notes + s.text(w / 2, 276, words, 28, "#9A5B12"))
+            f'<rect x="26" y="24" width="{w - 52}" height="{h - 72}" rx="28" fill="#FFE48A"/>'
+            f'<ellipse cx="{w / 2}" cy="196" rx="250" ry="18" fill="#F6C445"/>'
+            f'<rect x="60" y="20" width="200" height="14" rx="7" {s.SHINE}/>' + notes)
     return art.svg(w, h, body)
+
+
+def invitation(art, lang):
+    """The main menu's words under its characters."""
+    w, h = 320, 44
+    words = "Bir arkadaşa dokun!" if lang == "tr" else "Tap a friend!"
+    return art.svg(w, h, s.text(w / 2, 32, words, 28, "#9A5B12"))
 
 
 def title(art):
@@ -237,7 +247,8 @@ def pictures(art):
         P("menu_zemin", 800, 480, "top-left", [room(art)]),
     ]
     for lang, suffix in (("tr", ""), ("en", "_ing")):
-        pics.append(P("sari" + suffix, 580, 300, "center", [board(art, lang)]))
+        pics.append(P("sari" + suffix, BOARD_W, BOARD_H, "center", [board(art)]))
+        pics.append(P("davet" + ("_tr" if lang == "tr" else "_ing"), 320, 44, "center", [invitation(art, lang)]))
     for key in LABELS:
         for lang, suffix in (("tr", "_tr"), ("en", "_ing")):
             pics.append(P(key + suffix, 136, 44, "center", [label(art, key, lang)]))

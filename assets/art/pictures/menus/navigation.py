@@ -17,12 +17,17 @@ def back_button(art, word):
     return art.svg(w, h, body)
 
 
+# The tour shows the close button at 0.7 of its size: its word is drawn at
+# 32 px so it still reads at 22 there.
+CLOSE_W, CLOSE_H = 184, 76
+
+
 def close_button(art, word):
-    w, h = 146, 72
+    w, h = CLOSE_W, CLOSE_H
     body = (s.pill(w, h, "#F26D6D", "#9E2F3A")
-            + '<circle cx="36" cy="36" r="21" fill="#FFFFFF"/>'
-            + '<path d="M28 28 L44 44 M44 28 L28 44" stroke="#9E2F3A" stroke-width="7" stroke-linecap="round"/>'
-            + s.text(100, 45, word, 26, "#FFFFFF"))
+            + '<circle cx="40" cy="38" r="23" fill="#FFFFFF"/>'
+            + '<path d="M31 29 L49 47 M49 29 L31 47" stroke="#9E2F3A" stroke-width="7" stroke-linecap="round"/>'
+            + s.text(118, 49, word, 32, "#FFFFFF"))
     return art.svg(w, h, body)
 
 
@@ -58,7 +63,7 @@ def pictures(art):
     pics = []
     for lang, i, suffix in (("tr", 0, "_tr"), ("en", 1, "_ing")):
         pics.append(art.Picture("o_ic_geri" + suffix, 136, 72, "center", [back_button(art, WORDS["geri"][i])]))
-        pics.append(art.Picture("kapat" if lang == "tr" else "kapat_ing", 146, 72, "center",
+        pics.append(art.Picture("kapat" if lang == "tr" else "kapat_ing", CLOSE_W, CLOSE_H, "center",
                                 [close_button(art, WORDS["kapat"][i])]))
         pics.append(art.Picture("ayarlar" + suffix, 128, 104, "center",
                                 [settings_button(art, WORDS["ayarlar"][i])]))

@@ -1,11 +1,13 @@
 """The settings controls of the sounds screen: the note-naming toggles ("Do Re
 Mi", "C D E") and the language toggles (flags), each in an on look (bright,
-ringed, a tick) and an off look (grey, flat); the info button, the how-to
+ringed, a tick) and an off look (plain white or a paler flag, flat); the info button, the how-to
 picture that explains them, and the shelf they stand on."""
 import _shapes as s
 
 ON = {"fill": "#7CD67A", "edge": "#2F6B34", "text": "#FFFFFF", "ring": "#FFD21F"}
-OFF = {"fill": "#C9CED8", "edge": "#7A8296", "text": "#6B7386"}
+# Off is white with dark words: there to be chosen, not greyed out as if it
+# could not be.
+OFF = {"fill": "#FFFFFF", "edge": "#8E9AAF", "text": "#3E5A73"}
 
 W, H = 144, 84          # note-naming toggles; the pill is inset for the ring
 FW, FH = 120, 84        # flag toggles
@@ -42,10 +44,8 @@ def flag_toggle(lang, on):
     flag = (s.turkish_flag(x, y, w, h) if lang == "tr" else s.union_flag(x, y, w, h, f"t{int(on)}"))
     if on:
         return ring(FW, FH, 16) + flag + tick(FW - 17, 17)
-    # off: the flag pales under a grey veil, with no ring and no tick
-    return (f'<g opacity="0.5">{flag}</g>'
-            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="8" fill="{OFF["fill"]}" opacity="0.55" '
-            f'stroke="{OFF["edge"]}" stroke-width="5"/>')
+    # off: the flag a little paler, with no ring and no tick
+    return (flag + f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="8" fill="#FFFFFF" opacity="0.3"/>')
 
 
 def info_button(lang):
