@@ -15,9 +15,10 @@ def _from_here(module):
     return os.path.dirname(os.path.abspath(origin)) == HERE
 
 
-def _load(area, source):
-    """The area's source module; its own helpers (its _shapes) load beside
-    it while the menus' helpers of the same name step aside."""
+def _load(art, area, source):
+    """The pictures the area's source makes, by name; its own helpers (its
+    _shapes) load beside it while the menus' helpers of the same name step
+    aside, for as long as it runs."""
     folder = os.path.join(os.path.dirname(HERE), area)
     ours = {name: m for name, m in sys.modules.items() if _from_here(m)}
     for name in ours:
@@ -29,19 +30,20 @@ def _load(area, source):
                                                       os.path.join(folder, source + ".py"))
         module = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(module)
+        made = {p.name: p for p in module.pictures(art)}
     finally:
         sys.path.pop(0)
         for name in set(sys.modules) - before:
             del sys.modules[name]
         sys.modules.update(ours)
-    return module
+    return made
 
 
 def picture(art, area, source, name):
     """The picture NAME that pictures/AREA/SOURCE.py makes."""
     key = (area, source)
     if key not in _sources:
-        _sources[key] = {p.name: p for p in _load(area, source).pictures(art)}
+        _sources[key] = _load(art, area, source)
     try:
         return _sources[key][name]
     except KeyError:
