@@ -63,8 +63,8 @@ def gear_and_flags():
             'stroke-linejoin="round"/>'
             f'<circle cx="86" cy="96" r="18" fill="#FFFFFF" stroke="{INK}" stroke-width="5"/>'
             + s.turkish_flag(20, 178, 66, 44) + s.union_flag(96, 178, 66, 44, "help")
-            + '<rect x="24" y="236" width="140" height="22" rx="11" fill="#FFFFFF" stroke="' + INK
-            + '" stroke-width="4"/>' + s.text(94, 254, "Do / C", 22, INK))
+            + '<rect x="24" y="229" width="140" height="34" rx="15" fill="#FFFFFF" stroke="' + INK
+            + '" stroke-width="4"/>' + s.text(94, 253, "Do / C", 22, INK))
 
 
 PICTURES = [keyboard_and_drum, pad_and_cat, gear_and_flags]

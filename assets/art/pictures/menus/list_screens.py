@@ -173,7 +173,7 @@ def pictures(art):
     # the rhythm buttons: a drum and the rhythm's number
     drums = ["#FFD93B", "#8EC5F0", "#7CD67A", "#C9A3F2", "#F29E6D"]
     for n in range(1, 11):
-        inside = (small_drum(34, 50, 18, drums[(n - 1) % len(drums)])
-                  + s.text(72, 60, str(n), 30, "#FFFFFF", stroke=PINK["edge"], sw=6))
+        inside = (small_drum(30, 50, 16, drums[(n - 1) % len(drums)])
+                  + s.text(68, 58, str(n), 28, "#FFFFFF", stroke=PINK["edge"], sw=6))
         pics.append(P(f"o_pembe_buton_rit{n}", BW, BH, "center", [art.svg(BW, BH, pink_button(inside))]))
     return pics

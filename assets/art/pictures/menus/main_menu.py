@@ -171,7 +171,7 @@ def label(art, key, lang):
     tr, en, fill, edge = LABELS[key]
     w, h = 136, 44
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="18" fill="{fill}" stroke="{edge}" '
-            f'stroke-width="5"/>' + s.text(w / 2, 31, tr if lang == "tr" else en, 24, "#FFFFFF"))
+            f'stroke-width="5"/>' + s.text(w / 2, 29, tr if lang == "tr" else en, 22, "#FFFFFF"))
     return art.svg(w, h, body)
 
 
@@ -208,7 +208,7 @@ def title(art):
             '<rect x="40" y="8" width="300" height="62" rx="18" fill="#F27BA5" stroke="#8A2E58" stroke-width="6"/>'
             f'<rect x="60" y="14" width="150" height="12" rx="6" {s.SHINE}/>'
             + s.note(68, 56, 30, "#FFFFFF", "#8A2E58") + s.note(296, 56, 30, "#FFFFFF", "#8A2E58", True)
-            + s.text(190, 55, "tinyband", 38, "#FFFFFF", stroke="#8A2E58", sw=6))
+            + s.text(190, 50, "tinyband", 34, "#FFFFFF", stroke="#8A2E58", sw=6))
     return art.svg(w, h, body)
 
 

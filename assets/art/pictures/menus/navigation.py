@@ -13,7 +13,7 @@ def back_button(art, word):
             + '<circle cx="36" cy="36" r="21" fill="#FFFFFF"/>'
             + '<path d="M44 36 H26 M34 26 L24 36 L34 46" fill="none" stroke="#2F6B34" stroke-width="7" '
               'stroke-linecap="round" stroke-linejoin="round"/>'
-            + s.text(94, 45, word, 26, "#FFFFFF"))
+            + s.text(93, 45, word, 24, "#FFFFFF"))
     return art.svg(w, h, body)
 
 
@@ -51,11 +51,11 @@ def gear(cx, cy, r, teeth=8):
 
 def settings_button(art, word):
     w, h = 128, 104
-    body = (f'<polygon points="{gear(64, 40, 36)}" fill="#8FA3B8" stroke="#3E5A73" stroke-width="6" '
+    body = (f'<polygon points="{gear(64, 36, 31)}" fill="#8FA3B8" stroke="#3E5A73" stroke-width="6" '
             f'stroke-linejoin="round"/>'
-            f'<circle cx="64" cy="40" r="13" fill="#FFFFFF" stroke="#3E5A73" stroke-width="5"/>'
+            f'<circle cx="64" cy="36" r="11" fill="#FFFFFF" stroke="#3E5A73" stroke-width="5"/>'
             f'<ellipse cx="52" cy="22" rx="12" ry="6" {s.SHINE}/>'
-            + s.text(64, 98, word, 22, "#FFFFFF", stroke="#3E5A73", sw=6))
+            + s.text(64, 93, word, 22, "#FFFFFF", stroke="#3E5A73", sw=6))
     return art.svg(w, h, body)
 
 

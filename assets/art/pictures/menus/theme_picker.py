@@ -13,7 +13,7 @@ THEMES = {
     3: ("Balon", "Balloon", "tema_renk", "baloon3", "balon3_k", "baloon3_k"),
     4: ("Sakız", "Bubblegum", "tema_kedi", "gum4", "sakiz4_k", "gum4_k"),
 }
-BUTTON = 140
+BUTTON = 150  # room for "Bubblegum" at 22 px with its outline
 
 
 def candy(p):
@@ -83,14 +83,15 @@ def theme_button(art, theme, word, locked):
     w = h = BUTTON
     body = (f'<rect x="5" y="5" width="{w - 10}" height="{h - 10}" rx="30" fill="{p["light"]}" '
             f'stroke="{p["outline"]}" stroke-width="7"/>'
-            f'<ellipse cx="44" cy="22" rx="26" ry="8" {s.SHINE}/>'
+            f'<ellipse cx="46" cy="22" rx="26" ry="8" {s.SHINE}/>'
             # The icon a little up, so the word and its cedillas stay clear of the outline.
-            + f'<g transform="translate(7 0) scale(0.9)">{ICONS[theme](p)}</g>'
-            + s.text(70, 118, word, 24 if len(word) <= 7 else 22, "#FFFFFF", stroke=p["outline"], sw=6))
+            + f'<g transform="translate(19 4) scale(0.8)">{ICONS[theme](p)}</g>'
+            + s.text(w / 2, 122, word, 24 if len(word) <= 7 else 22, "#FFFFFF", stroke=p["outline"],
+                     sw=6 if len(word) <= 7 else 5))
     if locked:
         pad = art.part("padlock", lift=0, swing=0, **{"p.lock": p["lock"], "p.shine": p["shine"]})
         body += (f'<rect x="5" y="5" width="{w - 10}" height="{h - 10}" rx="30" fill="#FFFFFF" opacity="0.45"/>'
-                 f'<g transform="translate(74 8) scale(0.9)">{pad}</g>')
+                 f'<g transform="translate(82 8) scale(0.9)">{pad}</g>')
     return art.svg(w, h, body)
 
 

@@ -113,10 +113,11 @@ def note(x, y, colour, double=False):
 
 
 def wordmark():
-    """The name in rainbow letters over a line of notes: the same in both languages."""
+    """The name in rainbow letters between notes: the same in both languages."""
     letters = "tinyband"
     spans = "".join(f'<tspan fill="{RAINBOW[i % 7]}">{ch}</tspan>' for i, ch in enumerate(letters))
-    notes = "".join(note(178 + 48 * i, 94 - 4 * (i % 2), RAINBOW[(2 * i + 1) % 7]) for i in range(5))
+    notes = (note(52, 70, RAINBOW[1]) + note(96, 62, RAINBOW[3], True)
+             + note(446, 62, RAINBOW[4], True) + note(500, 70, RAINBOW[6]))
     body = (f'<text x="280" y="58" text-anchor="middle" {FONT} font-size="60" stroke="#FFFFFF" stroke-width="8" '
             f'stroke-linejoin="round" paint-order="stroke">{spans}</text>' + notes)
     return svg(560, 100, body)
