@@ -147,6 +147,11 @@ mergeInto(LibraryManager.library, {
   tb_page_over__deps: ['$TB'],
   tb_page_over: function (status) { TB.over = status; },
 
+  // The page around the app (page.js) takes the app's language.
+  tb_page_language: function (english) {
+    if (window.tinybandPage) window.tinybandPage.language(english ? 'en' : 'tr');
+  },
+
   tb_page_start__deps: ['$TB'],
   tb_page_start: function (ring, ringFrames, slots) {
     var canvas = Module.canvas;
@@ -170,11 +175,30 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('resize', resize);
     window.addEventListener('orientationchange', resize);
 
-    // The context is made (or resumed) inside the first touch or key, as
-    // browsers require; the mixer waits with that first sound until it runs.
+    // The context is made at the first touch or key and resumed at every
+    // event that gives the page leave to start sound (for a touch that is its
+    // end, not its start) until it runs. A sound asked for before it runs is
+    // heard from its start when the context runs within 100 ms of the first
+    // such ask; later than that the mixer passes over the time waited
+    // (WebAudio::kSkip), so a short note never comes late and a longer sound
+    // goes on from where it would be.
+    var waitingSince = null;
+    var running = function () { return TB.audio && TB.audio.context.state === 'running'; };
+    var asked = function () {
+      if (waitingSince === null && !running()) waitingSince = performance.now();
+    };
     var startAudio = function () {
       if (TB.audio) {
-        if (!TB.hidden && TB.audio.context.state === 'suspended') TB.audio.context.resume();
+        var c = TB.audio.context;
+        if (c.state === 'running') waitingSince = null;
+        if (TB.hidden || c.state === 'running' || c.state === 'closed') return;
+        if (waitingSince !== null && performance.now() - waitingSince > 100) {
+          var skip = Math.round((performance.now() - waitingSince) * 48);
+          Atomics.store(HEAPU32, (slots >> 2) + 6, skip);
+          TB.skipped = (TB.skipped || 0) + skip;
+          waitingSince = null;
+        }
+        c.resume().catch(function () {});
         return;
       }
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -182,6 +206,9 @@ mergeInto(LibraryManager.library, {
       var context;
       try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) { return; }
       var a = TB.audio = { context: context, node: null };
+      context.addEventListener('statechange', function () {
+        if (context.state === 'running') waitingSince = null;
+      });
       // The worklet plays from the ring the mixer's thread writes (WebAudio,
       // web_platform.hpp): slots 0 played, 1 written, 2 times found dry.
       var code =
@@ -251,9 +278,13 @@ mergeInto(LibraryManager.library, {
       var y = (e.clientY - rect.top) * canvas.height / Math.max(1, rect.height);
       _tb_web_pointer(op, e.pointerType === 'mouse' ? 1 : 0, e.pointerId, x, y);
     };
+    ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (name) {
+      window.addEventListener(name, startAudio, true);
+    });
     canvas.addEventListener('pointerdown', function (e) {
       e.preventDefault();
       if (e.pointerType === 'mouse' && e.button !== 0) return;
+      asked();
       startAudio();
       try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
       TB.touchDelivery.push(performance.now() - e.timeStamp);
@@ -262,7 +293,14 @@ mergeInto(LibraryManager.library, {
       press();
     });
     canvas.addEventListener('pointermove', function (e) { e.preventDefault(); point(1, e); });
-    canvas.addEventListener('pointerup', function (e) { e.preventDefault(); point(2, e); });
+    // A release runs its frame here, inside its own handler, where the page
+    // may still open a window for it (the grown-ups' gate); a press still
+    // waiting for its frame takes the release into that frame.
+    canvas.addEventListener('pointerup', function (e) {
+      e.preventDefault();
+      point(2, e);
+      if (!pressPending) _tb_web_press();
+    });
     canvas.addEventListener('pointercancel', function (e) { point(3, e); });
     ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'dblclick', 'selectstart'].forEach(function (name) {
       canvas.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
@@ -286,7 +324,7 @@ mergeInto(LibraryManager.library, {
       _free(k);
       if (used) {
         e.preventDefault();
-        if (down) { startAudio(); press(); }
+        if (down) { asked(); startAudio(); press(); }
       }
     };
     window.addEventListener('keydown', function (e) { if (!e.repeat) key(true, e); else e.preventDefault(); });

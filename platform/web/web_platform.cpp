@@ -179,6 +179,13 @@ void WebAudio::run() {
     }
     lead_.store(lead, std::memory_order_relaxed);
 
+    if (std::uint32_t skip = std::min(slots_[kSkip].exchange(0, std::memory_order_relaxed), kMostSkip)) {
+      float scratch[2 * kChunk];
+      for (std::uint32_t n; skip > 0; skip -= n) {
+        n = std::min(skip, kChunk);
+        mixer_.render(scratch, n);
+      }
+    }
     const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
     const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
     if (write - read + kChunk > lead) {

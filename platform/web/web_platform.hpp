@@ -63,8 +63,12 @@ class WebAudio {
   // Shared with the worklet: frames it has played, frames written, times it
   // found the ring dry; for the page's touch-to-sound figure, the write
   // position of the latest chunk a sound started in and how many did; and the
-  // least lead the page asks for (the device's own buffer pulls that much at once).
-  enum Slot { kRead, kWrite, kDry, kStartedAt, kStarts, kDeviceLead, kSlots };
+  // least lead the page asks for (the device's own buffer pulls that much at once);
+  // frames the page could not play yet and the mixer is to pass over unheard
+  // (the audio context started long after a touch asked for its note).
+  enum Slot { kRead, kWrite, kDry, kStartedAt, kStarts, kDeviceLead, kSkip, kSlots };
+  // The most the mixer passes over at once.
+  static constexpr std::uint32_t kMostSkip = 10 * 48000;
   const float* ring() const { return ring_.data(); }
   const std::atomic<std::uint32_t>* slots() const { return slots_; }
   std::uint32_t lead() const { return lead_.load(std::memory_order_relaxed); }

@@ -83,7 +83,9 @@ setTimeout(() => {
 let browser;
 try {
   browser = await chromium.launch({ executablePath: findChromium(), headless: true, timeout: step });
-  const context = await browser.newContext(phone);
+  // The page without its offline worker here: the tests of that have their
+  // own contexts (a worker would also answer the requests routed below).
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
 
   // ---- the first start asks for the language; a tap on a flag leads through
   // the splash to the play screen, where a tapped key plays its note
@@ -149,7 +151,14 @@ try {
   // bottom of the space, black bars beside it, and more than a few colours.
   await first.waitForTimeout(500);
   const shot = (await first.screenshot()).toString('base64');
-  const look = await first.evaluate(async ([png, left, right]) => {
+  // The bars hold nothing the app draws; the page's full-screen control stands in one.
+  const control = await first.evaluate(() => {
+    const e = document.getElementById('full');
+    if (!e || e.hidden) return [0, 0, 0, 0];
+    const r = e.getBoundingClientRect();
+    return [r.left * 3, r.top * 3, r.right * 3, r.bottom * 3];
+  });
+  const look = await first.evaluate(async ([png, left, right, control]) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + png;
     await img.decode();
@@ -163,11 +172,12 @@ try {
     for (let y = 0; y < c.height; y += 3) for (let x = 0; x < c.width; x += 3) {
       const i = (y * c.width + x) * 4, r = d[i], gr = d[i + 1], b = d[i + 2];
       colours.add((r >> 4) << 8 | (gr >> 4) << 4 | b >> 4);
-      if (x < left - 3 || x > right + 3) { ++bar; if (r + gr + b < 30) ++barBlack; }
+      const onControl = x >= control[0] && x < control[2] && y >= control[1] && y < control[3];
+      if ((x < left - 3 || x > right + 3) && !onControl) { ++bar; if (r + gr + b < 30) ++barBlack; }
       else if (y > c.height * 0.9) { ++band; if (r > 220 && gr > 220 && b > 220) ++white; }
     }
     return { w: c.width, h: c.height, colours: colours.size, white: white / band, black: barBlack / bar };
-  }, [shot, at(0, 0).x * 3, at(800, 0).x * 3]);
+  }, [shot, at(0, 0).x * 3, at(800, 0).x * 3, control]);
   check(look.w === 844 * 3 && look.colours > 20 && look.white > 0.4 && look.black > 0.99,
         `the screenshot shows the play screen (${look.w}x${look.h}, ${look.colours} colours, ` +
         `${Math.round(look.white * 100)}% white along the keys, ${Math.round(look.black * 100)}% black bars)`);
