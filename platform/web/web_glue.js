@@ -177,28 +177,14 @@ mergeInto(LibraryManager.library, {
 
     // The context is made at the first touch or key and resumed at every
     // event that gives the page leave to start sound (for a touch that is its
-    // end, not its start) until it runs. A sound asked for before it runs is
-    // heard from its start when the context runs within 100 ms of the first
-    // such ask; later than that the mixer passes over the time waited
-    // (WebAudio::kSkip), so a short note never comes late and a longer sound
-    // goes on from where it would be.
-    var waitingSince = null;
-    var running = function () { return TB.audio && TB.audio.context.state === 'running'; };
-    var asked = function () {
-      if (waitingSince === null && !running()) waitingSince = performance.now();
-    };
+    // end, not its start) until it runs. Until then the mixer keeps time as
+    // if it were heard and keeps only the latest 100 ms for it (HeldOutput):
+    // the note of a touch whose end lets the sound start is heard from its
+    // start, and nothing asked for long before comes late.
     var startAudio = function () {
       if (TB.audio) {
         var c = TB.audio.context;
-        if (c.state === 'running') waitingSince = null;
-        if (TB.hidden || c.state === 'running' || c.state === 'closed') return;
-        if (waitingSince !== null && performance.now() - waitingSince > 100) {
-          var skip = Math.round((performance.now() - waitingSince) * 48);
-          Atomics.store(HEAPU32, (slots >> 2) + 6, skip);
-          TB.skipped = (TB.skipped || 0) + skip;
-          waitingSince = null;
-        }
-        c.resume().catch(function () {});
+        if (!TB.hidden && c.state !== 'running' && c.state !== 'closed') c.resume().catch(function () {});
         return;
       }
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -206,11 +192,10 @@ mergeInto(LibraryManager.library, {
       var context;
       try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) { return; }
       var a = TB.audio = { context: context, node: null };
-      context.addEventListener('statechange', function () {
-        if (context.state === 'running') waitingSince = null;
-      });
       // The worklet plays from the ring the mixer's thread writes (WebAudio,
-      // web_platform.hpp): slots 0 played, 1 written, 2 times found dry.
+      // web_platform.hpp): slots 0 played, 1 written, 2 times found dry. The
+      // mixer may move slot 0 itself while the output is held up, so the
+      // worklet moves it only from where it read.
       var code =
         'class Out extends AudioWorkletProcessor {' +
         ' constructor(options) { super(); const o = options.processorOptions;' +
@@ -219,10 +204,11 @@ mergeInto(LibraryManager.library, {
         ' process(inputs, outputs) {' +
         '  const l = outputs[0][0], r = outputs[0][1] || l, n = l.length;' +
         '  const read = Atomics.load(this.slots, 0), have = (Atomics.load(this.slots, 1) - read) >>> 0;' +
+        '  if (!this.began) { this.began = true; this.port.postMessage(read); }' +
         '  const m = Math.min(n, have);' +
         '  for (let i = 0; i < m; ++i) { const at = ((read + i) % this.frames) * 2; l[i] = this.ring[at]; r[i] = this.ring[at + 1]; }' +
         '  if (m < n) Atomics.add(this.slots, 2, 1);' +
-        '  Atomics.store(this.slots, 0, (read + m) >>> 0);' +
+        '  Atomics.compareExchange(this.slots, 0, read, (read + m) >>> 0);' +
         '  return true; } }' +
         'registerProcessor("tinyband-out", Out);';
       var url = URL.createObjectURL(new Blob([code], { type: 'application/javascript' }));
@@ -231,6 +217,8 @@ mergeInto(LibraryManager.library, {
           numberOfInputs: 0, outputChannelCount: [2],
           processorOptions: { memory: HEAPF32.buffer, ring: ring, frames: ringFrames, slots: slots },
         });
+        // Where in the mixer's time the output began (a figure for the test).
+        a.node.port.onmessage = function (e) { TB.began = e.data; };
         a.node.connect(context.destination);
         TB.baseLatency = context.baseLatency || 0;
         // The device takes its buffer (baseLatency) at once: keep that and a
@@ -284,7 +272,6 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('pointerdown', function (e) {
       e.preventDefault();
       if (e.pointerType === 'mouse' && e.button !== 0) return;
-      asked();
       startAudio();
       try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
       TB.touchDelivery.push(performance.now() - e.timeStamp);
@@ -324,7 +311,7 @@ mergeInto(LibraryManager.library, {
       _free(k);
       if (used) {
         e.preventDefault();
-        if (down) { asked(); startAudio(); press(); }
+        if (down) { startAudio(); press(); }
       }
     };
     window.addEventListener('keydown', function (e) { if (!e.repeat) key(true, e); else e.preventDefault(); });
@@ -334,6 +321,7 @@ mergeInto(LibraryManager.library, {
       if (hidden === TB.hidden) return;
       TB.hidden = hidden;
       _tb_web_hidden(hidden ? 1 : 0);
+      Atomics.store(HEAPU32, (slots >> 2) + 6, hidden ? 1 : 0);  // the mixer stands still
       if (TB.audio) {
         if (hidden) TB.audio.context.suspend();
         else TB.audio.context.resume();
