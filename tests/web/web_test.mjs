@@ -1,13 +1,15 @@
 // The browser build in Debian's Chromium at a phone's size with touch: the
 // language chosen at the first start, taps and chords heard in the page's trace, a script whose trace matches the
 // headless runner's, a screenshot of the play screen, a setting kept across a
-// reload. Usage: node web_test.mjs SITE_DIR HEADLESS_TINYBAND
+// reload; then the page as a phone app (phone_app.mjs).
+// Usage: node web_test.mjs SITE_DIR HEADLESS_TINYBAND
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { phoneApp } from './phone_app.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [site, tinyband] = process.argv.slice(2);
@@ -33,8 +35,8 @@ function findChromium() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-function startServer() {
-  const server = spawn('python3', [join(root, 'platform/web/serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+function startServer(dir = site, port = '0') {
+  const server = spawn('python3', [join(root, 'platform/web/serve.py'), dir, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the page server did not start in 10 s')), 10000);
     server.stdout.on('data', (chunk) => {
@@ -77,12 +79,13 @@ const { server, url } = await startServer();
 process.on('exit', () => server.kill());
 // However the browser hangs, the test ends in bounded time with a message.
 setTimeout(() => {
-  console.log('web test: FAIL, did not finish in 180 s');
+  console.log('web test: FAIL, did not finish in 270 s');
   process.exit(1);
-}, 180000).unref();
+}, 270000).unref();
 let browser;
 try {
-  browser = await chromium.launch({ executablePath: findChromium(), headless: true, timeout: step });
+  const launch = (args = []) => chromium.launch({ executablePath: findChromium(), headless: true, timeout: step, args });
+  browser = await launch();
   // The page without its offline worker here: the tests of that have their
   // own contexts (a worker would also answer the requests routed below).
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
@@ -92,9 +95,13 @@ try {
   const first = await open(context, '?trace=1');
   check(await until(first, 'the language screen', () => first.lines.some((l) => / room dil_secim$/.test(l))),
         'the page starts on the language screen');
-  await first.waitForTimeout(1200);  // the flag buttons come 40 frames after the screen
+  // The flag buttons come 40 frames after the screen (later on a loaded
+  // machine): tapped until the choice is saved.
   const turkish = at(343, 394);
-  await first.touchscreen.tap(turkish.x, turkish.y);
+  for (const end = Date.now() + step; Date.now() < end && !first.lines.some((l) => / save dils\.ini 0$/.test(l));) {
+    await first.touchscreen.tap(turkish.x, turkish.y);
+    await first.waitForTimeout(700);
+  }
   check(await until(first, 'the play screen', () => first.lines.some((l) => / room arkaplan$/.test(l))),
         'a tap on the Turkish flag leads through the splash to the play screen');
   // Everything the page fetched before its first screen, and what it fetched
@@ -266,6 +273,9 @@ try {
     check(kept.every(Boolean), `after a reload the saved settings are still set (${saves.join(' / ')})`);
     await again.close();
   }
+
+  // ---- the page as a phone app (phone_app.mjs)
+  await phoneApp({ browser, launch, serve: startServer, site, root, phone, check, step });
 } finally {
   if (browser) await browser.close();
   server.kill();
