@@ -1,11 +1,11 @@
 #include "assets/bank/sound_bank.hpp"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "assets/bank/bank_format.hpp"
@@ -21,27 +21,37 @@ bool within(std::uint64_t offset, std::uint64_t size, std::uint64_t file) {
   return offset <= file && size <= file - offset;
 }
 
+// Reads exactly `size` bytes at `offset`; false at the file's end or an error
+// (a bank cut short or shrunk on disk reads as false, never as a fault).
+bool read_at(int fd, std::uint64_t offset, std::size_t size, void* out) {
+  auto* p = static_cast<char*>(out);
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, p, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    offset += static_cast<std::uint64_t>(n);
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions options) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(sizeof(FileHeader))) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < static_cast<off_t>(sizeof(FileHeader))) {
     ::close(fd);
     return nullptr;
   }
-  const auto size = static_cast<std::size_t>(st.st_size);
-  void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
-  if (base == MAP_FAILED) return nullptr;
-  std::unique_ptr<SoundBank> bank(new SoundBank(base, size, options));
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  std::unique_ptr<SoundBank> bank(new SoundBank(fd, static_cast<std::size_t>(size), options));
 
   // The file comes from disk: every offset is checked before it is trusted.
-  const auto* bytes = static_cast<const unsigned char*>(base);
-  const auto* chars = static_cast<const char*>(base);
   FileHeader h;
-  std::memcpy(&h, bytes, sizeof h);
+  if (!read_at(fd, 0, sizeof h, &h)) return nullptr;
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion || h.file_size != size)
     return nullptr;
   const std::uint64_t index_end = sizeof(FileHeader) + std::uint64_t{h.count} * sizeof(IndexEntry);
@@ -49,31 +59,56 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
       h.codecs_offset != h.names_offset + h.names_size ||
       !within(h.codecs_offset, std::uint64_t{h.codec_count} * sizeof(CodecHeader), size))
     return nullptr;
-  std::vector<std::string_view> codecs(h.codec_count);
+  // The index, names and codec headers are read once and kept; the clips'
+  // audio is read when each is decoded.
+  std::vector<IndexEntry> index(h.count);
+  std::vector<CodecHeader> codec_table(h.codec_count);
+  bank->names_.resize(h.names_size);
+  if (!read_at(fd, sizeof(FileHeader), index.size() * sizeof(IndexEntry), index.data()) ||
+      !read_at(fd, h.names_offset, h.names_size, bank->names_.data()) ||
+      !read_at(fd, h.codecs_offset, codec_table.size() * sizeof(CodecHeader), codec_table.data()))
+    return nullptr;
+  bank->codecs_.resize(h.codec_count);
   for (std::uint32_t c = 0; c < h.codec_count; ++c) {
-    CodecHeader ch;
-    std::memcpy(&ch, bytes + h.codecs_offset + c * sizeof(CodecHeader), sizeof ch);
+    const CodecHeader& ch = codec_table[c];
     if (!within(ch.offset, ch.size, size)) return nullptr;
-    codecs[c] = std::string_view(chars + ch.offset, ch.size);
+    bank->codecs_[c].resize(ch.size);
+    if (!read_at(fd, ch.offset, ch.size, bank->codecs_[c].data())) return nullptr;
   }
-  const char* names = chars + h.names_offset;
+  const std::string& names = bank->names_;
   bank->entries_.reserve(h.count);
-  for (std::uint32_t i = 0; i < h.count; ++i) {
-    IndexEntry e;
-    std::memcpy(&e, bytes + sizeof(FileHeader) + i * sizeof(IndexEntry), sizeof e);
+  // Sized once: each entry's view of its spans stays where it points.
+  bank->silences_.resize(h.count);
+  for (const IndexEntry& e : index) {
     if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return nullptr;
     if (e.channels != 1 && e.channels != 2) return nullptr;
     if (!supported_rate(e.rate) || e.frames > kMaxSeconds * e.rate) return nullptr;
     if (!within(e.data_offset, e.data_size, size)) return nullptr;
     if (e.frames > 0 && (e.codec >= h.codec_count || e.data_size == 0)) return nullptr;
+    if (e.reserved != 0 || e.silence_count > e.frames ||
+        !within(e.silences_offset, std::uint64_t{e.silence_count} * sizeof(SilentSpan), size))
+      return nullptr;
+    std::string& spans = bank->silences_[bank->entries_.size()];
+    spans.resize(e.silence_count * sizeof(SilentSpan));
+    if (!read_at(fd, e.silences_offset, spans.size(), spans.data())) return nullptr;
+    std::uint64_t silent_until = 0;
+    for (std::uint32_t k = 0; k < e.silence_count; ++k) {
+      SilentSpan span;
+      std::memcpy(&span, spans.data() + k * sizeof(SilentSpan), sizeof span);
+      if (span.frames == 0 || span.start < silent_until || std::uint64_t{span.start} + span.frames > e.frames)
+        return nullptr;
+      silent_until = std::uint64_t{span.start} + span.frames;
+    }
     Entry entry;
-    entry.name = std::string_view(names + e.name_offset, e.name_size);
-    if (e.frames > 0) entry.stored.header_pages = codecs[e.codec];
-    entry.stored.audio_pages = std::string_view(chars + e.data_offset, e.data_size);
+    entry.name = std::string_view(names).substr(e.name_offset, e.name_size);
+    if (e.frames > 0) entry.stored.header_pages = bank->codecs_[e.codec];
+    entry.data_offset = e.data_offset;
+    entry.data_size = static_cast<std::size_t>(e.data_size);
     entry.stored.frames = static_cast<std::size_t>(e.frames);
     entry.stored.channels = static_cast<int>(e.channels);
     entry.stored.rate = e.rate;
     entry.stored.level = e.level;
+    entry.stored.silences = spans;
     if (!bank->entries_.empty() && !(bank->entries_.back().name < entry.name)) return nullptr;
     bank->entries_.push_back(entry);
   }
@@ -91,7 +126,7 @@ SoundBank::~SoundBank() {
     wake_worker_.notify_all();
     worker_.join();
   }
-  ::munmap(const_cast<void*>(base_), size_);
+  ::close(fd_);
 }
 
 std::optional<std::uint32_t> SoundBank::index_of(std::string_view asset) const {
@@ -113,7 +148,17 @@ std::optional<FoundSound> SoundBank::find(std::string_view asset) const {
 void SoundBank::decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const {
   slots_[clip].state = State::decoding;
   lock.unlock();
-  auto pcm = decode_clip(entries_[clip].stored, kSampleRate);
+  // Read from the file now, not mapped: a bank that shrank or changed on
+  // disk since the start (a copy or an installer writing in place) gives a
+  // clip that stays silent or decodes as what is there, never a fault.
+  const Entry& entry = entries_[clip];
+  std::optional<std::vector<std::int16_t>> pcm;
+  std::string audio(entry.data_size, '\0');
+  if (read_at(fd_, entry.data_offset, audio.size(), audio.data())) {
+    StoredClip stored = entry.stored;
+    stored.audio_pages = audio;
+    pcm = decode_clip(stored, kSampleRate);
+  }
   lock.lock();
   Slot& slot = slots_[clip];
   // A clip that does not decode stays silent rather than being tried at every play.
@@ -220,6 +265,19 @@ std::optional<int> SoundBank::stored_channels(std::string_view asset) const {
 std::optional<float> SoundBank::written_level(std::string_view asset) const {
   const auto i = index_of(asset);
   return i ? std::optional<float>(entries_[*i].stored.level) : std::nullopt;
+}
+
+std::vector<std::pair<double, double>> SoundBank::silences(std::string_view asset) const {
+  std::vector<std::pair<double, double>> out;
+  const auto i = index_of(asset);
+  if (!i) return out;
+  const StoredClip& s = entries_[*i].stored;
+  for (std::size_t at = 0; at + sizeof(SilentSpan) <= s.silences.size(); at += sizeof(SilentSpan)) {
+    SilentSpan span;
+    std::memcpy(&span, s.silences.data() + at, sizeof span);
+    out.emplace_back(double(span.start) / s.rate, double(span.start + span.frames) / s.rate);
+  }
+  return out;
 }
 
 std::size_t SoundBank::decoded_bytes() const {

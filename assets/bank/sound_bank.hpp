@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "assets/bank/clip_decode.hpp"
@@ -26,7 +27,9 @@ struct BankOptions {
   bool background = false;
 };
 
-// The sound bank file, mapped read-only. Clips are stored compressed and
+// The sound bank file: its index is read at open, each clip's compressed
+// audio is read from the file when the clip is decoded (so the file changing
+// on disk under a running app costs sound, never a crash). Clips are
 // decoded into memory when first asked for: prepare() ahead of play, or
 // samples() at once for a clip played before it was prepared. Every call
 // but the worker's comes from one thread, the update thread.
@@ -54,9 +57,11 @@ class SoundBank final : public SoundSource {
   std::optional<int> stored_channels(std::string_view asset) const;
   // The clip's RMS in dBFS before it was encoded.
   std::optional<float> written_level(std::string_view asset) const;
+  // Where the clip was written as exact silence, in seconds from its start.
+  std::vector<std::pair<double, double>> silences(std::string_view asset) const;
   std::vector<std::string_view> names() const;
   std::size_t size() const { return entries_.size(); }
-  std::size_t file_bytes() const { return size_; }
+  std::size_t file_bytes() const { return size_; }  // as it was at open
   std::size_t decoded_bytes() const;  // samples held in memory now
   bool decoded(std::string_view asset) const;
   void wait_until_prepared() const;  // until the worker has nothing left to decode
@@ -64,7 +69,9 @@ class SoundBank final : public SoundSource {
  private:
   struct Entry {
     std::string_view name;
-    StoredClip stored;
+    StoredClip stored;  // its audio pages read from the file at each decode
+    std::uint64_t data_offset = 0;
+    std::size_t data_size = 0;
   };
   enum class State : std::uint8_t { cold, queued, decoding, ready };
   struct Slot {
@@ -72,16 +79,18 @@ class SoundBank final : public SoundSource {
     std::uint64_t last_use = 0;
     std::vector<std::int16_t> pcm;
   };
-  SoundBank(const void* base, std::size_t size, BankOptions options)
-      : base_(base), size_(size), options_(options) {}
+  SoundBank(int fd, std::size_t size, BankOptions options) : fd_(fd), size_(size), options_(options) {}
   std::optional<std::uint32_t> index_of(std::string_view asset) const;
   void decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const;
   void evict(std::optional<std::uint32_t> keep) const;
   void work() const;
 
-  const void* base_;
-  std::size_t size_;
+  int fd_;
+  std::size_t size_;  // as it was at open
   BankOptions options_;
+  std::string names_;                // every clip's name, read at open
+  std::vector<std::string> codecs_;  // the shared codec headers, read at open
+  std::vector<std::string> silences_;  // each clip's silent spans, read at open
   std::vector<Entry> entries_;  // sorted by name
   const ClipUsers* users_ = nullptr;
 

@@ -2,7 +2,8 @@
 // file, its names are sorted and each once, and every clip decodes (or stays
 // silent) at the length its index gives, at the device's rate. Built twice:
 // on the bytes as they come, and with the header and index fixed up (magic,
-// version, sizes, offsets inside the file, a supported rate, a short length)
+// version, sizes, offsets inside the file, a supported rate, a short length,
+// a few silent spans)
 // so the fuzzer spends its time in the Ogg Vorbis pages behind them.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -73,6 +74,9 @@ std::vector<std::uint8_t> fixed_up(const std::uint8_t* data, std::size_t size) {
     e.frames %= e.rate;
     e.codec = h.codec_count ? e.codec % h.codec_count : 0;
     fold(e.data_offset, e.data_size);
+    e.silences_offset %= file;
+    e.silence_count %= 4;
+    e.reserved = 0;
     if (e.frames > 0 && (h.codec_count == 0 || e.data_size == 0)) e.frames = 0;
     store(b, at, e);
   }
@@ -98,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto bank = tb::bank::SoundBank::open("/proc/self/fd/" + std::to_string(fd));
   ::close(fd);
   if (!bank) return 0;
-  TB_FUZZ_CHECK(bank->file_bytes() == size, "the whole file is mapped");
+  TB_FUZZ_CHECK(bank->file_bytes() == size, "the whole file is the bank");
   const std::vector<std::string_view> names = bank->names();
   TB_FUZZ_CHECK(names.size() == bank->size(), "one name a clip");
   std::string_view previous;
