@@ -9,6 +9,7 @@
 
 #include "engine/draw_list.hpp"
 #include "engine/world.hpp"
+#include "platform/common/held_output.hpp"
 #include "platform/common/picture_quad.hpp"
 #include "platform/common/web_address.hpp"
 
@@ -159,10 +160,21 @@ void WebAudio::start() {
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
 }
 
+void WebAudio::mix_chunk(std::uint32_t write) {
+  const int sounding = mixer_.sounding();
+  mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
+  if (mixer_.sounding() > sounding) {
+    slots_[kStartedAt].store(write, std::memory_order_relaxed);
+    slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
+  }
+  slots_[kWrite].store(write + kChunk, std::memory_order_release);
+}
+
 void WebAudio::run() {
   using Clock = std::chrono::steady_clock;
   std::uint32_t dry_seen = 0;
   Clock::time_point steady = Clock::now();
+  HeldOutput held(kChunk);
   while (!stop_) {
     // The lead follows the gaps the worklet met.
     std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
@@ -179,19 +191,28 @@ void WebAudio::run() {
     }
     lead_.store(lead, std::memory_order_relaxed);
 
-    const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
-    const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+    std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
+    std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+    // While the output is held up the sound keeps time as if it were heard,
+    // and what waits beyond the kept frames is dropped. The worklet moves the
+    // read position by compare-and-swap too, so a drop never undoes its pull.
+    const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    for (std::uint32_t owed = held.turn(read, now, slots_[kPaused].load(std::memory_order_relaxed) != 0);
+         owed > 0; --owed) {
+      mix_chunk(write);
+      write += kChunk;
+      if (auto to = HeldOutput::drop_to(read, write)) {
+        std::uint32_t seen = read;
+        if (!slots_[kRead].compare_exchange_strong(seen, *to, std::memory_order_acq_rel)) break;  // it pulled
+        read = *to;
+        held.moved(read);
+      }
+    }
     if (write - read + kChunk > lead) {
       std::this_thread::sleep_for(std::chrono::microseconds(500));
       continue;
     }
-    const int sounding = mixer_.sounding();
-    mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
-    if (mixer_.sounding() > sounding) {
-      slots_[kStartedAt].store(write, std::memory_order_relaxed);
-      slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
-    }
-    slots_[kWrite].store(write + kChunk, std::memory_order_release);
+    mix_chunk(write);
   }
 }
 
