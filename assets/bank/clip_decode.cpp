@@ -118,7 +118,7 @@ std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint
   d->stream_.append(clip.header_pages).append(clip.audio_pages);
   // All of the decoder's memory comes from this arena: a damaged header that
   // claims a comment of gigabytes fails to decode instead of allocating them.
-  d->arena_ = std::make_unique_for_overwrite<char[]>(kDecoderArenaBytes);
+  d->arena_ = std::unique_ptr<char[]>(new char[kDecoderArenaBytes]);
   const stb_vorbis_alloc alloc{d->arena_.get(), static_cast<int>(kDecoderArenaBytes)};
   int error = 0;
   // Opening a stream rewrites the decoder's one shared table (its page

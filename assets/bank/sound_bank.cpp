@@ -167,7 +167,7 @@ void SoundBank::decode_step(std::uint32_t clip, std::size_t frames, std::unique_
     // The room is made before the stream is opened, so a voice can be handed
     // the clip while another thread opens it.
     slot.values = resampled_frames(stored.frames, stored.rate, kSampleRate) * channels;
-    slot.pcm = std::make_unique_for_overwrite<std::int16_t[]>(slot.values);
+    slot.pcm = std::unique_ptr<std::int16_t[]>(new std::int16_t[slot.values]);  // not zeroed: the decoder writes every value
     slot.decoded.store(0, std::memory_order_relaxed);
     bytes_ += slot.values * sizeof(std::int16_t);
   }
