@@ -58,8 +58,14 @@ self.addEventListener('activate', (event) => event.waitUntil((async () => {
 self.addEventListener('message', (event) => {
   if (event.data !== 'take-over') return;
   event.waitUntil((async () => {
-    const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
-    const alone = pages.length <= 1;
+    // A page loading again may still see its outgoing self listed for a
+    // moment: ask again for up to a second before saying another is open.
+    let alone = false;
+    for (let tries = 0; tries < 10 && !alone; ++tries) {
+      if (tries) await new Promise((done) => setTimeout(done, 100));
+      const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+      alone = pages.length <= 1;
+    }
     if (alone) await self.skipWaiting();
     if (event.ports[0]) event.ports[0].postMessage(alone);
   })());
