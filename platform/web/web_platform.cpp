@@ -156,43 +156,50 @@ WebAudio::~WebAudio() {
 }
 
 void WebAudio::start() {
+#ifdef __EMSCRIPTEN_PTHREADS__
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+#endif
 }
 
 void WebAudio::run() {
-  using Clock = std::chrono::steady_clock;
-  std::uint32_t dry_seen = 0;
-  Clock::time_point steady = Clock::now();
-  while (!stop_) {
-    // The lead follows the gaps the worklet met.
-    std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
-    const std::uint32_t least =
-        std::clamp(slots_[kDeviceLead].load(std::memory_order_relaxed), kLeastLead, kMostLead);
-    std::uint32_t lead = std::max(lead_.load(std::memory_order_relaxed), least);
-    if (dry != dry_seen) {
-      dry_seen = dry;
-      lead = std::min(lead + kChunk, kMostLead);
-      steady = Clock::now();
-    } else if (lead > least && Clock::now() - steady > std::chrono::milliseconds(500)) {
-      lead -= kChunk;
-      steady = Clock::now();
-    }
-    lead_.store(lead, std::memory_order_relaxed);
+  while (!stop_)
+    if (!mix_due()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
 
-    const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
-    const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
-    if (write - read + kChunk > lead) {
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-      continue;
-    }
-    const int sounding = mixer_.sounding();
-    mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
-    if (mixer_.sounding() > sounding) {
-      slots_[kStartedAt].store(write, std::memory_order_relaxed);
-      slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
-    }
-    slots_[kWrite].store(write + kChunk, std::memory_order_release);
+int WebAudio::pump() {
+  int chunks = 0;
+  while (chunks < static_cast<int>(kMostLead / kChunk) && mix_due()) ++chunks;
+  return chunks;
+}
+
+bool WebAudio::mix_due() {
+  using Clock = std::chrono::steady_clock;
+  // The lead follows the gaps the worklet met.
+  std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
+  const std::uint32_t least =
+      std::clamp(slots_[kDeviceLead].load(std::memory_order_relaxed), kLeastLead, kMostLead);
+  std::uint32_t lead = std::max(lead_.load(std::memory_order_relaxed), least);
+  if (dry != dry_seen_) {
+    dry_seen_ = dry;
+    lead = std::min(lead + kChunk, kMostLead);
+    steady_ = Clock::now();
+  } else if (lead > least && Clock::now() - steady_ > std::chrono::milliseconds(500)) {
+    lead -= kChunk;
+    steady_ = Clock::now();
   }
+  lead_.store(lead, std::memory_order_relaxed);
+
+  const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
+  const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+  if (write - read + kChunk > lead) return false;
+  const int sounding = mixer_.sounding();
+  mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
+  if (mixer_.sounding() > sounding) {
+    slots_[kStartedAt].store(write, std::memory_order_relaxed);
+    slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
+  }
+  slots_[kWrite].store(write + kChunk, std::memory_order_release);
+  return true;
 }
 
 }  // namespace tb
