@@ -287,7 +287,7 @@ mergeInto(LibraryManager.library, {
           });
           // Written ahead: the device's buffer and the worklet's two quanta
           // between its messages, and as much again for this thread's own work.
-          lead(quanta + 512);
+          lead(quanta + 256);
           a.posted.port.onmessage = function (e) {
             Atomics.store(HEAPU32, slots >> 2, e.data[0]);
             Atomics.store(HEAPU32, (slots >> 2) + 2, e.data[1]);

@@ -75,7 +75,7 @@ async function firefoxDriver() {
   const profile = mkdtempSync(join(tmpdir(), 'tb_firefox_'));
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath, headless: true, protocol: 'webDriverBiDi', timeout: step,
-    userDataDir: profile,
+    userDataDir: profile, extraPrefsFirefox: { 'webgl.disabled': true },
   });
   let page = (await browser.pages())[0] || await browser.newPage();
   const errors = [];
@@ -230,6 +230,34 @@ async function play(name, makeDriver, isolated, expect) {
     for (const [what, want] of Object.entries(expect))
       check(state[what] === want, `the page takes its ${what} path: ${state[what]} (wanted ${want})`);
 
+    // Figures: touch to sound and the frame time, for the README. The taps
+    // are pointer events raised in the page, so no driver's input path is in them.
+    if (!silent) {
+      const taps = [100, 220, 340, 460, 580, 700].map((x) => at(x, 450));
+      const dryBefore = await driver.run(`() => window.tinyband.slots(2)`);
+      await driver.run(`async () => {
+        const canvas = document.getElementById('canvas');
+        for (const [i, [x, y]] of ${JSON.stringify(taps)}.entries()) {
+          const o = { pointerId: 50 + i, pointerType: 'touch', clientX: x, clientY: y, bubbles: true, cancelable: true };
+          canvas.dispatchEvent(new PointerEvent('pointerdown', o));
+          await new Promise((r) => setTimeout(r, 80));
+          canvas.dispatchEvent(new PointerEvent('pointerup', o));
+          await new Promise((r) => setTimeout(r, 200));
+        }
+        return true;
+      }`);
+      await sleep(300);
+      const f = await driver.run(`() => {
+        const t = window.tinyband, ms = t.frameMs.slice().sort((x, y) => x - y);
+        return { median: ms[ms.length >> 1], p95: ms[Math.floor(ms.length * 0.95)], n: ms.length,
+                 touch: t.touchToSound.slice(-6), dry: t.slots(2), lead: t.slots(5), played: t.slots(0) };
+      }`);
+      console.log(`  ${name}: play screen frame median ${f.median.toFixed(2)} ms, 95th ${f.p95.toFixed(2)} ms over ` +
+                  `${f.n} frames; touch to its note's first sample ${f.touch.map((x) => x.toFixed(1)).join(', ')} ms ` +
+                  `(the device's frames); the output ran dry ${f.dry - dryBefore} times over those taps (${f.dry} since the start), ` +
+                  `least lead ${f.lead} frames`);
+    }
+
     // ---- a reload keeps the language: the later start goes on to the splash by itself
     await driver.open(url + '?trace=1');
     const later = await until('the splash after a reload, with no tap', linesSource, hasRoom('giris1'));
@@ -252,7 +280,8 @@ const engines = {
   'chromium-2d': () => play('chromium without WebGL', () => playwrightDriver(['--disable-webgl', '--disable-3d-apis']),
                             true, { threads: true, drawing: '2d' }),
   // Headless Firefox here finds no sound device: its context never runs.
-  firefox: () => play('firefox', firefoxDriver, true, { threads: true, silent: true }),
+  // Headless Firefox refuses WebGL here anyway; the preference makes it sure.
+  firefox: () => play('firefox', firefoxDriver, true, { threads: true, drawing: '2d', silent: true }),
   // WebKitGTK has no SharedArrayBuffer even when isolated.
   webkit: () => play('webkit', webkitDriver, true, { threads: false }),
 };
