@@ -13,13 +13,16 @@
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "app/start.hpp"
+#include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "platform/common/web_keys.hpp"
 #include "platform/web/web_platform.hpp"
+#include "state/app_state.hpp"
 
 extern "C" {
 void tb_page_start(const float* ring, int ring_frames, const void* slots, int threads);
 void tb_page_over(int status);
+void tb_page_language(int english);
 }
 
 namespace {
@@ -35,6 +38,7 @@ struct WebApp {
   std::unique_ptr<tb::ScriptRun> run;
   std::unique_ptr<tb::FrameLoop> loop;
   bool over = false;
+  int language = -1;  // what the page was last told: 0 Turkish, 1 English
 };
 
 WebApp* app = nullptr;
@@ -45,10 +49,20 @@ constexpr bool kThreads = true;
 constexpr bool kThreads = false;
 #endif
 
+// The page's language and title follow the app's language.
+void tell_language() {
+  const int english = tb::same(tb::app(*app->world).dil, 1) ? 1 : 0;
+  if (english == app->language) return;
+  app->language = english;
+  tb_page_language(english);
+}
+
 // Runs what is due; false once the run is over (the page is told once).
 bool tick() {
   if (!app || app->over) return false;
-  if (!app->loop->tick()) {
+  const bool going = app->loop->tick();
+  tell_language();
+  if (!going) {
     app->over = true;
     std::cout.flush();
     tb_page_over(app->run->status());

@@ -5,12 +5,14 @@ mergeInto(LibraryManager.library, {
   $TBSound: {
     // The worklet of a build without shared memory: the page's thread posts
     // what the mixer wrote (its frame position and the samples), the worklet
-    // answers every other quantum with how far it played and how often it ran dry.
+    // answers every other quantum with how far it played and how often it ran
+    // dry, and skips ahead where the mixer dropped what a held-up output missed.
     postedWorklet:
       'class PostedOut extends AudioWorkletProcessor {' +
       ' constructor(options) { super(); this.frames = options.processorOptions.frames;' +
       '  this.ring = new Float32Array(this.frames * 2); this.read = 0; this.write = 0; this.dry = 0; this.n = 0;' +
       '  this.port.onmessage = (e) => { const at = e.data.at, s = e.data.samples, f = s.length >> 1;' +
+      '   if (((e.data.read - this.read) | 0) > 0) this.read = e.data.read >>> 0;' +
       '   for (let i = 0; i < f; ++i) { const j = ((at + i) % this.frames) * 2; this.ring[j] = s[2 * i]; this.ring[j + 1] = s[2 * i + 1]; }' +
       '   if (((at + f - this.write) | 0) > 0) this.write = (at + f) >>> 0; }; }' +
       ' process(inputs, outputs) {' +
@@ -54,7 +56,7 @@ mergeInto(LibraryManager.library, {
         }
         for (var k = m; k < n; ++k) { l[k] = 0; r[k] = 0; }
         if (m < n) Atomics.add(HEAPU32, at + 2, 1);
-        Atomics.store(HEAPU32, at, (read + m) >>> 0);
+        Atomics.compareExchange(HEAPU32, at, read, (read + m) >>> 0);  // the mixer may have moved it
         if (TBSound.pump) TBSound.pump();
       };
       node.connect(context.destination);

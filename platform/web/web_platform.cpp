@@ -9,6 +9,7 @@
 
 #include "engine/draw_list.hpp"
 #include "engine/world.hpp"
+#include "platform/common/held_output.hpp"
 #include "platform/common/picture_quad.hpp"
 #include "platform/common/web_address.hpp"
 
@@ -161,6 +162,16 @@ void WebAudio::start() {
 #endif
 }
 
+void WebAudio::mix_chunk(std::uint32_t write) {
+  const int sounding = mixer_.sounding();
+  mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
+  if (mixer_.sounding() > sounding) {
+    slots_[kStartedAt].store(write, std::memory_order_relaxed);
+    slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
+  }
+  slots_[kWrite].store(write + kChunk, std::memory_order_release);
+}
+
 void WebAudio::run() {
   while (!stop_)
     if (!mix_due()) std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -189,16 +200,25 @@ bool WebAudio::mix_due() {
   }
   lead_.store(lead, std::memory_order_relaxed);
 
-  const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
-  const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
-  if (write - read + kChunk > lead) return false;
-  const int sounding = mixer_.sounding();
-  mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
-  if (mixer_.sounding() > sounding) {
-    slots_[kStartedAt].store(write, std::memory_order_relaxed);
-    slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
+  std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
+  std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+  // While the output is held up the sound keeps time as if it were heard,
+  // and what waits beyond the kept frames is dropped. The worklet moves the
+  // read position by compare-and-swap too, so a drop never undoes its pull.
+  const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+  for (std::uint32_t owed = held_.turn(read, now, slots_[kPaused].load(std::memory_order_relaxed) != 0);
+       owed > 0; --owed) {
+    mix_chunk(write);
+    write += kChunk;
+    if (auto to = HeldOutput::drop_to(read, write)) {
+      std::uint32_t seen = read;
+      if (!slots_[kRead].compare_exchange_strong(seen, *to, std::memory_order_acq_rel)) break;  // it pulled
+      read = *to;
+      held_.moved(read);
+    }
   }
-  slots_[kWrite].store(write + kChunk, std::memory_order_release);
+  if (write - read + kChunk > lead) return false;
+  mix_chunk(write);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/standins.hpp"
 #include "ads/simulated_network.hpp"
 #include "platform/common/ad_placeholder.hpp"
+#include "platform/common/held_output.hpp"
 #include "platform/common/letterbox.hpp"
 #include "platform/common/page_input.hpp"
 
@@ -69,8 +70,10 @@ class WebAudio {
   // Shared with the worklet: frames it has played, frames written, times it
   // found the ring dry; for the page's touch-to-sound figure, the write
   // position of the latest chunk a sound started in and how many did; and the
-  // least lead the page asks for (the device's own buffer pulls that much at once).
-  enum Slot { kRead, kWrite, kDry, kStartedAt, kStarts, kDeviceLead, kSlots };
+  // least lead the page asks for (the device's own buffer pulls that much at once);
+  // whether the page paused the sound (hidden), when the mixer stands still
+  // with its output rather than keep time while it is held up (HeldOutput).
+  enum Slot { kRead, kWrite, kDry, kStartedAt, kStarts, kDeviceLead, kPaused, kSlots };
   const float* ring() const { return ring_.data(); }
   const std::atomic<std::uint32_t>* slots() const { return slots_; }
   std::uint32_t lead() const { return lead_.load(std::memory_order_relaxed); }
@@ -79,9 +82,12 @@ class WebAudio {
   void run();
   // Mixes the next chunk when the lead allows it; false when it is not due.
   bool mix_due();
+  // Mixes one chunk into the ring at `write` and hands it to the worklet.
+  void mix_chunk(std::uint32_t write);
   Mixer& mixer_;
   std::uint32_t dry_seen_ = 0;  // mix_due's, on one thread
   std::chrono::steady_clock::time_point steady_ = std::chrono::steady_clock::now();
+  HeldOutput held_{kChunk};
   std::vector<float> ring_ = std::vector<float>(2 * kRingFrames);
   std::atomic<std::uint32_t> slots_[kSlots] = {};
   std::atomic<std::uint32_t> lead_{kLeastLead};
