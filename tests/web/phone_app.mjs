@@ -392,11 +392,16 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
     }
     const open = await context({ ...phone, serviceWorkers: 'block' });
     await open.route('**/*', async (route) => {
-      const response = await route.fetch();
-      const headers = response.headers();
-      delete headers['cross-origin-opener-policy'];
-      delete headers['cross-origin-embedder-policy'];
-      await route.fulfill({ response, headers });
+      try {
+        const response = await route.fetch();
+        const headers = response.headers();
+        delete headers['cross-origin-opener-policy'];
+        delete headers['cross-origin-embedder-policy'];
+        await route.fulfill({ response, headers });
+      } catch (e) {
+        // The page goes on fetching its pictures behind the message; the
+        // context may close with some of them in flight.
+      }
     });
     // The program without threads cannot be had either (a site copied without it).
     await open.route('**/index-single.js', (route) => route.fulfill({ status: 404, body: '' }));
