@@ -20,7 +20,7 @@
 #include "state/app_state.hpp"
 
 extern "C" {
-void tb_page_start(const float* ring, int ring_frames, const void* slots);
+void tb_page_start(const float* ring, int ring_frames, const void* slots, int threads);
 void tb_page_over(int status);
 void tb_page_language(int english);
 }
@@ -42,6 +42,12 @@ struct WebApp {
 };
 
 WebApp* app = nullptr;
+
+#ifdef __EMSCRIPTEN_PTHREADS__
+constexpr bool kThreads = true;
+#else
+constexpr bool kThreads = false;
+#endif
 
 // The page's language and title follow the app's language.
 void tell_language() {
@@ -80,6 +86,8 @@ EMSCRIPTEN_KEEPALIVE int tb_web_key(const char* code, const char* key, int down)
   if (app && vk) app->platform.key(vk, down != 0);
   return vk != 0;
 }
+// A build without threads: the page's thread mixes what is due (WebAudio::pump).
+EMSCRIPTEN_KEEPALIVE int tb_web_audio_pump() { return app ? app->platform.audio.pump() : 0; }
 EMSCRIPTEN_KEEPALIVE void tb_web_hidden(int hidden) {
   if (app) app->platform.set_hidden(hidden != 0);
 }
@@ -108,8 +116,9 @@ int main(int argc, char** argv) {
   a.opt = *opt;
   if (!tb::load_script(a.opt, a.script)) return 2;
   std::string folder = tb::asset_folder(a.opt.assets ? &*a.opt.assets : nullptr);
-  // Sounds asked for ahead of their play are decoded on a worker, as on the desktop.
-  a.assets = tb::load_sounds(folder, true);
+  // Sounds asked for ahead of their play are decoded on a worker, as on the
+  // desktop; a build without threads decodes each when it is asked for.
+  a.assets = tb::load_sounds(folder, kThreads);
   if (!a.assets.sounds) std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
   a.platform.mixer.set_sounds(a.assets.sounds);
   if (a.assets.sounds) a.assets.sounds->set_users(&a.platform.mixer);
@@ -135,6 +144,6 @@ int main(int argc, char** argv) {
   a.loop = std::make_unique<tb::FrameLoop>(*a.world, a.platform, a.pacer, driven ? a.run.get() : nullptr,
                                            driven || a.opt.frames ? frames : tb::FrameLoop::kNoLastFrame);
   a.platform.audio.start();
-  tb_page_start(a.platform.audio.ring(), tb::WebAudio::kRingFrames, a.platform.audio.slots());
+  tb_page_start(a.platform.audio.ring(), tb::WebAudio::kRingFrames, a.platform.audio.slots(), kThreads ? 1 : 0);
   return 0;
 }

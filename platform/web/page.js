@@ -7,16 +7,19 @@
   var page = window.tinybandPage = {};
   var $ = function (id) { return document.getElementById(id); };
 
-  // ---- what this browser lacks, found here only. A fallback added later (a
-  // Canvas 2D drawer, a sound path without shared memory) changes what counts
-  // as missing here and nothing else; the messages are the last resort.
-  var webgl = function () {
+  // ---- what this browser lacks, found here only; the messages are the last
+  // resort. The page draws with Canvas 2D where WebGL is refused, and runs
+  // its program built without threads where shared memory is missing (the
+  // loader shows that message only if that program cannot be fetched).
+  var drawing = function () {
     try {
       var gl = document.createElement('canvas').getContext('webgl');
-      if (!gl) return false;
-      var lose = gl.getExtension('WEBGL_lose_context');
-      if (lose) lose.loseContext();
-      return true;
+      if (gl) {
+        var lose = gl.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
+        return true;
+      }
+      return !!document.createElement('canvas').getContext('2d');
     } catch (e) {
       return false;
     }
@@ -24,8 +27,7 @@
   page.missing = function () {
     var out = [];
     if (typeof WebAssembly !== 'object') out.push('wasm');
-    if (!webgl()) out.push('webgl');
-    if (typeof SharedArrayBuffer !== 'function' || window.crossOriginIsolated === false) out.push('isolation');
+    if (!drawing()) out.push('webgl');
     return out;
   };
   // Shows the message of each thing missing, in both languages.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Serves the browser build on 127.0.0.1: python3 serve.py SITE_DIR [PORT].
+"""Serves the browser build on 127.0.0.1: python3 serve.py [--no-isolation] SITE_DIR [PORT].
 
 Port 0 takes a free port. The first line on standard output names the address.
+--no-isolation leaves out the cross-origin isolation headers, as a plain
+static host does: the page then runs its program built without threads.
 """
 import functools
 import http.server
@@ -21,8 +23,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # A rebuilt page is never mixed with a stale cached one.
         self.send_header("Cache-Control", "no-cache")
         # Cross-origin isolation: the page's threads share memory.
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        if ISOLATED:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
@@ -30,9 +33,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+ISOLATED = True
+
+
 def main():
-    site = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
+    global ISOLATED
+    args = sys.argv[1:]
+    if args and args[0] == "--no-isolation":
+        ISOLATED = False
+        args = args[1:]
+    site = args[0]
+    port = int(args[1]) if len(args) > 1 else 8080
     handler = functools.partial(Handler, directory=site)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
         print(f"serving http://127.0.0.1:{server.server_address[1]}/", flush=True)

@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   $TB: {
     gl: null,
+    drawing: null,  // 'webgl', '2d' where WebGL is refused, 'none' where both are
     atlases: [[], []],
     audio: null,
     hidden: false,
@@ -40,12 +41,25 @@ mergeInto(LibraryManager.library, {
     TB.atlases[high][index] = { path: UTF8ToString(path), texture: null, w: 1, h: 1 };
   },
 
-  tb_gl_begin__deps: ['$TB'],
+  tb_gl_begin__deps: ['$TB', '$TB2D'],
   tb_gl_begin: function (width, height, background, left, top, w, h) {
     var g = TB.gl;
+    if (!g && TB.drawing === '2d') {
+      TB2D.begin(TB2D.ctx, width, height, background, Math.round(left), Math.round(top), Math.round(w), Math.round(h));
+      return;
+    }
     if (!g) {
-      var gl = Module.canvas.getContext('webgl', { alpha: false, antialias: false, premultipliedAlpha: false });
-      if (!gl) return;
+      var gl = TB.drawing === 'none' ? null
+        : Module.canvas.getContext('webgl', { alpha: false, antialias: false, premultipliedAlpha: false });
+      if (!gl) {
+        // No WebGL: the canvas's 2D context draws the same frames.
+        TB.drawing = TB2D.context(Module.canvas) ? '2d' : 'none';
+        if (TB.drawing === '2d')
+          TB2D.begin(TB2D.ctx, width, height, background, Math.round(left), Math.round(top), Math.round(w), Math.round(h));
+        else if (window.tinybandNoDrawing) window.tinybandNoDrawing();
+        return;
+      }
+      TB.drawing = 'webgl';
       var shader = function (type, text) {
         var s = gl.createShader(type);
         gl.shaderSource(s, text);
@@ -95,9 +109,10 @@ mergeInto(LibraryManager.library, {
 
   // From here on the ad placeholder: over the whole canvas, the card's dark
   // backdrop first when it shows.
-  tb_gl_over__deps: ['$TB'],
+  tb_gl_over__deps: ['$TB', '$TB2D'],
   tb_gl_over: function (dim, r, g, b, a) {
     var g0 = TB.gl;
+    if (!g0 && TB.drawing === '2d') { TB2D.over(TB2D.ctx, dim, r, g, b, a); return; }
     if (!g0) return;
     var gl = g0.gl;
     gl.disable(gl.SCISSOR_TEST);
@@ -116,10 +131,19 @@ mergeInto(LibraryManager.library, {
     gl.drawArrays(gl.TRIANGLES, 0, 6);
   },
 
-  tb_gl_draw__deps: ['$TB'],
+  tb_gl_draw__deps: ['$TB', '$TB2D'],
   tb_gl_draw: function (high, atlas, vertices, count) {
     var g = TB.gl;
     var page = TB.atlases[high][atlas];
+    if (!g && page && TB.drawing === '2d') {
+      var picture = Module.tbImages && Module.tbImages[page.path];
+      if (!picture) {  // not in yet: left out until the page has fetched it
+        if (Module.tbWantPage) Module.tbWantPage(page.path);
+        return;
+      }
+      TB2D.draw(TB2D.ctx, picture, page.path, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 8), count);
+      return;
+    }
     if (!g || !page) return;
     var gl = g.gl;
     if (!page.texture) {
@@ -152,8 +176,8 @@ mergeInto(LibraryManager.library, {
     if (window.tinybandPage) window.tinybandPage.language(english ? 'en' : 'tr');
   },
 
-  tb_page_start__deps: ['$TB'],
-  tb_page_start: function (ring, ringFrames, slots) {
+  tb_page_start__deps: ['$TB', '$TBSound'],
+  tb_page_start: function (ring, ringFrames, slots, threads) {
     var canvas = Module.canvas;
     window.tinyband = TB;
     var resize = function () {
@@ -175,28 +199,79 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('resize', resize);
     window.addEventListener('orientationchange', resize);
 
+    // A build without threads mixes on this thread (WebAudio::pump) and posts
+    // what it wrote to the worklet: at every animation frame, after every
+    // press, and whenever the worklet says how far it played.
+    TB.threads = !!threads;
+    var pumpAudio = threads ? null : function () {
+      var before = Atomics.load(HEAPU32, (slots >> 2) + 1);
+      _tb_web_audio_pump();
+      var after = Atomics.load(HEAPU32, (slots >> 2) + 1);
+      var posted = TB.audio && TB.audio.posted;
+      if (after !== before && posted) {
+        var samples = TBSound.span(ring, ringFrames, before, after);
+        // The mixer's read position goes too: it moves it itself past what
+        // waited while the output was held up.
+        posted.port.postMessage({ at: before, samples: samples, read: Atomics.load(HEAPU32, slots >> 2) },
+                                [samples.buffer]);
+      }
+    };
+    TBSound.pump = pumpAudio;
+    var lead = function (frames) { Atomics.store(HEAPU32, (slots >> 2) + 5, frames); };
+    // Whether anything can be heard: the sign shows where the context never
+    // runs (no output device) or there is no way to sound at all.
+    var heardOrSign = function () {
+      var a = TB.audio;
+      TBSound.sign(!a || !a.node || (!TB.hidden && a.context.state !== 'running'));
+    };
     // The context is made at the first touch or key and resumed at every
     // event that gives the page leave to start sound (for a touch that is its
     // end, not its start) until it runs. Until then the mixer keeps time as
     // if it were heard and keeps only the latest 100 ms for it (HeldOutput):
     // the note of a touch whose end lets the sound start is heard from its
     // start, and nothing asked for long before comes late.
-    var startAudio = function () {
+    var startAudioNow = function () {
       if (TB.audio) {
         var c = TB.audio.context;
         if (!TB.hidden && c.state !== 'running' && c.state !== 'closed') c.resume().catch(function () {});
         return;
       }
       var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
+      if (!Context) {
+        TB.sound = 'none';
+        TBSound.sign(true);
+        return;
+      }
       var context;
-      try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) { return; }
-      var a = TB.audio = { context: context, node: null };
+      try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) {
+        TB.sound = 'none';
+        TBSound.sign(true);
+        return;
+      }
+      var a = TB.audio = { context: context, node: null, posted: null };
+      TB.baseLatency = context.baseLatency || 0;
+      TB.outputLatency = context.outputLatency || 0;
+      var quanta = Math.ceil(TB.baseLatency * 48000 / 128) * 128;
+      context.onstatechange = heardOrSign;
+      // Not running a while after the tap that made it: no device to play on.
+      setTimeout(heardOrSign, 1500);
+      // Where there is no worklet: the page's thread fills a ScriptProcessor,
+      // which pulls 1024 frames at once.
+      var processor = function () {
+        a.node = TBSound.processor(context, ring, ringFrames, slots);
+        TB.sound = a.node ? 'processor' : 'none';
+        lead(quanta + 2048);
+        heardOrSign();
+      };
+      if (!context.audioWorklet || typeof AudioWorkletNode === 'undefined') {
+        processor();
+        return;
+      }
       // The worklet plays from the ring the mixer's thread writes (WebAudio,
       // web_platform.hpp): slots 0 played, 1 written, 2 times found dry. The
       // mixer may move slot 0 itself while the output is held up, so the
       // worklet moves it only from where it read.
-      var code =
+      var code = threads ?
         'class Out extends AudioWorkletProcessor {' +
         ' constructor(options) { super(); const o = options.processorOptions;' +
         '  this.ring = new Float32Array(o.memory, o.ring, o.frames * 2);' +
@@ -210,22 +285,58 @@ mergeInto(LibraryManager.library, {
         '  if (m < n) Atomics.add(this.slots, 2, 1);' +
         '  Atomics.compareExchange(this.slots, 0, read, (read + m) >>> 0);' +
         '  return true; } }' +
-        'registerProcessor("tinyband-out", Out);';
+        'registerProcessor("tinyband-out", Out);' : TBSound.postedWorklet;
       var url = URL.createObjectURL(new Blob([code], { type: 'application/javascript' }));
       context.audioWorklet.addModule(url).then(function () {
-        a.node = new AudioWorkletNode(context, 'tinyband-out', {
-          numberOfInputs: 0, outputChannelCount: [2],
-          processorOptions: { memory: HEAPF32.buffer, ring: ring, frames: ringFrames, slots: slots },
-        });
-        // Where in the mixer's time the output began (a figure for the test).
-        a.node.port.onmessage = function (e) { TB.began = e.data; };
+        if (threads) {
+          a.node = new AudioWorkletNode(context, 'tinyband-out', {
+            numberOfInputs: 0, outputChannelCount: [2],
+            processorOptions: { memory: HEAPF32.buffer, ring: ring, frames: ringFrames, slots: slots },
+          });
+          // The device takes its buffer (baseLatency) at once: keep that and a
+          // quantum ahead at least.
+          lead(quanta + 128);
+          // Where in the mixer's time the output began (a figure for the test).
+          a.node.port.onmessage = function (e) { TB.began = e.data; };
+          TB.sound = 'worklet';
+        } else {
+          a.node = a.posted = new AudioWorkletNode(context, 'tinyband-posted-out', {
+            numberOfInputs: 0, outputChannelCount: [2], processorOptions: { frames: ringFrames },
+          });
+          // Written ahead: the device's buffer and the worklet's two quanta
+          // between its messages, and as much again for this thread's own work.
+          lead(quanta + 256);
+          // The played position only moves on: the mixer may have moved it
+          // past a held-up output's frames since the worklet wrote.
+          a.posted.port.onmessage = function (e) {
+            if (TB.began === undefined) TB.began = e.data[0];
+            var read = Atomics.load(HEAPU32, slots >> 2);
+            if (((e.data[0] - read) | 0) > 0) Atomics.store(HEAPU32, slots >> 2, e.data[0]);
+            Atomics.store(HEAPU32, (slots >> 2) + 2, e.data[1]);
+            pumpAudio();
+          };
+          // What the mixer wrote before the worklet was there starts it off.
+          var read = Atomics.load(HEAPU32, slots >> 2), written = Atomics.load(HEAPU32, (slots >> 2) + 1);
+          if (written !== read) {
+            var first = TBSound.span(ring, ringFrames, read, written);
+            a.posted.port.postMessage({ at: read, samples: first }, [first.buffer]);
+          }
+          TB.sound = 'posted';
+        }
         a.node.connect(context.destination);
-        TB.baseLatency = context.baseLatency || 0;
-        // The device takes its buffer (baseLatency) at once: keep that and a
-        // quantum ahead at least.
-        Atomics.store(HEAPU32, (slots >> 2) + 5, Math.ceil(TB.baseLatency * 48000 / 128) * 128 + 128);
-        TB.outputLatency = context.outputLatency || 0;
+        heardOrSign();
+      }).catch(function (e) {
+        console.error('tinyband: no audio worklet (' + e + '), playing through a ScriptProcessor');
+        processor();
       });
+    };
+    // No failure to start sound reaches the input handler that asked for it:
+    // the touch still goes on to the app.
+    var startAudio = function () {
+      try { startAudioNow(); } catch (e) {
+        console.error('tinyband: no sound: ' + e);
+        TBSound.sign(true);
+      }
     };
     // Touch to sound in the audio device's own time: from the frame it had
     // played when the page handled the touch to the frame the touch's note
@@ -254,6 +365,7 @@ mergeInto(LibraryManager.library, {
     soon.port1.onmessage = function () {
       pressPending = false;
       _tb_web_press();
+      if (pumpAudio) pumpAudio();
     };
     var press = function () {
       if (pressPending) return;
@@ -332,6 +444,7 @@ mergeInto(LibraryManager.library, {
     var frame = function () {
       var t = performance.now();
       var going = _tb_web_frame();
+      if (pumpAudio) pumpAudio();
       TB.frameMs.push(performance.now() - t);
       if (TB.frameMs.length > 600) TB.frameMs.shift();
       if (going) window.requestAnimationFrame(frame);

@@ -157,7 +157,9 @@ WebAudio::~WebAudio() {
 }
 
 void WebAudio::start() {
+#ifdef __EMSCRIPTEN_PTHREADS__
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+#endif
 }
 
 void WebAudio::mix_chunk(std::uint32_t write) {
@@ -171,49 +173,53 @@ void WebAudio::mix_chunk(std::uint32_t write) {
 }
 
 void WebAudio::run() {
-  using Clock = std::chrono::steady_clock;
-  std::uint32_t dry_seen = 0;
-  Clock::time_point steady = Clock::now();
-  HeldOutput held(kChunk);
-  while (!stop_) {
-    // The lead follows the gaps the worklet met.
-    std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
-    const std::uint32_t least =
-        std::clamp(slots_[kDeviceLead].load(std::memory_order_relaxed), kLeastLead, kMostLead);
-    std::uint32_t lead = std::max(lead_.load(std::memory_order_relaxed), least);
-    if (dry != dry_seen) {
-      dry_seen = dry;
-      lead = std::min(lead + kChunk, kMostLead);
-      steady = Clock::now();
-    } else if (lead > least && Clock::now() - steady > std::chrono::milliseconds(500)) {
-      lead -= kChunk;
-      steady = Clock::now();
-    }
-    lead_.store(lead, std::memory_order_relaxed);
+  while (!stop_)
+    if (!mix_due()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
 
-    std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
-    std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
-    // While the output is held up the sound keeps time as if it were heard,
-    // and what waits beyond the kept frames is dropped. The worklet moves the
-    // read position by compare-and-swap too, so a drop never undoes its pull.
-    const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-    for (std::uint32_t owed = held.turn(read, now, slots_[kPaused].load(std::memory_order_relaxed) != 0);
-         owed > 0; --owed) {
-      mix_chunk(write);
-      write += kChunk;
-      if (auto to = HeldOutput::drop_to(read, write)) {
-        std::uint32_t seen = read;
-        if (!slots_[kRead].compare_exchange_strong(seen, *to, std::memory_order_acq_rel)) break;  // it pulled
-        read = *to;
-        held.moved(read);
-      }
-    }
-    if (write - read + kChunk > lead) {
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-      continue;
-    }
-    mix_chunk(write);
+int WebAudio::pump() {
+  int chunks = 0;
+  while (chunks < static_cast<int>(kMostLead / kChunk) && mix_due()) ++chunks;
+  return chunks;
+}
+
+bool WebAudio::mix_due() {
+  using Clock = std::chrono::steady_clock;
+  // The lead follows the gaps the worklet met.
+  std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
+  const std::uint32_t least =
+      std::clamp(slots_[kDeviceLead].load(std::memory_order_relaxed), kLeastLead, kMostLead);
+  std::uint32_t lead = std::max(lead_.load(std::memory_order_relaxed), least);
+  if (dry != dry_seen_) {
+    dry_seen_ = dry;
+    lead = std::min(lead + kChunk, kMostLead);
+    steady_ = Clock::now();
+  } else if (lead > least && Clock::now() - steady_ > std::chrono::milliseconds(500)) {
+    lead -= kChunk;
+    steady_ = Clock::now();
   }
+  lead_.store(lead, std::memory_order_relaxed);
+
+  std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
+  std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+  // While the output is held up the sound keeps time as if it were heard,
+  // and what waits beyond the kept frames is dropped. The worklet moves the
+  // read position by compare-and-swap too, so a drop never undoes its pull.
+  const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+  for (std::uint32_t owed = held_.turn(read, now, slots_[kPaused].load(std::memory_order_relaxed) != 0);
+       owed > 0; --owed) {
+    mix_chunk(write);
+    write += kChunk;
+    if (auto to = HeldOutput::drop_to(read, write)) {
+      std::uint32_t seen = read;
+      if (!slots_[kRead].compare_exchange_strong(seen, *to, std::memory_order_acq_rel)) break;  // it pulled
+      read = *to;
+      held_.moved(read);
+    }
+  }
+  if (write - read + kChunk > lead) return false;
+  mix_chunk(write);
+  return true;
 }
 
 }  // namespace tb

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/standins.hpp"
 #include "ads/simulated_network.hpp"
 #include "platform/common/ad_placeholder.hpp"
+#include "platform/common/held_output.hpp"
 #include "platform/common/letterbox.hpp"
 #include "platform/common/page_input.hpp"
 
@@ -45,7 +47,9 @@ class WebDevice : public Device {
 
 // The shared mixer on a thread of its own, writing a little ahead into a ring
 // in the program's shared memory that the page's AudioWorklet plays from: the
-// page's own thread being busy never starves the sound.
+// page's own thread being busy never starves the sound. Built without threads
+// (a page without shared memory), the page's thread calls pump() instead and
+// posts what it wrote to the worklet, which sends back how far it played.
 class WebAudio {
  public:
   static constexpr std::uint32_t kRingFrames = 8192;
@@ -59,6 +63,9 @@ class WebAudio {
   WebAudio(const WebAudio&) = delete;
   WebAudio& operator=(const WebAudio&) = delete;
   void start();
+  // Mixes what is due into the ring (the page's own thread, in a build without
+  // threads): how many chunks it wrote.
+  int pump();
 
   // Shared with the worklet: frames it has played, frames written, times it
   // found the ring dry; for the page's touch-to-sound figure, the write
@@ -73,9 +80,14 @@ class WebAudio {
 
  private:
   void run();
+  // Mixes the next chunk when the lead allows it; false when it is not due.
+  bool mix_due();
   // Mixes one chunk into the ring at `write` and hands it to the worklet.
   void mix_chunk(std::uint32_t write);
   Mixer& mixer_;
+  std::uint32_t dry_seen_ = 0;  // mix_due's, on one thread
+  std::chrono::steady_clock::time_point steady_ = std::chrono::steady_clock::now();
+  HeldOutput held_{kChunk};
   std::vector<float> ring_ = std::vector<float>(2 * kRingFrames);
   std::atomic<std::uint32_t> slots_[kSlots] = {};
   std::atomic<std::uint32_t> lead_{kLeastLead};

@@ -358,7 +358,8 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
           `loaded again, the new version takes over and the old one's cache is gone (${JSON.stringify(state)})`);
     await old.close();
 
-    // ---- browsers that cannot run the page say so, in both languages
+    // ---- browsers that cannot run the page say so, in both languages: the
+    // last resort, past the Canvas 2D drawing and the program without threads
     const told = async (page, part) => {
       const shown = await page.waitForSelector('#unsupported:not([hidden])', { timeout: step }).then(() => true, () => false);
       const text = shown ? await page.evaluate((p) => {
@@ -369,28 +370,45 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
           .filter((e) => visible(e) && e.textContent.trim().length > 20).map((e) => e.lang);
         return { parts, langs };
       }, part) : null;
-      return { shown, text, code: page.requested.some((p) => /index\.(js|wasm)$|sounds\.bank$/.test(p)) };
+      const threaded = page.requested.some((p) => /index\.(js|wasm)$/.test(p));
+      return { shown, text, code: part === 'isolation' ? threaded : threaded || page.requested.some((p) => /sounds\.bank$/.test(p)) };
     };
     const bare = await launch(['--disable-webgl', '--disable-3d-apis']);
     try {
-      const page = await visit(await bare.newContext({ ...phone, serviceWorkers: 'block' }));
+      const blind = await bare.newContext({ ...phone, serviceWorkers: 'block' });
+      // No WebGL, and no 2D context either.
+      await blind.addInitScript(() => {
+        const get = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === '2d' ? null : get.call(this, kind, ...rest);
+        };
+      });
+      const page = await visit(blind);
       const r = await told(page, 'webgl');
       check(r.shown && JSON.stringify(r.text.parts) === '["webgl"]' && r.text.langs.join() === 'tr,en' && !r.code,
-            `without WebGL the page says so in Turkish and English and runs nothing (${JSON.stringify(r)})`);
+            `without WebGL or a 2D canvas the page says so in Turkish and English and runs nothing (${JSON.stringify(r)})`);
     } finally {
       await bare.close();
     }
     const open = await context({ ...phone, serviceWorkers: 'block' });
     await open.route('**/*', async (route) => {
-      const response = await route.fetch();
-      const headers = response.headers();
-      delete headers['cross-origin-opener-policy'];
-      delete headers['cross-origin-embedder-policy'];
-      await route.fulfill({ response, headers });
+      try {
+        const response = await route.fetch();
+        const headers = response.headers();
+        delete headers['cross-origin-opener-policy'];
+        delete headers['cross-origin-embedder-policy'];
+        await route.fulfill({ response, headers });
+      } catch (e) {
+        // The page goes on fetching its pictures behind the message; the
+        // context may close with some of them in flight.
+      }
     });
+    // The program without threads cannot be had either (a site copied without it).
+    await open.route('**/index-single.js', (route) => route.fulfill({ status: 404, body: '' }));
     const shared = await told(await visit(open), 'isolation');
     check(shared.shown && JSON.stringify(shared.text.parts) === '["isolation"]' && shared.text.langs.join() === 'tr,en' && !shared.code,
-          `without cross-origin isolation (no shared memory) the page says so in both languages (${JSON.stringify(shared)})`);
+          `without cross-origin isolation (no shared memory) and no program without threads the page says so in both languages, ` +
+          `its threaded code untouched (${JSON.stringify(shared)})`);
     const noScript = await (await context({ ...phone, javaScriptEnabled: false })).newPage();
     await noScript.goto(url);
     const message = noScript.locator('.message:visible');
