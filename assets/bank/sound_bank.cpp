@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "assets/bank/bank_format.hpp"
 #include "assets/bank/resample.hpp"
@@ -36,50 +37,78 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
   ::close(fd);
   if (base == MAP_FAILED) return nullptr;
   std::unique_ptr<SoundBank> bank(new SoundBank(base, size, options));
+  if (!bank->read_index(size)) return nullptr;
+  if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
+  return bank;
+}
 
-  // The file comes from disk: every offset is checked before it is trusted.
-  const auto* bytes = static_cast<const unsigned char*>(base);
-  const auto* chars = static_cast<const char*>(base);
+std::unique_ptr<SoundBank> SoundBank::open_head(std::string_view head, BankOptions options) {
+  if (head.size() < sizeof(FileHeader)) return nullptr;
+  FileHeader h;
+  std::memcpy(&h, head.data(), sizeof h);
+  if (h.file_size < head.size() || h.file_size > std::numeric_limits<std::size_t>::max()) return nullptr;
+  std::unique_ptr<SoundBank> bank(new SoundBank(nullptr, static_cast<std::size_t>(h.file_size), options));
+  bank->mapped_ = false;
+  bank->head_ = std::string(head);
+  bank->base_ = bank->head_.data();
+  if (!bank->read_index(head.size())) return nullptr;
+  for (Entry& e : bank->entries_) {
+    // A clip already within the head (an empty one, say) is in at once.
+    e.present = e.bytes.size == 0 || e.bytes.offset + e.bytes.size <= head.size();
+    if (!e.present) e.stored.audio_pages = {};
+  }
+  if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
+  return bank;
+}
+
+// The file comes from disk or the network: every offset is checked before it
+// is trusted; what the index and the codec headers point at must lie in the
+// first `available` bytes, a clip's audio anywhere in the file.
+bool SoundBank::read_index(std::size_t available) {
+  const std::size_t size = size_;
+  const auto* bytes = static_cast<const unsigned char*>(base_);
+  const auto* chars = static_cast<const char*>(base_);
   FileHeader h;
   std::memcpy(&h, bytes, sizeof h);
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion || h.file_size != size)
-    return nullptr;
+    return false;
   const std::uint64_t index_end = sizeof(FileHeader) + std::uint64_t{h.count} * sizeof(IndexEntry);
-  if (index_end > size || h.names_offset != index_end || !within(h.names_offset, h.names_size, size) ||
+  if (index_end > available || h.names_offset != index_end || !within(h.names_offset, h.names_size, available) ||
       h.codecs_offset != h.names_offset + h.names_size ||
-      !within(h.codecs_offset, std::uint64_t{h.codec_count} * sizeof(CodecHeader), size))
-    return nullptr;
+      !within(h.codecs_offset, std::uint64_t{h.codec_count} * sizeof(CodecHeader), available))
+    return false;
   std::vector<std::string_view> codecs(h.codec_count);
   for (std::uint32_t c = 0; c < h.codec_count; ++c) {
     CodecHeader ch;
     std::memcpy(&ch, bytes + h.codecs_offset + c * sizeof(CodecHeader), sizeof ch);
-    if (!within(ch.offset, ch.size, size)) return nullptr;
+    if (!within(ch.offset, ch.size, available)) return false;
     codecs[c] = std::string_view(chars + ch.offset, ch.size);
   }
   const char* names = chars + h.names_offset;
-  bank->entries_.reserve(h.count);
+  entries_.reserve(h.count);
   for (std::uint32_t i = 0; i < h.count; ++i) {
     IndexEntry e;
     std::memcpy(&e, bytes + sizeof(FileHeader) + i * sizeof(IndexEntry), sizeof e);
-    if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return nullptr;
-    if (e.channels != 1 && e.channels != 2) return nullptr;
-    if (!supported_rate(e.rate) || e.frames > kMaxSeconds * e.rate) return nullptr;
-    if (!within(e.data_offset, e.data_size, size)) return nullptr;
-    if (e.frames > 0 && (e.codec >= h.codec_count || e.data_size == 0)) return nullptr;
+    if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return false;
+    if (e.channels != 1 && e.channels != 2) return false;
+    if (!supported_rate(e.rate) || e.frames > kMaxSeconds * e.rate) return false;
+    if (!within(e.data_offset, e.data_size, size)) return false;
+    if (e.frames > 0 && (e.codec >= h.codec_count || e.data_size == 0)) return false;
     Entry entry;
     entry.name = std::string_view(names + e.name_offset, e.name_size);
     if (e.frames > 0) entry.stored.header_pages = codecs[e.codec];
-    entry.stored.audio_pages = std::string_view(chars + e.data_offset, e.data_size);
+    entry.bytes = {e.data_offset, e.data_size};
+    if (within(e.data_offset, e.data_size, available))
+      entry.stored.audio_pages = std::string_view(chars + e.data_offset, e.data_size);
     entry.stored.frames = static_cast<std::size_t>(e.frames);
     entry.stored.channels = static_cast<int>(e.channels);
     entry.stored.rate = e.rate;
     entry.stored.level = e.level;
-    if (!bank->entries_.empty() && !(bank->entries_.back().name < entry.name)) return nullptr;
-    bank->entries_.push_back(entry);
+    if (!entries_.empty() && !(entries_.back().name < entry.name)) return false;
+    entries_.push_back(std::move(entry));
   }
-  bank->slots_.resize(bank->entries_.size());
-  if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
-  return bank;
+  slots_.resize(entries_.size());
+  return true;
 }
 
 SoundBank::~SoundBank() {
@@ -91,7 +120,40 @@ SoundBank::~SoundBank() {
     wake_worker_.notify_all();
     worker_.join();
   }
-  ::munmap(const_cast<void*>(base_), size_);
+  if (mapped_) ::munmap(const_cast<void*>(base_), size_);
+}
+
+std::size_t SoundBank::arrive(std::uint64_t offset, std::string_view bytes) {
+  if (offset > size_ || bytes.size() > size_ - offset) return 0;
+  std::unique_lock lock(lock_);
+  std::size_t in = 0;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.present || e.bytes.offset < offset || e.bytes.offset + e.bytes.size > offset + bytes.size()) continue;
+    e.arrived = std::string(bytes.substr(static_cast<std::size_t>(e.bytes.offset - offset),
+                                         static_cast<std::size_t>(e.bytes.size)));
+    e.stored.audio_pages = e.arrived;
+    e.present = true;
+    ++in;
+    if (slots_[i].wanted) {
+      slots_[i].wanted = false;
+      queue_or_decode(i, lock);
+    }
+  }
+  lock.unlock();
+  wake_worker_.notify_one();
+  return in;
+}
+
+void SoundBank::queue_or_decode(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const {
+  Slot& slot = slots_[clip];
+  if (slot.state != State::cold) return;
+  if (options_.background) {
+    slot.state = State::queued;
+    queue_.push_back(clip);
+  } else {
+    decode_into(clip, lock);
+  }
 }
 
 std::optional<std::uint32_t> SoundBank::index_of(std::string_view asset) const {
@@ -125,6 +187,11 @@ void SoundBank::decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lo
 
 PcmClip SoundBank::samples(std::uint32_t clip) const {
   if (clip >= entries_.size()) return {};
+  if (!entries_[clip].present) {
+    // Never waited for: the sound is skipped, and its bytes asked for first.
+    if (missing_) missing_(clip, entries_[clip].bytes, true);
+    return {};
+  }
   std::unique_lock lock(lock_);
   Slot& slot = slots_[clip];
   while (slot.state != State::ready) {
@@ -138,23 +205,26 @@ PcmClip SoundBank::samples(std::uint32_t clip) const {
 }
 
 void SoundBank::prepare(std::span<const std::string_view> assets) const {
+  std::vector<std::uint32_t> missing;
   std::unique_lock lock(lock_);
   for (std::string_view asset : assets) {
     const auto i = index_of(asset);
     if (!i) continue;
     Slot& slot = slots_[*i];
     slot.last_use = ++uses_;
-    if (slot.state != State::cold) continue;
-    if (options_.background) {
-      slot.state = State::queued;
-      queue_.push_back(*i);
-    } else {
-      decode_into(*i, lock);
+    if (!entries_[*i].present) {
+      // Decoded once its bytes are in.
+      slot.wanted = true;
+      missing.push_back(*i);
+      continue;
     }
+    queue_or_decode(*i, lock);
   }
   evict(std::nullopt);
   lock.unlock();
   wake_worker_.notify_one();
+  if (missing_)
+    for (std::uint32_t i : missing) missing_(i, entries_[i].bytes, false);
 }
 
 // Least recently used first; a clip being decoded, the one just handed out

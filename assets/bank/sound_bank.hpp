@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,12 @@ class SoundBank final : public SoundSource {
  public:
   // Null when the file is missing, unreadable or not a well-formed bank.
   static std::unique_ptr<SoundBank> open(const std::string& path, BankOptions options = {});
+  // A bank whose clips come later, as a page reads the file by ranges:
+  // `head` is the file's first bytes up to its first clip (header, index,
+  // names and codec headers; the header gives the whole file's size). Every
+  // clip is missing until arrive() brings its bytes. Null when the head is
+  // not a well-formed bank's.
+  static std::unique_ptr<SoundBank> open_head(std::string_view head, BankOptions options = {});
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
@@ -45,6 +52,23 @@ class SoundBank final : public SoundSource {
   void prepare(std::span<const std::string_view> assets) const override;
   // The mixer that plays this bank's samples (null: none).
   void set_users(const ClipUsers* users) { users_ = users; }
+
+  // ---- clips that come later (open_head)
+  // Where a clip's bytes lie in the file.
+  struct Range {
+    std::uint64_t offset = 0, size = 0;
+  };
+  // Told of a clip asked for that is not in: `now` when it was asked for to
+  // play (it stays silent this time) rather than ahead of its play.
+  using MissingFn = std::function<void(std::uint32_t clip, Range bytes, bool now)>;
+  void on_missing(MissingFn missing) { missing_ = std::move(missing); }
+  // The file's bytes from `offset`: every clip lying wholly inside them is in
+  // from now on, and one prepared before it came is decoded now. Bytes that
+  // are not the file's (past its end) are ignored. How many clips came in.
+  std::size_t arrive(std::uint64_t offset, std::string_view bytes);
+  bool present(std::uint32_t clip) const { return clip < entries_.size() && entries_[clip].present; }
+  Range bytes_of(std::uint32_t clip) const { return clip < entries_.size() ? entries_[clip].bytes : Range{}; }
+  std::optional<std::uint32_t> index_of(std::string_view asset) const;
 
   // By name, for tools and tests.
   std::optional<double> seconds(std::string_view asset) const;
@@ -65,22 +89,31 @@ class SoundBank final : public SoundSource {
   struct Entry {
     std::string_view name;
     StoredClip stored;
+    Range bytes;
+    bool present = true;
+    std::string arrived;  // the clip's bytes, for a bank opened by its head
   };
   enum class State : std::uint8_t { cold, queued, decoding, ready };
   struct Slot {
     State state = State::cold;
     std::uint64_t last_use = 0;
     std::vector<std::int16_t> pcm;
+    bool wanted = false;  // prepared before its bytes came
   };
   SoundBank(const void* base, std::size_t size, BankOptions options)
       : base_(base), size_(size), options_(options) {}
-  std::optional<std::uint32_t> index_of(std::string_view asset) const;
+  // Reads the index from the first `available` bytes of a file of `size`.
+  bool read_index(std::size_t available);
+  void queue_or_decode(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const;
   void decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const;
   void evict(std::optional<std::uint32_t> keep) const;
   void work() const;
 
-  const void* base_;
-  std::size_t size_;
+  const void* base_;  // the mapped file, or the head's copy
+  std::size_t size_;  // the whole file's
+  bool mapped_ = true;
+  std::string head_;
+  MissingFn missing_;
   BankOptions options_;
   std::vector<Entry> entries_;  // sorted by name
   const ClipUsers* users_ = nullptr;
