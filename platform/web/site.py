@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Makes the served page from the linked one: python3 site.py STAGE_DIR SITE_DIR
+"""Makes the served page from the linked one: python3 site.py STAGE_DIR SITE_DIR LOADER_JS
 
 Every file the page fetches is copied under a name that carries its content's
 hash (index.js -> index.1a2b3c4d5e.js), so a server may let browsers keep it
 for good; index.html, the deployment settings and the licence keep their
-names. What compresses is stored beside itself precompressed (NAME.gz, and
+names; the loader (LOADER_JS) is written into index.html. What compresses is stored beside itself precompressed (NAME.gz, and
 NAME.br where Python's brotli module is installed). The list of files,
 files.json, is written into the site and into index.html, so the page knows
 every file's size before its first byte comes:
@@ -24,6 +24,7 @@ import gzip
 import hashlib
 import json
 import os
+import re
 import shutil
 import struct
 import sys
@@ -37,6 +38,7 @@ HASHED = ('.js', '.wasm', '.png', '.bank', '.txt')
 KEEP_NAME = {'index.html', 'tinyband.conf', 'assets/LICENSE-soundfont.txt', 'files.json'}
 COMPRESSED = ('.js', '.wasm', '.html', '.txt', '.json', '.conf')
 PLACEHOLDER = '<script id="tb-files" type="application/json">{}</script>'
+LOADER = '<script src="loader.js"></script>'
 
 
 def bank_head(path):
@@ -84,7 +86,7 @@ def precompress(path, data):
 
 
 def main():
-    stage, site = sys.argv[1], sys.argv[2]
+    stage, site, loader = sys.argv[1], sys.argv[2], sys.argv[3]
     if os.path.isdir(site):
         shutil.rmtree(site)
     os.makedirs(site)
@@ -121,9 +123,13 @@ def main():
     with open(os.path.join(site, 'files.json'), 'w', encoding='utf-8') as f:
         f.write(listing)
     precompress(os.path.join(site, 'files.json'), listing.encode('utf-8'))
-    if html is None or PLACEHOLDER not in html:
-        sys.exit('site.py: no index.html with the file list\'s placeholder in ' + stage)
+    if html is None or PLACEHOLDER not in html or LOADER not in html:
+        sys.exit('site.py: no index.html with the file list\'s and the loader\'s places in ' + stage)
     html = html.replace(PLACEHOLDER, PLACEHOLDER.replace('{}', listing.replace('</', '<\\/')))
+    # The loader starts the code itself, once the wasm is in.
+    html = re.sub(r'<!-- tb-code .*? -->\n?', '', html, flags=re.S)
+    with open(loader, encoding='utf-8') as f:
+        html = html.replace(LOADER, '<script>\n' + f.read().replace('</', '<\\/') + '</script>')
     with open(os.path.join(site, 'index.html'), 'w', encoding='utf-8') as f:
         f.write(html)
     precompress(os.path.join(site, 'index.html'), html.encode('utf-8'))

@@ -1,12 +1,14 @@
 #include "platform/web/web_platform.hpp"
 
 #include <emscripten.h>
+#include <emscripten/threading.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 
+#include "assets/bank/sound_bank.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/world.hpp"
 #include "platform/common/picture_quad.hpp"
@@ -23,6 +25,10 @@ void tb_gl_begin(int width, int height, unsigned background, double left, double
                  double h);
 void tb_gl_draw(int high, int atlas, const float* vertices, int count);
 void tb_gl_over(int dim, int r, int g, int b, int a);
+int tb_gl_ready(int high, int atlas);
+void tb_gl_waiting(int frames);
+void tb_page_room(const char* name);
+void tb_sound_started(const char* name, int heard);
 }
 
 namespace tb {
@@ -50,7 +56,7 @@ WebPlatform::WebPlatform() { ads.set_clock(&FramePacer::monotonic); }
 Services WebPlatform::services() {
   Services s;
   s.storage = &storage;
-  s.audio = &mixer;
+  s.audio = &sound_out;
   s.device = &device;
   s.ads = &ads;
   return s;
@@ -80,6 +86,7 @@ void WebPlatform::key(int code, bool down) {
 void WebPlatform::set_hidden(bool hidden) {
   // The page's glue suspends and resumes the audio context around this.
   if (hidden) input_.release_everything();
+  audio.set_hidden(hidden);
 }
 
 void WebPlatform::resize(int width, int height, int device_width, int device_height) {
@@ -89,7 +96,22 @@ void WebPlatform::resize(int width, int height, int device_width, int device_hei
   device.height = std::max(1, device_height);
 }
 
-Events WebPlatform::pump(World& world) { return {input_.pump(world.input()), false}; }
+Events WebPlatform::pump(World& world) {
+  // The page decodes the pictures of the screen it is on and of those it leads to.
+  if (world.room() != room_) {
+    room_ = world.room();
+    tb_page_room(room_.c_str());
+  }
+  return {input_.pump(world.input()), false};
+}
+
+void PageSoundOut::start_voice(int voice, std::string_view asset, bool loop) {
+  bool heard = true;
+  if (bank_)
+    if (auto found = bank_->find(asset)) heard = bank_->present(found->clip);
+  mixer_.start_voice(voice, asset, loop);
+  tb_sound_started(std::string(asset).c_str(), heard ? 1 : 0);
+}
 
 void WebPlatform::present(const DrawList& list) {
   Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);
@@ -132,6 +154,18 @@ void WebPlatform::present(const DrawList& list) {
   // A frame that looks like the last one is not drawn again: the canvas keeps
   // showing it, and the page fills no pixels for nothing.
   if (frame == last_) return;
+  // A screen is never shown without its pictures: the canvas keeps the last
+  // frame until every page this one draws from is decoded (the page shows
+  // its bar meanwhile), or for 3 seconds at most, should a page not come.
+  constexpr int kMostWaited = 180;
+  bool ready = true;
+  for (const Batch& b : frame.batches) ready = ready && tb_gl_ready(b.high, b.atlas);
+  if (!ready && waited_frames_ < kMostWaited) {
+    tb_gl_waiting(++waited_frames_);
+    return;
+  }
+  if (waited_frames_ > 0) tb_gl_waiting(0);
+  waited_frames_ = 0;
   tb_gl_begin(frame.width, frame.height, frame.background, box.left, box.top,
               kSpaceWidth * box.scale, kSpaceHeight * box.scale);
   bool over = false;
@@ -159,11 +193,21 @@ void WebAudio::start() {
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
 }
 
+void WebAudio::set_hidden(bool hidden) {
+  hidden_.store(hidden ? 1 : 0);
+  if (!hidden) emscripten_futex_wake(&hidden_, 1);
+}
+
 void WebAudio::run() {
   using Clock = std::chrono::steady_clock;
   std::uint32_t dry_seen = 0;
   Clock::time_point steady = Clock::now();
   while (!stop_) {
+    // Hidden, the worklet is suspended: nothing to write until the page shows.
+    if (hidden_.load()) {
+      emscripten_futex_wait(&hidden_, 1, 1000);
+      continue;
+    }
     // The lead follows the gaps the worklet met.
     std::uint32_t dry = slots_[kDry].load(std::memory_order_relaxed);
     const std::uint32_t least =
@@ -182,7 +226,8 @@ void WebAudio::run() {
     const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
     const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
     if (write - read + kChunk > lead) {
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      // Until the worklet has played more (it notifies on every quantum it reads).
+      emscripten_futex_wait(&slots_[kRead], read, 1000);
       continue;
     }
     const int sounding = mixer_.sounding();

@@ -17,6 +17,9 @@
 #include "platform/common/page_input.hpp"
 
 namespace tb {
+namespace bank {
+class SoundBank;
+}
 
 class World;
 struct DrawList;
@@ -59,6 +62,8 @@ class WebAudio {
   WebAudio(const WebAudio&) = delete;
   WebAudio& operator=(const WebAudio&) = delete;
   void start();
+  // While the page is hidden the thread sleeps until it is shown again.
+  void set_hidden(bool hidden);
 
   // Shared with the worklet: frames it has played, frames written, times it
   // found the ring dry; for the page's touch-to-sound figure, the write
@@ -76,7 +81,22 @@ class WebAudio {
   std::atomic<std::uint32_t> slots_[kSlots] = {};
   std::atomic<std::uint32_t> lead_{kLeastLead};
   std::atomic<bool> stop_{false};
+  std::atomic<std::uint32_t> hidden_{0};
   std::thread thread_;
+};
+
+// The mixer as the app's sound output, telling the page of every sound it
+// starts and whether its clip was in (heard) or not yet (skipped, and asked for).
+class PageSoundOut : public AudioOut {
+ public:
+  explicit PageSoundOut(Mixer& mixer) : mixer_(mixer) {}
+  void set_bank(const bank::SoundBank* bank) { bank_ = bank; }
+  void start_voice(int voice, std::string_view asset, bool loop) override;
+  void stop_voice(int voice) override { mixer_.stop_voice(voice); }
+
+ private:
+  Mixer& mixer_;
+  const bank::SoundBank* bank_ = nullptr;
 };
 
 // The page's canvas, input, sound and storage. The page's glue (web_glue.js)
@@ -100,6 +120,7 @@ class WebPlatform : public FramePlatform {
 
   bool feed_input = true;
   Mixer mixer;
+  PageSoundOut sound_out{mixer};
   WebAudio audio{mixer};
   ads::SimulatedNetwork ads;
   AdPlaceholder ad_placeholder{ads};
@@ -111,6 +132,8 @@ class WebPlatform : public FramePlatform {
   double canvas_per_device() const { return static_cast<double>(canvas_w_) / device.width; }
 
   const SpriteCatalogue* catalogue_ = nullptr;
+  std::string room_;  // the room the page was last told of
+  int waited_frames_ = 0;  // frames held back for their pictures
   int canvas_w_ = 800, canvas_h_ = 480;
   PageInput input_;
   // One presented frame: the canvas, and its pictures as runs of triangles

@@ -1,0 +1,257 @@
+// The page's loader: fetches what the first screen needs with a bar that only
+// moves forward, starts the app, then fetches everything else behind it in
+// the order the child can reach it. The build's file list (files.json, also
+// written into the page) gives every file's hashed name and size, so the
+// bar's total is known before the first byte.
+var Module = {
+  noInitialRun: true,
+  canvas: document.getElementById('canvas'),
+  print: function (text) { console.log(text); },
+  printErr: function (text) { console.error(text); },
+};
+(function () {
+  'use strict';
+  var params = new URLSearchParams(location.search);
+  var files = JSON.parse(document.getElementById('tb-files').textContent).files || {};
+  var urlOf = function (name) { return files[name] ? files[name].url : name; };
+  // The code's own files (the wasm, the threads' worker) by their hashed names.
+  Module.locateFile = function (path) { return urlOf(path); };
+  Module.mainScriptUrlOrBlob = urlOf('index.js');
+
+  // ---- the bar, over the bytes of everything the first screen waits for
+  var bar = document.getElementById('bar');
+  var progress = Module.tbProgress = { total: 0, done: 0, shown: [] };
+  var show = function () {
+    var f = progress.total > 0 ? Math.min(1, progress.done / progress.total) : 0;
+    if (progress.shown.length === 0 || progress.shown[progress.shown.length - 1] !== f) progress.shown.push(f);
+    bar.style.width = (100 * f) + '%';
+  };
+  // The file's bytes, each counted once toward the bar and never past the
+  // size the list gives, whatever the transfer does.
+  var fetchCounted = function (name, size, range) {
+    var options = range ? { headers: { Range: 'bytes=' + range[0] + '-' + (range[1] - 1) } } : undefined;
+    return fetch(urlOf(name), options).then(function (r) {
+      if (!r.ok) throw new Error(name + ': ' + r.status);
+      var reader = r.body.getReader(), parts = [], got = 0;
+      var count = function (before, after) {
+        progress.done += Math.min(after, size) - Math.min(before, size);
+        show();
+      };
+      var pump = function () {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            count(got, size);
+            var out = new Uint8Array(got), at = 0;
+            parts.forEach(function (p) { out.set(p, at); at += p.length; });
+            return out;
+          }
+          parts.push(step.value);
+          count(got, got + step.value.length);
+          got += step.value.length;
+          return pump();
+        });
+      };
+      return pump();
+    });
+  };
+
+  // ---- every later fetch, one queue by priority, a few at a time
+  var NOW = 0, AHEAD = 1, NEXT = 2, LATER = 3, LAST = 4;
+  var queue = [], running = 0, serial = 0;
+  var pumpQueue = function () {
+    while (running < 4 && queue.length) {
+      queue.sort(function (a, b) { return a.priority - b.priority || a.serial - b.serial; });
+      var task = queue.shift();
+      ++running;
+      Promise.resolve().then(task.job).catch(function (e) { console.error('tinyband: ' + e.message); })
+        .then(function () { --running; pumpQueue(); });
+    }
+  };
+  var schedule = function (priority, job) {
+    queue.push({ priority: priority, serial: serial++, job: job });
+    pumpQueue();
+  };
+
+  // ---- pictures: atlas pages, kept compressed here; web_glue decodes them
+  var density = function () {
+    // The rule of tb_page_start's resize and of use_high_density.
+    var c = Module.canvas, dpr = window.devicePixelRatio || 1;
+    var fit = Math.min(c.clientWidth / 800, c.clientHeight / 480);
+    var k = Math.min(dpr, Math.max(1, fit > 0 ? 2 / fit : dpr));
+    return fit * k > 1.5 ? 2 : 1;
+  };
+  var pictures = {};  // name -> { bytes: Blob, asked: priority, waiting: [callbacks] }
+  var picture = function (name) { return pictures[name] || (pictures[name] = { bytes: null, asked: Infinity }); };
+  var fetchPicture = function (name, priority) {
+    var p = picture(name);
+    if (p.bytes || p.asked <= priority) return;
+    p.asked = priority;
+    schedule(priority, function () {
+      if (p.bytes) return null;
+      return fetch(urlOf(name)).then(function (r) {
+        if (!r.ok) throw new Error(name + ': ' + r.status);
+        return r.blob();
+      }).then(function (blob) {
+        p.bytes = blob;
+        if (Module.tbPictureIn) Module.tbPictureIn(name);
+      }, function (e) {
+        p.asked = Infinity;  // asked for again at its next use
+        throw e;
+      });
+    });
+  };
+  Module.tbPictureBytes = function (name) { return pictures[name] ? pictures[name].bytes : null; };
+  Module.tbWantPicture = function (name, priority) { fetchPicture(name, priority === undefined ? NOW : priority); };
+  // Every atlas page of one group at one scale, by name.
+  Module.tbPages = function (group, scale) {
+    return Object.keys(files).filter(function (n) { return files[n].group === group && files[n].scale === scale; });
+  };
+  Module.tbPageGroup = function (name) { return files[name] ? files[name].group : null; };
+  Module.tbDensity = density;
+
+  // ---- the sound bank, read by ranges: its head first, clips as wanted
+  var bankName = 'assets/sounds.bank';
+  var bank = files[bankName];
+  var clips = [];  // offset, size, state (0 out, 1 asked, 2 in), asked: priority
+  var readIndex = function (head) {
+    var v = new DataView(head.buffer, head.byteOffset, head.byteLength);
+    var u64 = function (at) { return v.getUint32(at, true) + v.getUint32(at + 4, true) * 4294967296; };
+    var count = v.getUint32(12, true);
+    for (var i = 0; i < count; ++i) {
+      var at = 56 + 48 * i;
+      var offset = u64(at + 8), size = u64(at + 16);
+      clips.push({ offset: offset, size: size, state: size === 0 || offset + size <= head.length ? 2 : 0, asked: Infinity });
+    }
+  };
+  var sounds = Module.tbSounds = { wanted: [], fetched: 0, requests: 0 };
+  var deliver = function (offset, bytes) {
+    var p = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, p);
+    Module._tb_web_sound_bytes(offset, p, bytes.length);
+    Module._free(p);
+  };
+  // Clips lying side by side in the file, in one request.
+  var fetchClips = function (list, priority) {
+    list = list.filter(function (i) { return clips[i].state !== 2 && clips[i].asked > priority; });
+    if (!list.length) return;
+    list.forEach(function (i) { clips[i].state = 1; clips[i].asked = priority; });
+    schedule(priority, function () {
+      list = list.filter(function (i) { return clips[i].state !== 2; });
+      if (!list.length) return null;
+      var from = Math.min.apply(null, list.map(function (i) { return clips[i].offset; }));
+      var to = Math.max.apply(null, list.map(function (i) { return clips[i].offset + clips[i].size; }));
+      ++sounds.requests;
+      return fetch(urlOf(bankName), { headers: { Range: 'bytes=' + from + '-' + (to - 1) } }).then(function (r) {
+        if (r.status !== 206 && r.status !== 200) throw new Error(bankName + ': ' + r.status);
+        return r.arrayBuffer().then(function (buffer) {
+          // A server that ignores the range sends the whole file.
+          var bytes = new Uint8Array(buffer), at = r.status === 206 ? from : 0;
+          deliver(at, bytes);
+          sounds.fetched += bytes.length;
+          list.forEach(function (i) { clips[i].state = 2; });
+        });
+      }).catch(function (e) {
+        list.forEach(function (i) { if (clips[i].state !== 2) { clips[i].state = 0; clips[i].asked = Infinity; } });
+        throw e;
+      });
+    });
+  };
+  // From the app (tb_sound_wanted): a clip asked for to play now, or ahead of its play.
+  Module.tbSoundWanted = function (clip, offset, size, now) {
+    if (!clips[clip]) return;
+    sounds.wanted.push(clip);
+    fetchClips([clip], now ? NOW : AHEAD);
+  };
+  // The rest of the bank in the file's order, in runs of about 256 KB.
+  var fetchBank = function (priority) {
+    var order = clips.map(function (c, i) { return i; }).filter(function (i) { return clips[i].state === 0; })
+      .sort(function (a, b) { return clips[a].offset - clips[b].offset; });
+    var run = [], bytes = 0;
+    order.forEach(function (i) {
+      run.push(i);
+      bytes += clips[i].size;
+      if (bytes >= 256 * 1024) { fetchClips(run, priority); run = []; bytes = 0; }
+    });
+    if (run.length) fetchClips(run, priority);
+  };
+
+  // ---- what the first screen waits for
+  var scale = density();
+  // A later start (the language saved) shows the splash screen first, the
+  // first start the language screen.
+  var later = false;
+  try { later = /Score2=1/.test(window.localStorage.getItem('gecx.ini') || ''); } catch (e) { later = false; }
+  var firstGroups = later ? ['first', 'startup'] : ['first'];
+  var waits = [];
+  var waitFor = function (name, size, range, use) {
+    progress.total += size;
+    waits.push(fetchCounted(name, size, range).then(use));
+  };
+  var written = {};
+  var code = {};
+  ['index.js', 'index.worker.js', 'index.wasm'].forEach(function (name) {
+    waitFor(name, files[name] ? files[name].size : 0, null, function (bytes) { code[name] = bytes; });
+  });
+  var catalogue = 'assets/art/catalogue.txt';
+  waitFor(catalogue, files[catalogue] ? files[catalogue].size : 0, null, function (bytes) { written[catalogue] = bytes; });
+  if (bank && bank.head) {
+    waitFor(bankName, bank.head, [0, bank.head], function (bytes) {
+      written['assets/sounds.head'] = bytes;
+      readIndex(bytes);
+    });
+  }
+  firstGroups.forEach(function (group) {
+    Module.tbPages(group, scale).forEach(function (name) {
+      waitFor(name, files[name].size, null, function (bytes) {
+        picture(name).bytes = new Blob([bytes], { type: 'image/png' });
+      });
+    });
+  });
+  // The deployment settings, beside the page as beside the desktop's executable.
+  if (files['tinyband.conf']) {
+    waitFor('tinyband.conf', files['tinyband.conf'].size, null, function (bytes) { written['/tinyband.conf'] = bytes; });
+  }
+  show();
+  var script = params.get('script') ? fetch(params.get('script')).then(function (r) {
+    if (!r.ok) throw new Error(params.get('script') + ': ' + r.status);
+    return r.arrayBuffer();
+  }).then(function (bytes) { written['/script.txt'] = new Uint8Array(bytes); }) : Promise.resolve();
+
+  // The code runs once the wasm is in: the page's own copy, counted on the bar.
+  var ready = Promise.all(waits.slice(0, 3)).then(function () {
+    Module.wasmBinary = code['index.wasm'].buffer;
+    return new Promise(function (resolve, reject) {
+      Module.onRuntimeInitialized = resolve;
+      var tag = document.createElement('script');
+      tag.src = urlOf('index.js');
+      tag.onerror = function () { reject(new Error('index.js did not load')); };
+      document.body.appendChild(tag);
+    });
+  });
+  Promise.all(waits.concat([script, ready])).then(function () {
+    FS.mkdir('assets');
+    FS.mkdir('assets/art');
+    Object.keys(written).forEach(function (name) { FS.writeFile(name, written[name]); });
+    written = null;
+    code = null;
+    Module.wasmBinary = null;
+    Module.tbStartedAt = performance.now();
+    var args = ['--assets', 'assets'];
+    if (params.get('trace') === '1') args.push('--trace');
+    if (params.get('script')) args.push('--script', '/script.txt');
+    ['seed', 'frames', 'net', 'ad-ready', 'display', 'os'].forEach(function (name) {
+      if (params.get(name) !== null) args.push('--' + name, params.get(name));
+    });
+    document.getElementById('loading').remove();
+    Module.callMain(args);
+    // Behind the first screen: the next screens' pictures, the bank, the menus.
+    ['startup', 'play', 'keyboard', 'rhythm', 'common', 'platform', 'animals', 'ads'].forEach(function (group, i) {
+      Module.tbPages(group, scale).forEach(function (name) { fetchPicture(name, i < 5 ? NEXT : LATER); });
+    });
+    fetchBank(LATER);
+    Module.tbPages('menus', scale).forEach(function (name) { fetchPicture(name, LAST); });
+  }).catch(function (e) {
+    console.error('tinyband: ' + e.message);
+    bar.style.background = '#c0392b';
+  });
+})();

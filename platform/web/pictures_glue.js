@@ -1,0 +1,159 @@
+// The page's pictures and sounds as they come in (loader.js fetches them):
+// atlas pages decoded only while a screen that draws them is near and kept as
+// GPU textures alone; the screen held back while its pages are not ready; the
+// sounds the app started, heard or skipped because their clip was not in yet.
+mergeInto(LibraryManager.library, {
+  $TB_PICTURES__deps: ['$TB'],
+  $TB_PICTURES: {
+    // The groups of atlas pages each screen draws, and the screens one tap
+    // (or a timer) away. A room not listed is a menu screen: its pages are
+    // decoded as it draws them, and kept while the child stays in the menus.
+    screens: {
+      dil_secim: { groups: ['first'], next: ['giris1'] },
+      giris1: { groups: ['startup'], next: ['arkaplan'] },
+      arkaplan: { groups: ['play', 'keyboard', 'rhythm', 'animals', 'ads'], next: ['room1'] },
+      room1: { groups: [], next: [] },
+      menu_oda: { groups: [], next: ['arkaplan'], menu: true },
+    },
+    always: ['first', 'common', 'platform'],  // the menu button, shared pieces, the ad placeholder
+    pages: {},  // name -> { texture, w, h, bytes, decoding, bitmap }
+    room: '',
+    scale: 0,   // the density last drawn with
+    decodedBytes: 0,
+    peak: {},   // room -> most decoded bytes while in it
+    waits: 0,   // frames held back for their pictures
+    drawnMissing: 0,  // batches drawn without their page (only after the longest wait)
+    page: function (name) {
+      return this.pages[name] || (this.pages[name] = { texture: null, w: 1, h: 1, bytes: 0, decoding: false, bitmap: null });
+    },
+    screen: function (room) {
+      return this.screens[room] || { groups: [], next: ['menu_oda'], menu: true };
+    },
+    // The groups kept decoded on `room`: its own, those of the screens it leads to, the shared ones.
+    near: function (room) {
+      var s = this.screen(room), out = {}, self = this;
+      this.always.concat(s.groups).forEach(function (g) { out[g] = true; });
+      s.next.forEach(function (r) { self.screen(r).groups.forEach(function (g) { out[g] = true; }); });
+      if (s.menu) out.menus = true;
+      return out;
+    },
+    note: function () {
+      var r = this.room || '(start)';
+      this.peak[r] = Math.max(this.peak[r] || 0, this.decodedBytes);
+    },
+    upload: function (p, bitmap) {
+      var gl = TB.gl && TB.gl.gl;
+      if (!gl) { p.bitmap = bitmap; return; }  // uploaded at the first frame
+      p.texture = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, p.texture);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      p.w = bitmap.width;
+      p.h = bitmap.height;
+      // The texture is the one copy: the decoded bitmap goes at once.
+      bitmap.close();
+      p.bitmap = null;
+      this.note();
+    },
+    // Starts decoding the page when its bytes are in (and asks for them when not).
+    decode: function (name, priority) {
+      var p = this.page(name), self = this;
+      if (p.texture || p.bitmap || p.decoding) return;
+      var blob = Module.tbPictureBytes && Module.tbPictureBytes(name);
+      if (!blob) {
+        if (Module.tbWantPicture) Module.tbWantPicture(name, priority);
+        return;
+      }
+      p.decoding = true;
+      createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(function (bitmap) {
+        p.decoding = false;
+        p.bytes = bitmap.width * bitmap.height * 4;
+        self.decodedBytes += p.bytes;
+        self.upload(p, bitmap);
+      }, function () { p.decoding = false; });
+    },
+    // The page's texture for this frame, or null (counted: drawn without it).
+    texture: function (name, high) {
+      var p = this.page(name);
+      this.scale = high ? 2 : 1;
+      if (!p.texture && p.bitmap) this.upload(p, p.bitmap);
+      if (!p.texture) {
+        ++this.drawnMissing;
+        this.decode(name, 0);
+        return null;
+      }
+      return p;
+    },
+    drop: function (name) {
+      var p = this.pages[name];
+      if (!p || (!p.texture && !p.bitmap)) return;
+      if (p.texture) TB.gl.gl.deleteTexture(p.texture);
+      if (p.bitmap) p.bitmap.close();
+      p.texture = null;
+      p.bitmap = null;
+      this.decodedBytes -= p.bytes;
+      p.bytes = 0;
+    },
+    // A new screen: pages of groups no longer near go, those that now are come.
+    enter: function (room) {
+      this.room = room;
+      var near = this.near(room), scale = this.scale || (Module.tbDensity ? Module.tbDensity() : 2), self = this;
+      Object.keys(this.pages).forEach(function (name) {
+        var g = Module.tbPageGroup(name);
+        if (!near[g] || !new RegExp('_' + scale + 'x_').test(name)) self.drop(name);
+      });
+      Object.keys(near).forEach(function (g) {
+        if (g === 'menus') return;  // decoded as the menu screens draw them
+        Module.tbPages(g, scale).forEach(function (name) { self.decode(name, 1); });
+      });
+      this.note();
+    },
+  },
+
+  tb_page_room__deps: ['$TB_PICTURES'],
+  tb_page_room: function (name) {
+    TB_PICTURES.enter(UTF8ToString(name));
+  },
+
+  // Whether a page can be drawn this frame; one that cannot is asked for.
+  tb_gl_ready__deps: ['$TB', '$TB_PICTURES'],
+  tb_gl_ready: function (high, atlas) {
+    var page = TB.atlases[high][atlas];
+    if (!page) return 1;
+    var p = TB_PICTURES.page(page.path);
+    if (p.texture || p.bitmap) return 1;
+    TB_PICTURES.decode(page.path, 0);
+    return 0;
+  },
+
+  // The frame is held back (frames > 0) or drawn again (0): the bar shows
+  // over the last frame once the wait is longer than a few frames.
+  tb_gl_waiting__deps: ['$TB_PICTURES'],
+  tb_gl_waiting: function (frames) {
+    var box = document.getElementById('wait');
+    if (frames > 0) ++TB_PICTURES.waits;
+    if (!box) return;
+    box.style.display = frames > 6 ? 'block' : 'none';
+    var bar = document.getElementById('wait-bar');
+    if (bar) bar.style.width = Math.min(100, frames / 1.8) + '%';
+  },
+
+  tb_sound_wanted: function (clip, offset, size, now) {
+    if (Module.tbSoundWanted) Module.tbSoundWanted(clip, offset, size, now);
+  },
+
+  // Every sound the app started: heard, or skipped with its clip not in yet.
+  tb_sound_started__deps: ['$TB'],
+  tb_sound_started: function (name, heard) {
+    var s = TB.sounds || (TB.sounds = { heard: 0, skipped: [] });
+    if (heard) ++s.heard;
+    else {
+      var n = UTF8ToString(name);
+      s.skipped.push(n);
+      console.log('tinyband: ' + n + ' skipped, not in yet');
+    }
+  },
+});
