@@ -14,9 +14,10 @@ var Module = {
   var params = new URLSearchParams(location.search);
   var files = JSON.parse(document.getElementById('tb-files').textContent).files || {};
   var urlOf = function (name) { return files[name] ? files[name].url : name; };
-  // The code's own files (the wasm, the threads' worker) by their hashed names.
-  Module.locateFile = function (path) { return urlOf(path); };
-  Module.mainScriptUrlOrBlob = urlOf('index.js');
+  // The code's own files by their hashed names; once fetched, the page's own
+  // copies (so the threads' workers fetch nothing again).
+  var copies = {};
+  Module.locateFile = function (path) { return copies[path] || urlOf(path); };
 
   // ---- the bar, over the bytes of everything the first screen waits for
   var bar = document.getElementById('bar');
@@ -81,7 +82,7 @@ var Module = {
     return fit * k > 1.5 ? 2 : 1;
   };
   var pictures = {};  // name -> { bytes: Blob, asked: priority, waiting: [callbacks] }
-  var picture = function (name) { return pictures[name] || (pictures[name] = { bytes: null, asked: Infinity }); };
+  var picture = function (name) { return pictures[name] || (pictures[name] = { bytes: null, asked: Infinity, failures: 0 }); };
   var fetchPicture = function (name, priority) {
     var p = picture(name);
     if (p.bytes || p.asked <= priority) return;
@@ -96,11 +97,15 @@ var Module = {
         if (Module.tbPictureIn) Module.tbPictureIn(name);
       }, function (e) {
         p.asked = Infinity;  // asked for again at its next use
+        ++p.failures;
         throw e;
       });
     });
   };
+  Module.tbPicturesIn = function () { return Object.keys(pictures).filter(function (n) { return pictures[n].bytes; }); };
   Module.tbPictureBytes = function (name) { return pictures[name] ? pictures[name].bytes : null; };
+  // Given up on: the screen is drawn without it rather than held for ever.
+  Module.tbPictureFailed = function (name) { return pictures[name] ? pictures[name].failures >= 3 : false; };
   Module.tbWantPicture = function (name, priority) { fetchPicture(name, priority === undefined ? NOW : priority); };
   // Every atlas page of one group at one scale, by name.
   Module.tbPages = function (group, scale) {
@@ -120,10 +125,14 @@ var Module = {
     for (var i = 0; i < count; ++i) {
       var at = 56 + 48 * i;
       var offset = u64(at + 8), size = u64(at + 16);
-      clips.push({ offset: offset, size: size, state: size === 0 || offset + size <= head.length ? 2 : 0, asked: Infinity });
+      var name = new TextDecoder().decode(head.subarray(v.getUint32(16, true) + v.getUint32(at, true),
+                                                        v.getUint32(16, true) + v.getUint32(at, true) + v.getUint32(at + 4, true)));
+      clips.push({ name: name, offset: offset, size: size, state: size === 0 || offset + size <= head.length ? 2 : 0, asked: Infinity });
     }
   };
-  var sounds = Module.tbSounds = { wanted: [], fetched: 0, requests: 0 };
+  var sounds = Module.tbSounds = { wanted: [], fetched: 0, requests: 0, firstVoice: null, firstVoiceAt: 0 };
+  // Whether the clip of that name is in (for the browser test).
+  sounds.isIn = function (name) { return clips.some(function (c) { return c.name === name && c.state === 2; }); };
   var deliver = function (offset, bytes) {
     var p = Module._malloc(bytes.length);
     Module.HEAPU8.set(bytes, p);
@@ -149,6 +158,8 @@ var Module = {
           deliver(at, bytes);
           sounds.fetched += bytes.length;
           list.forEach(function (i) { clips[i].state = 2; });
+          if (!sounds.firstVoiceAt && sounds.firstVoice && sounds.firstVoice.every(function (i) { return clips[i].state === 2; }))
+            sounds.firstVoiceAt = performance.now();
         });
       }).catch(function (e) {
         list.forEach(function (i) { if (clips[i].state !== 2) { clips[i].state = 0; clips[i].asked = Infinity; } });
@@ -220,10 +231,13 @@ var Module = {
   // The code runs once the wasm is in: the page's own copy, counted on the bar.
   var ready = Promise.all(waits.slice(0, 3)).then(function () {
     Module.wasmBinary = code['index.wasm'].buffer;
+    var js = new Blob([code['index.js']], { type: 'text/javascript' });
+    Module.mainScriptUrlOrBlob = js;
+    copies['index.worker.js'] = URL.createObjectURL(new Blob([code['index.worker.js']], { type: 'text/javascript' }));
     return new Promise(function (resolve, reject) {
       Module.onRuntimeInitialized = resolve;
       var tag = document.createElement('script');
-      tag.src = urlOf('index.js');
+      tag.src = URL.createObjectURL(js);
       tag.onerror = function () { reject(new Error('index.js did not load')); };
       document.body.appendChild(tag);
     });
@@ -244,6 +258,8 @@ var Module = {
     });
     document.getElementById('loading').remove();
     Module.callMain(args);
+    // What the app asked for while starting: the play screen's first voice.
+    sounds.firstVoice = sounds.wanted.slice();
     // Behind the first screen: the next screens' pictures, the bank, the menus.
     ['startup', 'play', 'keyboard', 'rhythm', 'common', 'platform', 'animals', 'ads'].forEach(function (group, i) {
       Module.tbPages(group, scale).forEach(function (name) { fetchPicture(name, i < 5 ? NEXT : LATER); });

@@ -18,6 +18,7 @@ mergeInto(LibraryManager.library, {
     always: ['first', 'common', 'platform'],  // the menu button, shared pieces, the ad placeholder
     pages: {},  // name -> { texture, w, h, bytes, decoding, bitmap }
     room: '',
+    firstDrawAt: 0,
     scale: 0,   // the density last drawn with
     decodedBytes: 0,
     peak: {},   // room -> most decoded bytes while in it
@@ -77,8 +78,15 @@ mergeInto(LibraryManager.library, {
     },
     // The page's texture for this frame, or null (counted: drawn without it).
     texture: function (name, high) {
-      var p = this.page(name);
-      this.scale = high ? 2 : 1;
+      var p = this.page(name), scale = high ? 2 : 1, self = this;
+      if (this.scale && scale !== this.scale) {
+        // Across the density line (a rotation): the other density's pages go.
+        Object.keys(this.pages).forEach(function (n) {
+          if (!new RegExp('_' + scale + 'x_').test(n)) self.drop(n);
+        });
+      }
+      this.scale = scale;
+      if (!this.firstDrawAt) this.firstDrawAt = performance.now();  // the first screen shows
       if (!p.texture && p.bitmap) this.upload(p, p.bitmap);
       if (!p.texture) {
         ++this.drawnMissing;
@@ -113,8 +121,9 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  tb_page_room__deps: ['$TB_PICTURES'],
+  tb_page_room__deps: ['$TB', '$TB_PICTURES'],
   tb_page_room: function (name) {
+    TB.pictures = TB_PICTURES;
     TB_PICTURES.enter(UTF8ToString(name));
   },
 
@@ -124,21 +133,22 @@ mergeInto(LibraryManager.library, {
     var page = TB.atlases[high][atlas];
     if (!page) return 1;
     var p = TB_PICTURES.page(page.path);
-    if (p.texture || p.bitmap) return 1;
+    if (p.texture || p.bitmap || (Module.tbPictureFailed && Module.tbPictureFailed(page.path))) return 1;
     TB_PICTURES.decode(page.path, 0);
     return 0;
   },
 
-  // The frame is held back (frames > 0) or drawn again (0): the bar shows
-  // over the last frame once the wait is longer than a few frames.
+  // The frame is held back (frames > 0), `ready` of its `pages` decoded, or
+  // drawn (0): the bar shows over the last frame once the wait is longer than
+  // a few frames, and moves only forward while it lasts.
   tb_gl_waiting__deps: ['$TB_PICTURES'],
-  tb_gl_waiting: function (frames) {
-    var box = document.getElementById('wait');
+  tb_gl_waiting: function (frames, ready, pages) {
+    var box = document.getElementById('wait'), bar = document.getElementById('wait-bar');
     if (frames > 0) ++TB_PICTURES.waits;
-    if (!box) return;
+    TB_PICTURES.waitShown = frames > 0 ? Math.max(TB_PICTURES.waitShown || 0, ready / Math.max(1, pages)) : 0;
+    if (!box || !bar) return;
     box.style.display = frames > 6 ? 'block' : 'none';
-    var bar = document.getElementById('wait-bar');
-    if (bar) bar.style.width = Math.min(100, frames / 1.8) + '%';
+    bar.style.width = (100 * TB_PICTURES.waitShown) + '%';
   },
 
   tb_sound_wanted: function (clip, offset, size, now) {

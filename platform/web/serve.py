@@ -5,7 +5,7 @@ Port 0 takes a free port. The first line on standard output names the address.
 
 HTTP/1.1 with keep-alive. A file whose name carries its content's hash
 (NAME.0123456789.EXT, made by site.py) may be kept by the browser for good;
-every other file is revalidated by its ETag. A file with a precompressed copy
+every other file is revalidated by its ETag. TB_SERVE_LOG=1 logs each request. A file with a precompressed copy
 beside it (NAME.br, NAME.gz) is sent as that copy when the browser takes its
 encoding. One byte range (Range: bytes=A-B) is answered with 206.
 """
@@ -42,8 +42,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
     site = '.'
     etags = {}
 
-    def log_message(self, *args):
-        pass
+    def log_message(self, fmt, *args):
+        # TB_SERVE_LOG=1 prints every request on standard error.
+        if os.environ.get('TB_SERVE_LOG') == '1':
+            sys.stderr.write('serve.py: ' + (fmt % args) + '\n')
 
     def local_path(self):
         path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
@@ -72,7 +74,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header('Cache-Control', 'public, max-age=31536000, immutable')
         else:
             self.send_header('Cache-Control', 'no-cache')
-            self.send_header('ETag', self.etag(full))
+        # A strong validator on every answer: the browser's cache keeps byte
+        # ranges of a file only with one.
+        self.send_header('ETag', self.etag(full))
+        self.send_header('Last-Modified', email.utils.formatdate(os.path.getmtime(full), usegmt=True))
         self.send_header('Accept-Ranges', 'bytes')
         self.send_header('Content-Type', TYPES.get(os.path.splitext(full)[1], 'application/octet-stream'))
 
@@ -93,8 +98,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not full:
             self.fail(404)
             return
-        hashed = HASHED.search(full) is not None
-        if not hashed and self.headers.get('If-None-Match') == self.etag(full):
+        if self.headers.get('If-None-Match') == self.etag(full):
             self.send_response(304)
             self.common_headers(full)
             self.send_header('Content-Length', '0')
@@ -141,18 +145,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if any(os.path.isfile(full + s) for _, s in ENCODINGS):
             self.send_header('Vary', 'Accept-Encoding')
         self.send_header('Content-Length', str(os.path.getsize(body_path)))
-        self.send_header('Last-Modified', email.utils.formatdate(os.path.getmtime(full), usegmt=True))
         self.end_headers()
         if self.command != 'HEAD':
             with open(body_path, 'rb') as f:
                 self.wfile.write(f.read())
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser closing a kept-alive connection is no error.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     Handler.site = sys.argv[1]
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
-    with http.server.ThreadingHTTPServer(('127.0.0.1', port), Handler) as server:
-        server.daemon_threads = True
+    with Server(('127.0.0.1', port), Handler) as server:
         print(f'serving http://127.0.0.1:{server.server_address[1]}/', flush=True)
         try:
             server.serve_forever()

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "assets/bank/sound_bank.hpp"
 #include "engine/draw_list.hpp"
@@ -26,7 +28,7 @@ void tb_gl_begin(int width, int height, unsigned background, double left, double
 void tb_gl_draw(int high, int atlas, const float* vertices, int count);
 void tb_gl_over(int dim, int r, int g, int b, int a);
 int tb_gl_ready(int high, int atlas);
-void tb_gl_waiting(int frames);
+void tb_gl_waiting(int frames, int ready, int pages);
 void tb_page_room(const char* name);
 void tb_sound_started(const char* name, int heard);
 }
@@ -156,15 +158,17 @@ void WebPlatform::present(const DrawList& list) {
   if (frame == last_) return;
   // A screen is never shown without its pictures: the canvas keeps the last
   // frame until every page this one draws from is decoded (the page shows
-  // its bar meanwhile), or for 3 seconds at most, should a page not come.
-  constexpr int kMostWaited = 180;
-  bool ready = true;
-  for (const Batch& b : frame.batches) ready = ready && tb_gl_ready(b.high, b.atlas);
-  if (!ready && waited_frames_ < kMostWaited) {
-    tb_gl_waiting(++waited_frames_);
+  // its bar meanwhile; a page that failed to come again and again counts as ready).
+  std::vector<std::pair<bool, int>> pages;
+  for (const Batch& b : frame.batches)
+    if (std::find(pages.begin(), pages.end(), std::pair{b.high, b.atlas}) == pages.end()) pages.emplace_back(b.high, b.atlas);
+  int ready = 0;
+  for (const auto& [page_high, atlas] : pages) ready += tb_gl_ready(page_high, atlas) ? 1 : 0;
+  if (ready < static_cast<int>(pages.size())) {
+    tb_gl_waiting(++waited_frames_, ready, static_cast<int>(pages.size()));
     return;
   }
-  if (waited_frames_ > 0) tb_gl_waiting(0);
+  if (waited_frames_ > 0) tb_gl_waiting(0, 1, 1);
   waited_frames_ = 0;
   tb_gl_begin(frame.width, frame.height, frame.background, box.left, box.top,
               kSpaceWidth * box.scale, kSpaceHeight * box.scale);

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { runNetwork } from './network.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [site, tinyband] = process.argv.slice(2);
@@ -77,9 +78,9 @@ const { server, url } = await startServer();
 process.on('exit', () => server.kill());
 // However the browser hangs, the test ends in bounded time with a message.
 setTimeout(() => {
-  console.log('web test: FAIL, did not finish in 180 s');
+  console.log('web test: FAIL, did not finish in 270 s');
   process.exit(1);
-}, 180000).unref();
+}, 270000).unref();
 let browser;
 try {
   browser = await chromium.launch({ executablePath: findChromium(), headless: true, timeout: step });
@@ -102,9 +103,8 @@ try {
     .filter((e) => e.responseEnd <= window.Module.tbStartedAt)
     .reduce((sum, e) => sum + e.encodedBodySize, 0));
   const menusIn = await first.waitForFunction(() => {
-    const images = window.Module.tbImages;
-    return Object.keys(images).some((url) => /menus_2x_/.test(url)) &&
-      !Object.keys(images).some((url) => /_1x_/.test(url));
+    const images = window.Module.tbPicturesIn();
+    return images.some((url) => /menus_2x_/.test(url)) && !images.some((url) => /_1x_/.test(url));
   }, null, { timeout: step }).then(() => true, () => false);
   check(menusIn, 'the menus\' pictures come in behind the first screen, at the one density the page draws with');
   await first.waitForTimeout(300);
@@ -256,6 +256,10 @@ try {
     check(kept.every(Boolean), `after a reload the saved settings are still set (${saves.join(' / ')})`);
     await again.close();
   }
+
+  // ---- on a phone's network (network.mjs)
+  console.log('on throttled networks:');
+  await runNetwork({ browser, url, site, check, log: (line) => console.log(line), step });
 } finally {
   if (browser) await browser.close();
   server.kill();
