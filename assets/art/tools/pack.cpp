@@ -2,6 +2,7 @@
 // frames of each group into texture atlases and writes the catalogue.
 //
 //   tb_art_pack OUT_DIR      (reads OUT_DIR/manifest.txt)
+//   tb_art_pack --icon SVG OUT_DIR   (the app's icon in the hicolor layout)
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -323,14 +324,36 @@ int run(const fs::path& out) {
   return 0;
 }
 
+// The sizes desktop icon themes look for; the SVG itself goes in "scalable".
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+int icon(const fs::path& svg, const fs::path& out) {
+  const std::string name = svg.stem().string();
+  for (int size : kIconSizes) {
+    const std::string side = std::to_string(size);
+    const fs::path dir = out / "hicolor" / (side + "x" + side) / "apps";
+    fs::create_directories(dir);
+    Surface image = render(svg, size, size, 1);
+    const fs::path file = dir / (name + ".png");
+    if (cairo_surface_write_to_png(image.s, file.c_str()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot write " + file.string());
+  }
+  const fs::path scalable = out / "hicolor" / "scalable" / "apps";
+  fs::create_directories(scalable);
+  fs::copy_file(svg, scalable / (name + ".svg"), fs::copy_options::overwrite_existing);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: tb_art_pack OUT_DIR\n";
+  const bool icon_mode = argc == 4 && std::string(argv[1]) == "--icon";
+  if (argc != 2 && !icon_mode) {
+    std::cerr << "usage: tb_art_pack OUT_DIR | tb_art_pack --icon SVG OUT_DIR\n";
     return 2;
   }
   try {
+    if (icon_mode) return icon(argv[2], argv[3]);
     return run(argv[1]);
   } catch (const std::exception& e) {
     std::cerr << "tb_art_pack: " << e.what() << '\n';
