@@ -29,9 +29,8 @@ var Module = {
   };
   // The file's bytes, each counted once toward the bar and never past the
   // size the list gives, whatever the transfer does.
-  var fetchCounted = function (name, size, range) {
-    var options = range ? { headers: { Range: 'bytes=' + range[0] + '-' + (range[1] - 1) } } : undefined;
-    return fetch(urlOf(name), options).then(function (r) {
+  var fetchCounted = function (name, size) {
+    return fetch(urlOf(name)).then(function (r) {
       if (!r.ok) throw new Error(name + ': ' + r.status);
       var reader = r.body.getReader(), parts = [], got = 0;
       var count = function (before, after) {
@@ -114,55 +113,54 @@ var Module = {
   Module.tbPageGroup = function (name) { return files[name] ? files[name].group : null; };
   Module.tbDensity = density;
 
-  // ---- the sound bank, read by ranges: its head first, clips as wanted
-  var bankName = 'assets/sounds.bank';
-  var bank = files[bankName];
-  var clips = [];  // offset, size, state (0 out, 1 asked, 2 in), asked: priority
+  // ---- the sound bank in parts: its head first, parts of whole clips as wanted
+  var listing = JSON.parse(document.getElementById('tb-files').textContent);
+  var bank = listing.bank;
+  var parts = bank ? bank.parts.map(function (name) {
+    return { name: name, offset: files[name].offset, size: files[name].size, state: 0, asked: Infinity };
+  }) : [];
+  var clips = [];  // name, offset, size, part (its index in parts)
   var readIndex = function (head) {
     var v = new DataView(head.buffer, head.byteOffset, head.byteLength);
     var u64 = function (at) { return v.getUint32(at, true) + v.getUint32(at + 4, true) * 4294967296; };
-    var count = v.getUint32(12, true);
+    var count = v.getUint32(12, true), names = u64(16);
     for (var i = 0; i < count; ++i) {
       var at = 56 + 48 * i;
-      var offset = u64(at + 8), size = u64(at + 16);
-      var name = new TextDecoder().decode(head.subarray(v.getUint32(16, true) + v.getUint32(at, true),
-                                                        v.getUint32(16, true) + v.getUint32(at, true) + v.getUint32(at + 4, true)));
-      clips.push({ name: name, offset: offset, size: size, state: size === 0 || offset + size <= head.length ? 2 : 0, asked: Infinity });
+      var offset = u64(at + 8), size = u64(at + 16), from = names + v.getUint32(at, true);
+      var part = -1;
+      parts.forEach(function (p, n) { if (offset >= p.offset && offset + size <= p.offset + p.size) part = n; });
+      clips.push({ name: new TextDecoder().decode(head.subarray(from, from + v.getUint32(at + 4, true))),
+                   offset: offset, size: size, part: part });
     }
   };
   var sounds = Module.tbSounds = { wanted: [], fetched: 0, requests: 0, firstVoice: null, firstVoiceAt: 0 };
+  var clipIn = function (i) { return clips[i].part < 0 || parts[clips[i].part].state === 2; };
   // Whether the clip of that name is in (for the browser test).
-  sounds.isIn = function (name) { return clips.some(function (c) { return c.name === name && c.state === 2; }); };
+  sounds.isIn = function (name) { return clips.some(function (c, i) { return c.name === name && clipIn(i); }); };
   var deliver = function (offset, bytes) {
     var p = Module._malloc(bytes.length);
     Module.HEAPU8.set(bytes, p);
     Module._tb_web_sound_bytes(offset, p, bytes.length);
     Module._free(p);
   };
-  // Clips lying side by side in the file, in one request.
-  var fetchClips = function (list, priority) {
-    list = list.filter(function (i) { return clips[i].state !== 2 && clips[i].asked > priority; });
-    if (!list.length) return;
-    list.forEach(function (i) { clips[i].state = 1; clips[i].asked = priority; });
+  var fetchPart = function (n, priority) {
+    var part = parts[n];
+    if (!part || part.state === 2 || part.asked <= priority) return;
+    part.asked = priority;
     schedule(priority, function () {
-      list = list.filter(function (i) { return clips[i].state !== 2; });
-      if (!list.length) return null;
-      var from = Math.min.apply(null, list.map(function (i) { return clips[i].offset; }));
-      var to = Math.max.apply(null, list.map(function (i) { return clips[i].offset + clips[i].size; }));
+      if (part.state === 2) return null;
       ++sounds.requests;
-      return fetch(urlOf(bankName), { headers: { Range: 'bytes=' + from + '-' + (to - 1) } }).then(function (r) {
-        if (r.status !== 206 && r.status !== 200) throw new Error(bankName + ': ' + r.status);
-        return r.arrayBuffer().then(function (buffer) {
-          // A server that ignores the range sends the whole file.
-          var bytes = new Uint8Array(buffer), at = r.status === 206 ? from : 0;
-          deliver(at, bytes);
-          sounds.fetched += bytes.length;
-          list.forEach(function (i) { clips[i].state = 2; });
-          if (!sounds.firstVoiceAt && sounds.firstVoice && sounds.firstVoice.every(function (i) { return clips[i].state === 2; }))
-            sounds.firstVoiceAt = performance.now();
-        });
-      }).catch(function (e) {
-        list.forEach(function (i) { if (clips[i].state !== 2) { clips[i].state = 0; clips[i].asked = Infinity; } });
+      return fetch(urlOf(part.name)).then(function (r) {
+        if (!r.ok) throw new Error(part.name + ': ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (buffer) {
+        deliver(part.offset, new Uint8Array(buffer));
+        sounds.fetched += buffer.byteLength;
+        part.state = 2;
+        if (!sounds.firstVoiceAt && sounds.firstVoice && sounds.firstVoice.every(clipIn))
+          sounds.firstVoiceAt = performance.now();
+      }, function (e) {
+        part.asked = Infinity;  // asked for again when a clip of it is
         throw e;
       });
     });
@@ -171,19 +169,7 @@ var Module = {
   Module.tbSoundWanted = function (clip, offset, size, now) {
     if (!clips[clip]) return;
     sounds.wanted.push(clip);
-    fetchClips([clip], now ? NOW : AHEAD);
-  };
-  // The rest of the bank in the file's order, in runs of about 256 KB.
-  var fetchBank = function (priority) {
-    var order = clips.map(function (c, i) { return i; }).filter(function (i) { return clips[i].state === 0; })
-      .sort(function (a, b) { return clips[a].offset - clips[b].offset; });
-    var run = [], bytes = 0;
-    order.forEach(function (i) {
-      run.push(i);
-      bytes += clips[i].size;
-      if (bytes >= 256 * 1024) { fetchClips(run, priority); run = []; bytes = 0; }
-    });
-    if (run.length) fetchClips(run, priority);
+    fetchPart(clips[clip].part, now ? NOW : AHEAD);
   };
 
   // ---- what the first screen waits for
@@ -194,33 +180,33 @@ var Module = {
   try { later = /Score2=1/.test(window.localStorage.getItem('gecx.ini') || ''); } catch (e) { later = false; }
   var firstGroups = later ? ['first', 'startup'] : ['first'];
   var waits = [];
-  var waitFor = function (name, size, range, use) {
+  var waitFor = function (name, size, use) {
     progress.total += size;
-    waits.push(fetchCounted(name, size, range).then(use));
+    waits.push(fetchCounted(name, size).then(use));
   };
   var written = {};
   var code = {};
   ['index.js', 'index.worker.js', 'index.wasm'].forEach(function (name) {
-    waitFor(name, files[name] ? files[name].size : 0, null, function (bytes) { code[name] = bytes; });
+    waitFor(name, files[name] ? files[name].size : 0, function (bytes) { code[name] = bytes; });
   });
   var catalogue = 'assets/art/catalogue.txt';
-  waitFor(catalogue, files[catalogue] ? files[catalogue].size : 0, null, function (bytes) { written[catalogue] = bytes; });
-  if (bank && bank.head) {
-    waitFor(bankName, bank.head, [0, bank.head], function (bytes) {
+  waitFor(catalogue, files[catalogue] ? files[catalogue].size : 0, function (bytes) { written[catalogue] = bytes; });
+  if (bank) {
+    waitFor(bank.head, files[bank.head].size, function (bytes) {
       written['assets/sounds.head'] = bytes;
       readIndex(bytes);
     });
   }
   firstGroups.forEach(function (group) {
     Module.tbPages(group, scale).forEach(function (name) {
-      waitFor(name, files[name].size, null, function (bytes) {
+      waitFor(name, files[name].size, function (bytes) {
         picture(name).bytes = new Blob([bytes], { type: 'image/png' });
       });
     });
   });
   // The deployment settings, beside the page as beside the desktop's executable.
   if (files['tinyband.conf']) {
-    waitFor('tinyband.conf', files['tinyband.conf'].size, null, function (bytes) { written['/tinyband.conf'] = bytes; });
+    waitFor('tinyband.conf', files['tinyband.conf'].size, function (bytes) { written['/tinyband.conf'] = bytes; });
   }
   show();
   var script = params.get('script') ? fetch(params.get('script')).then(function (r) {
@@ -264,7 +250,7 @@ var Module = {
     ['startup', 'play', 'keyboard', 'rhythm', 'common', 'platform', 'animals', 'ads'].forEach(function (group, i) {
       Module.tbPages(group, scale).forEach(function (name) { fetchPicture(name, i < 5 ? NEXT : LATER); });
     });
-    fetchBank(LATER);
+    parts.forEach(function (p, n) { fetchPart(n, LATER); });
     Module.tbPages('menus', scale).forEach(function (name) { fetchPicture(name, LAST); });
   }).catch(function (e) {
     console.error('tinyband: ' + e.message);

@@ -15,7 +15,10 @@ mergeInto(LibraryManager.library, {
       room1: { groups: [], next: [] },
       menu_oda: { groups: [], next: ['arkaplan'], menu: true },
     },
-    always: ['first', 'common', 'platform'],  // the menu button, shared pieces, the ad placeholder
+    always: ['first', 'common', 'platform'],
+    // Decoded pictures held at most (textures, 4 bytes a pixel): past it the
+    // pages drawn longest ago go first, and none is decoded ahead.
+    budget: 256 * 1024 * 1024,  // the menu button, shared pieces, the ad placeholder
     pages: {},  // name -> { texture, w, h, bytes, decoding, bitmap }
     room: '',
     firstDrawAt: 0,
@@ -25,7 +28,7 @@ mergeInto(LibraryManager.library, {
     waits: 0,   // frames held back for their pictures
     drawnMissing: 0,  // batches drawn without their page (only after the longest wait)
     page: function (name) {
-      return this.pages[name] || (this.pages[name] = { texture: null, w: 1, h: 1, bytes: 0, decoding: false, bitmap: null });
+      return this.pages[name] || (this.pages[name] = { texture: null, w: 1, h: 1, bytes: 0, decoding: false, bitmap: null, lastDrawn: 0 });
     },
     screen: function (room) {
       return this.screens[room] || { groups: [], next: ['menu_oda'], menu: true };
@@ -57,12 +60,28 @@ mergeInto(LibraryManager.library, {
       // The texture is the one copy: the decoded bitmap goes at once.
       bitmap.close();
       p.bitmap = null;
+      this.trim();
       this.note();
+    },
+    // Back within the budget: pages not drawn in the last second go, those drawn longest ago first.
+    trim: function () {
+      var now = performance.now();
+      while (this.decodedBytes > this.budget) {
+        var oldest = null, self = this;
+        Object.keys(this.pages).forEach(function (n) {
+          var p = self.pages[n];
+          if ((p.texture || p.bitmap) && p.lastDrawn < now - 1000 && (!oldest || p.lastDrawn < self.pages[oldest].lastDrawn))
+            oldest = n;
+        });
+        if (!oldest) return;
+        this.drop(oldest);
+      }
     },
     // Starts decoding the page when its bytes are in (and asks for them when not).
     decode: function (name, priority) {
       var p = this.page(name), self = this;
       if (p.texture || p.bitmap || p.decoding) return;
+      if (priority > 0 && this.decodedBytes >= this.budget) return;  // ahead only within the budget
       var blob = Module.tbPictureBytes && Module.tbPictureBytes(name);
       if (!blob) {
         if (Module.tbWantPicture) Module.tbWantPicture(name, priority);
@@ -86,6 +105,7 @@ mergeInto(LibraryManager.library, {
         });
       }
       this.scale = scale;
+      p.lastDrawn = performance.now();
       if (!this.firstDrawAt) this.firstDrawAt = performance.now();  // the first screen shows
       if (!p.texture && p.bitmap) this.upload(p, p.bitmap);
       if (!p.texture) {

@@ -4,21 +4,30 @@
 Every file the page fetches is copied under a name that carries its content's
 hash (index.js -> index.1a2b3c4d5e.js), so a server may let browsers keep it
 for good; index.html, the deployment settings and the licence keep their
-names; the loader (LOADER_JS) is written into index.html. What compresses is stored beside itself precompressed (NAME.gz, and
-NAME.br where Python's brotli module is installed). The list of files,
-files.json, is written into the site and into index.html, so the page knows
-every file's size before its first byte comes:
+names, and the loader (LOADER_JS) is written into index.html. What
+compresses is stored beside itself precompressed (NAME.gz, and NAME.br where
+Python's brotli module is installed). The list of files, files.json, is
+written into the site and into index.html (there without the sha256 fields),
+so the page knows every file's size before its first byte comes; a service
+worker may read it to precache the site:
 
   {"format": 1,
    "files": {"index.wasm": {"url": "index.0123456789.wasm", "size": 731597,
                             "sha256": "...", "gzip": 261000, "br": 220000},
              "assets/art/first_2x_0.png": {..., "group": "first", "scale": 2},
-             "assets/sounds.bank": {..., "head": 29437}, ...}}
+             "assets/sounds/head.bin": {..., "offset": 0},
+             "assets/sounds/000.bin": {..., "offset": 29437}, ...},
+   "bank": {"size": 9128451, "sha256": "...", "head": "assets/sounds/head.bin",
+            "parts": ["assets/sounds/000.bin", ...]}}
 
-"size" is the file's own length, "gzip"/"br" the precompressed copies'
-lengths when there are any; atlas pages carry their catalogue group and
-scale, the sound bank the length of its header, index, names and codec
-headers ("head": what the page reads before any clip).
+Every entry of "files" names a file of the site by its URL ("url", relative
+to index.html), its length ("size") and its content's sha256; "gzip"/"br"
+are the precompressed copies' lengths when there are any; atlas pages carry
+their catalogue group and scale. The page does not fetch the sound bank
+(sounds.bank, the desktop's one file) whole: "bank" lists it in parts, its
+head (header, index, names and codec headers: every clip's name and length)
+and runs of about 64 KB of whole clips, each part's "offset" its place in
+sounds.bank.
 """
 import gzip
 import hashlib
@@ -34,6 +43,7 @@ try:
 except ImportError:  # the page still works; browsers get gzip
     brotli = None
 
+PART_BYTES = 64 * 1024
 HASHED = ('.js', '.wasm', '.png', '.bank', '.txt')
 KEEP_NAME = {'index.html', 'tinyband.conf', 'assets/LICENSE-soundfont.txt', 'files.json'}
 COMPRESSED = ('.js', '.wasm', '.html', '.txt', '.json', '.conf')
@@ -56,6 +66,27 @@ def bank_head(path):
             offset, size = struct.unpack_from('<QQ', table, 16 * c)
             end = max(end, offset + size)
         return end
+
+
+def bank_parts(path, part_bytes):
+    """[(offset, size)]: the bank's clips in runs of about part_bytes, whole clips each."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    count = struct.unpack_from('<I', data, 12)[0]
+    clips = sorted((struct.unpack_from('<QQ', data, 56 + 48 * i + 8)) for i in range(count))
+    parts, start, end = [], None, None
+    for offset, size in clips:
+        if size == 0:
+            continue
+        if start is not None and end - start >= part_bytes:
+            parts.append((start, end - start))
+            start = None
+        if start is None:
+            start = offset
+        end = max(end or 0, offset + size)
+    if start is not None:
+        parts.append((start, end - start))
+    return data, parts
 
 
 def atlas_pages(catalogue):
@@ -93,6 +124,7 @@ def main():
     catalogue = os.path.join(stage, 'assets/art/catalogue.txt')
     pages = atlas_pages(catalogue) if os.path.exists(catalogue) else {}
     files = {}
+    banks = []
     html = None
     for folder, _, names in os.walk(stage):
         for name in sorted(names):
@@ -117,15 +149,43 @@ def main():
             if rel in pages:
                 entry['group'], entry['scale'] = pages[rel]
             if rel.endswith('.bank'):
-                entry['head'] = bank_head(source)
+                banks.append((rel, source, entry))
+                continue
             files[rel] = entry
-    listing = json.dumps({'format': 1, 'files': files}, sort_keys=True, separators=(',', ':'))
+    # The page reads the bank in parts: its head (header, index, names, codec
+    # headers), then runs of whole clips, each a file the browser can keep.
+    bank = None
+    for rel, source, entry in banks:
+        os.remove(os.path.join(site, entry['url']))
+        data, parts = bank_parts(source, PART_BYTES)
+        stem = os.path.splitext(rel)[0]
+        head = bank_head(source)
+        pieces = [('head', 0, head)] + [(f'{n:03d}', o, z) for n, (o, z) in enumerate(parts)]
+        bank = {'size': entry['size'], 'sha256': entry['sha256'], 'parts': []}
+        for label, offset, size in pieces:
+            chunk = data[offset:offset + size]
+            digest = hashlib.sha256(chunk).hexdigest()
+            name = f'{stem}/{label}.bin'
+            url = f'{stem}/{label}.{digest[:10]}.bin'
+            os.makedirs(os.path.dirname(os.path.join(site, url)), exist_ok=True)
+            with open(os.path.join(site, url), 'wb') as f:
+                f.write(chunk)
+            files[name] = {'url': url, 'size': size, 'sha256': digest, 'offset': offset}
+            if label == 'head':
+                bank['head'] = name
+            else:
+                bank['parts'].append(name)
+    listing = json.dumps({'format': 1, 'files': files, 'bank': bank}, sort_keys=True, separators=(',', ':'))
     with open(os.path.join(site, 'files.json'), 'w', encoding='utf-8') as f:
         f.write(listing)
     precompress(os.path.join(site, 'files.json'), listing.encode('utf-8'))
     if html is None or PLACEHOLDER not in html or LOADER not in html:
         sys.exit('site.py: no index.html with the file list\'s and the loader\'s places in ' + stage)
-    html = html.replace(PLACEHOLDER, PLACEHOLDER.replace('{}', listing.replace('</', '<\\/')))
+    # The page's own copy leaves out the hashes, which only files.json's readers need.
+    inline = json.dumps({'format': 1, 'files': {name: {k: v for k, v in entry.items() if k != 'sha256'}
+                                                for name, entry in files.items()}, 'bank': bank},
+                        sort_keys=True, separators=(',', ':'))
+    html = html.replace(PLACEHOLDER, PLACEHOLDER.replace('{}', inline.replace('</', '<\\/')))
     # The loader starts the code itself, once the wasm is in.
     html = re.sub(r'<!-- tb-code .*? -->\n?', '', html, flags=re.S)
     with open(loader, encoding='utf-8') as f:

@@ -12,8 +12,9 @@ export const profiles = {
   fast: { name: '9 Mbit/s, 40 ms RTT', down: 9e6, up: 3e6, rtt: 40 },
   slow: { name: '1.6 Mbit/s, 150 ms RTT', down: 1.6e6, up: 0.75e6, rtt: 150 },
 };
-// Decoded pictures held at most on any screen (textures, width x height x 4).
-export const pictureBudget = 200 * 1024 * 1024;
+// Decoded pictures held at most on any screen (textures, width x height x 4),
+// the page's own bound (pictures_glue.js).
+export const pictureBudget = 256 * 1024 * 1024;
 
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const scale = Math.min(844 / 800, 390 / 480);
@@ -77,7 +78,8 @@ async function visit(context, url, profile, step) {
 
 // Runs the throttled visits; `check` records an exact assertion, `log` a figure.
 export async function runNetwork({ browser, url, site, check, log, step, runs = 1, full = true }) {
-  const files = JSON.parse(readFileSync(join(site, 'files.json'), 'utf8')).files;
+  const listing = JSON.parse(readFileSync(join(site, 'files.json'), 'utf8'));
+  const files = listing.files;
   const figures = { fast: [], slow: [], second: [], voice: [], memory: [] };
   for (let run = 0; run < runs; ++run) {
     // ---- first visit at 9 Mbit/s: the download before the first screen, and
@@ -89,7 +91,7 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
     // What the bar waits for, from the list alone: the code, the catalogue,
     // the bank's head, the first screen's pages at the page's density, the settings.
     const wanted = ['index.js', 'index.worker.js', 'index.wasm', 'assets/art/catalogue.txt', 'tinyband.conf']
-      .reduce((sum, n) => sum + (files[n] ? files[n].size : 0), 0) + files['assets/sounds.bank'].head +
+      .reduce((sum, n) => sum + (files[n] ? files[n].size : 0), 0) + files[listing.bank.head].size +
       Object.values(files).filter((f) => f.group === 'first' && f.scale === 2).reduce((sum, f) => sum + f.size, 0);
     if (run === 0) {
       check(forward && p.shown[p.shown.length - 1] === 1 && p.done === p.total,
