@@ -4,7 +4,7 @@
 // while their clips come, the renderer's memory on the play screen. Prints
 // every figure; asserts only what is exact. Used by web_test.mjs and by
 // scripts/web-network (the figures alone, a few runs each).
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 // The networks of the figures: bits a second down and up, and the round trip.
@@ -26,6 +26,7 @@ function countRequests(cdp) {
   const seen = new Map();
   cdp.on('Network.requestWillBeSent', (e) => { if (!seen.has(e.requestId)) seen.set(e.requestId, { url: e.request.url }); });
   cdp.on('Network.requestServedFromCache', (e) => { const r = seen.get(e.requestId); if (r) r.cache = true; });
+  cdp.on('Network.loadingFinished', (e) => { const r = seen.get(e.requestId); if (r) r.finished = true; });
   cdp.on('Network.responseReceived', (e) => {
     const r = seen.get(e.requestId);
     if (!r) return;
@@ -36,6 +37,7 @@ function countRequests(cdp) {
     const all = [...seen.values()].filter((r) => !r.url.startsWith('data:') && !r.url.startsWith('blob:'));
     const network = all.filter((r) => !r.cache);
     return { all: all.length, network: network.length, revalidated: all.filter((r) => r.status === 304).length,
+             finished: all.filter((r) => r.finished).map((r) => r.url), urls: network.map((r) => r.url),
              names: network.map((r) => r.url.replace(/^.*\//, '').replace(/\?.*$/, '') + (r.status ? ' ' + r.status : '')) };
   };
 }
@@ -114,9 +116,17 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
     const slowContext = await browser.newContext(phone);
     const slow = await visit(slowContext, url, profiles.slow, step);
     figures.slow.push(slow.figures.firstScreen);
+    const firstTime = slow.requests();
     await slow.page.close();
     const again = await visit(slowContext, url, profiles.slow, step);
     const second = again.requests();
+    // A file under a hashed name that came whole on the first visit is the cache's to answer.
+    const hashed = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+    const asked = second.urls.filter((u) => hashed.test(u) && firstTime.finished.includes(u));
+    if (run === 0) {
+      check(asked.length === 0, `the second visit asks the network for no file the first one brought whole ` +
+            `(${asked.map((u) => u.replace(/^.*\//, '')).join(', ') || 'none'})`);
+    }
     figures.second.push(again.figures.firstScreen);
     log(`  1.6 Mbit/s: first screen at ${(slow.figures.firstScreen / 1000).toFixed(2)} s; second visit at ` +
         `${(again.figures.firstScreen / 1000).toFixed(2)} s, ${second.network} of ${second.all} requests on the network ` +
@@ -161,6 +171,23 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
   await v.cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   await v.page.waitForTimeout(1500);
   figures.memory.push(await memory(browser));
+  // The CPU the page's worker threads (the mixer's among them) take over 3 s,
+  // shown and then hidden.
+  const workers = await workerShare(browser, v.page, 3000);
+  await v.page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await v.page.waitForTimeout(300);
+  const hiddenShare = await workerShare(browser, v.page, 3000);
+  await v.page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  figures.workers = { shown: workers, hidden: hiddenShare };
+  log(`  the page's worker threads (mixer, decoder): ${(100 * workers).toFixed(1)} % of a core on the play screen, ` +
+      `${(100 * hiddenShare).toFixed(1)} % while hidden`);
+
   // The main menu: its pages decoded as it draws them, the play screen's kept (it is one tap away).
   const menu = at(761, 39);
   await v.page.touchscreen.tap(menu.x, menu.y);
@@ -186,6 +213,28 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
   log(`  memory on the play screen, phone landscape at 2x: renderer ${mb(m.renderer)} MB, GPU process ${mb(m.gpu)} MB (resident)`);
   await context.close();
   return figures;
+}
+
+// The share of one core the renderer's dedicated-worker threads took over `ms`.
+async function workerShare(browser, page, ms) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  const ticks = () => processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => {
+    let dirs = [];
+    try { dirs = readdirSync(`/proc/${p.id}/task`); } catch (e) { return sum; }
+    for (const tid of dirs) {
+      try {
+        if (!/^DedicatedWorker/.test(readFileSync(`/proc/${p.id}/task/${tid}/comm`, 'utf8'))) continue;
+        const f = readFileSync(`/proc/${p.id}/task/${tid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+        sum += Number(f[11]) + Number(f[12]);  // utime, stime
+      } catch (e) { /* the thread ended */ }
+    }
+    return sum;
+  }, 0);
+  const before = ticks(), t = Date.now();
+  await page.waitForTimeout(ms);
+  return (ticks() - before) / 100 / ((Date.now() - t) / 1000);
 }
 
 // The resident memory of the browser's renderer and GPU processes, from /proc.
