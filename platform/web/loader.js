@@ -55,11 +55,11 @@ var Module = {
     });
   };
 
-  // ---- every later fetch, one queue by priority, a few at a time
+  // ---- every later fetch, one queue by priority, six at a time (a browser opens six connections to a host)
   var NOW = 0, AHEAD = 1, NEXT = 2, LATER = 3, LAST = 4;
   var queue = [], running = 0, serial = 0;
   var pumpQueue = function () {
-    while (running < 4 && queue.length) {
+    while (running < 6 && queue.length) {
       queue.sort(function (a, b) { return a.priority - b.priority || a.serial - b.serial; });
       var task = queue.shift();
       ++running;

@@ -171,7 +171,8 @@ def main():
             with open(os.path.join(site, url), 'wb') as f:
                 f.write(chunk)
             files[name] = {'url': url, 'size': size, 'sha256': digest, 'offset': offset}
-            if label == 'head':
+            if label == 'head':  # the index and the names compress; the clips' audio does not
+                files[name].update(precompress(os.path.join(site, url), chunk))
                 bank['head'] = name
             else:
                 bank['parts'].append(name)
