@@ -26,6 +26,7 @@ mergeInto(LibraryManager.library, {
     decodedBytes: 0,
     peak: {},   // room -> most decoded bytes while in it
     waits: 0,   // frames held back for their pictures
+    holding: false,  // the canvas still shows an earlier frame
     drawnMissing: 0,  // batches drawn without their page (only after the longest wait)
     page: function (name) {
       return this.pages[name] || (this.pages[name] = { texture: null, w: 1, h: 1, bytes: 0, decoding: false, bitmap: null, lastDrawn: 0 });
@@ -165,6 +166,7 @@ mergeInto(LibraryManager.library, {
   tb_gl_waiting: function (frames, ready, pages) {
     var box = document.getElementById('wait'), bar = document.getElementById('wait-bar');
     if (frames > 0) ++TB_PICTURES.waits;
+    TB_PICTURES.holding = frames > 0;
     TB_PICTURES.waitShown = frames > 0 ? Math.max(TB_PICTURES.waitShown || 0, ready / Math.max(1, pages)) : 0;
     if (!box || !bar) return;
     box.style.display = frames > 6 ? 'block' : 'none';

@@ -75,6 +75,9 @@ void WebPlatform::attach(World& world) {
 }
 
 void WebPlatform::pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y) {
+  // While the canvas still shows the last screen, waiting for the next one's
+  // pictures, a new press would land on what the child cannot see.
+  if (op == PageInput::PointerOp::down && waited_frames_ > 0) return;
   // An advertisement on the page takes a new press first, as on the desktop.
   const double k = canvas_per_device();
   if (op == PageInput::PointerOp::down && ad_placeholder.press(x / k, y / k)) return;
@@ -82,6 +85,7 @@ void WebPlatform::pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, 
 }
 
 void WebPlatform::key(int code, bool down) {
+  if (down && waited_frames_ > 0) return;
   if (feed_input) input_.key(code, down);
 }
 

@@ -146,9 +146,11 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
   await v.page.waitForTimeout(1200);
   const flag = at(343, 394);
   await v.page.touchscreen.tap(flag.x, flag.y);
-  const playing = await v.page.waitForFunction(() => window.tinyband.pictures.room === 'arkaplan', null,
-                                               { timeout: step * 2, polling: 50 }).then(() => true, () => false);
-  check(playing, 'on a slow network the flag still leads to the play screen');
+  // The play screen shows once its pages are in (until then the splash's last frame stays).
+  const playing = await v.page.waitForFunction(() => window.tinyband.pictures.room === 'arkaplan' &&
+                                               !window.tinyband.pictures.holding, null,
+                                               { timeout: step * 3, polling: 50 }).then(() => true, () => false);
+  check(playing, 'on a slow network the flag still leads to the play screen, shown with its pictures');
   await v.page.waitForTimeout(600);
   const marimba = at(164, 116), key = at(40, 450), other = at(100, 450);
   await v.page.touchscreen.tap(marimba.x, marimba.y);
@@ -191,7 +193,8 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
   // The main menu: its pages decoded as it draws them, the play screen's kept (it is one tap away).
   const menu = at(761, 39);
   await v.page.touchscreen.tap(menu.x, menu.y);
-  const inMenu = await v.page.waitForFunction(() => window.tinyband.pictures.room === 'menu_oda', null,
+  const inMenu = await v.page.waitForFunction(() => window.tinyband.pictures.room === 'menu_oda' &&
+                                              !window.tinyband.pictures.holding, null,
                                               { timeout: step, polling: 50 }).then(() => true, () => false);
   check(inMenu, 'the menu button opens the main menu');
   await v.page.waitForTimeout(1500);
