@@ -27,7 +27,8 @@ struct BankOptions {
   bool background = false;
 };
 
-// The sound bank file, mapped read-only. Clips are stored compressed and
+// The sound bank file, mapped read-only (or, on a page, its head first and its
+// clips as they come: open_head, arrive). Clips are stored compressed and
 // decoded into memory when first asked for: prepare() ahead of play, or
 // samples() at once for a clip played before it was prepared. Every call
 // but the worker's comes from one thread, the update thread.

@@ -170,7 +170,8 @@ mergeInto(LibraryManager.library, {
       try { context = new Context({ sampleRate: 48000, latencyHint: 'interactive' }); } catch (e) { return; }
       var a = TB.audio = { context: context, node: null };
       // The worklet plays from the ring the mixer's thread writes (WebAudio,
-      // web_platform.hpp): slots 0 played, 1 written, 2 times found dry.
+      // web_platform.hpp): slots 0 played, 1 written, 2 times found dry. The
+      // thread waits on slot 0, so the worklet wakes it after every quantum.
       var code =
         'class Out extends AudioWorkletProcessor {' +
         ' constructor(options) { super(); const o = options.processorOptions;' +

@@ -49,6 +49,8 @@ class WebDevice : public Device {
 // The shared mixer on a thread of its own, writing a little ahead into a ring
 // in the program's shared memory that the page's AudioWorklet plays from: the
 // page's own thread being busy never starves the sound.
+// The thread sleeps on the ring's read position between quanta (the worklet
+// wakes it), and all the while the page is hidden.
 class WebAudio {
  public:
   static constexpr std::uint32_t kRingFrames = 8192;
