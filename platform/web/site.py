@@ -26,7 +26,7 @@ are the precompressed copies' lengths when there are any; atlas pages carry
 their catalogue group and scale. The page does not fetch the sound bank
 (sounds.bank, the desktop's one file) whole: "bank" lists it in parts, its
 head (header, index, names and codec headers: every clip's name and length)
-and runs of about 64 KB of whole clips, each part's "offset" its place in
+and runs of whole clips of at most 64 KB (a longer clip alone), each part's "offset" its place in
 sounds.bank.
 """
 import gzip
@@ -69,7 +69,8 @@ def bank_head(path):
 
 
 def bank_parts(path, part_bytes):
-    """[(offset, size)]: the bank's clips in runs of about part_bytes, whole clips each."""
+    """[(offset, size)]: the bank's clips in runs of at most part_bytes, whole
+    clips each; a clip longer than that is a part alone."""
     with open(path, 'rb') as f:
         data = f.read()
     count = struct.unpack_from('<I', data, 12)[0]
@@ -78,12 +79,12 @@ def bank_parts(path, part_bytes):
     for offset, size in clips:
         if size == 0:
             continue
-        if start is not None and end - start >= part_bytes:
+        if start is not None and max(end, offset + size) - start > part_bytes:
             parts.append((start, end - start))
             start = None
         if start is None:
-            start = offset
-        end = max(end or 0, offset + size)
+            start, end = offset, offset
+        end = max(end, offset + size)
     if start is not None:
         parts.append((start, end - start))
     return data, parts

@@ -131,8 +131,8 @@ class Site(Staged):
                 self.assertEqual(len(holding), 1, name)
                 at += size
         self.assertEqual(sum(p['size'] for p in parts), len(self.bank) - self.head)
-        # a and b together pass 64 KB and close the first part; c is its own.
-        self.assertEqual([p['size'] for p in parts], [70000, 70000])
+        # a and b together would pass 64 KB: each is a part; c, longer than a part, is one alone.
+        self.assertEqual([p['size'] for p in parts], [40000, 30000, 70000])
 
     def test_what_compresses_has_its_compressed_copies(self):
         js = self.files['index.js']
@@ -176,7 +176,7 @@ class Server(Staged):
              self.read(js['url'] + '.gz')),
             ('/' + conf, {}, 200, {'Cache-Control': 'no-cache', 'Content-Type': 'text/plain; charset=utf-8'}, self.read(conf)),
             ('/' + self.files[self.listing['bank']['parts'][0]]['url'], {'Range': 'bytes=10-19'}, 206,
-             {'Content-Range': f'bytes 10-19/{70000}'}, self.read(self.files[self.listing['bank']['parts'][0]]['url'])[10:20]),
+             {'Content-Range': 'bytes 10-19/40000'}, self.read(self.files[self.listing['bank']['parts'][0]]['url'])[10:20]),
             ('/' + js['url'], {'Range': 'bytes=-5'}, 206, {}, self.js.encode()[-5:]),
             ('/' + js['url'], {'Range': f'bytes={len(self.js) + 5}-'}, 416, {}, b''),
             ('/' + js['url'] + '.gz', {}, 404, {}, None),
