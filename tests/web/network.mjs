@@ -213,7 +213,8 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
   check(over.length === 0, `every screen held at most ${mb(pictureBudget)} MB of decoded pictures (` +
         Object.entries(pics.peak).map(([room, bytes]) => `${room} ${mb(bytes)}`).join(', ') + ')');
   const m = figures.memory[figures.memory.length - 1];
-  log(`  memory on the play screen, phone landscape at 2x: renderer ${mb(m.renderer)} MB, GPU process ${mb(m.gpu)} MB (resident)`);
+  log(`  memory on the play screen, phone landscape at 2x: renderer ${mb(m.renderer)} MB resident (${mb(m.rendererPss)} MB proportional), ` +
+      `GPU process ${mb(m.gpu)} MB (${mb(m.gpuPss)} MB)`);
   await context.close();
   return figures;
 }
@@ -240,19 +241,25 @@ async function workerShare(browser, page, ms) {
   return (ticks() - before) / 100 / ((Date.now() - t) / 1000);
 }
 
-// The resident memory of the browser's renderer and GPU processes, from /proc.
+// The memory of the browser's renderer and GPU processes, from /proc: resident
+// (the browser's own code pages counted whole) and proportional (pages shared
+// with its other processes counted in shares).
 async function memory(browser) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
   await cdp.detach();
-  const rss = (pid) => {
+  const field = (pid, name) => {
     try {
-      const m = /VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
+      const m = new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
       return m ? Number(m[1]) * 1024 : 0;
     } catch (e) {
       return 0;
     }
   };
-  const of = (type) => Math.max(0, ...processInfo.filter((p) => p.type === type).map((p) => rss(p.id)));
-  return { renderer: of('renderer'), gpu: of('GPU') };
+  // The renderer of the page is the largest one.
+  const largest = (type) => processInfo.filter((p) => p.type === type)
+    .reduce((best, p) => (!best || field(p.id, 'Rss') > field(best.id, 'Rss') ? p : best), null);
+  const r = largest('renderer'), g = largest('GPU');
+  return { renderer: r ? field(r.id, 'Rss') : 0, rendererPss: r ? field(r.id, 'Pss') : 0,
+           gpu: g ? field(g.id, 'Rss') : 0, gpuPss: g ? field(g.id, 'Pss') : 0 };
 }
