@@ -47,6 +47,12 @@ WebApp* app = nullptr;
 // Runs what is due; false once the run is over (the page is told once).
 bool tick() {
   if (!app || app->over) return false;
+  // While the next screen's pictures come in, its frames wait with it: the
+  // child sees it from its first frame once it shows.
+  if (app->platform.holding()) {
+    app->platform.draw_held();
+    if (app->platform.holding()) return true;
+  }
   if (!app->loop->tick()) {
     app->over = true;
     std::cout.flush();

@@ -49,6 +49,7 @@ mergeInto(LibraryManager.library, {
     upload: function (p, bitmap) {
       var gl = TB.gl && TB.gl.gl;
       if (!gl) { p.bitmap = bitmap; return; }  // uploaded at the first frame
+      if (p.texture) return;
       p.texture = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, p.texture);
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
@@ -78,9 +79,17 @@ mergeInto(LibraryManager.library, {
         this.drop(oldest);
       }
     },
-    // Starts decoding the page when its bytes are in (and asks for them when not).
+    // Starts decoding the page when its bytes are in (and asks for them when
+    // not). Two at a time, the drawn ones first: a decoded bitmap is the
+    // page's whole size until its texture is made, so decoding them all at
+    // once would hold them all.
+    decoding: 0,
+    queued: [],
     decode: function (name, priority) {
       var p = this.page(name), self = this;
+      if (p.decoding && priority === 0) {
+        this.queued.forEach(function (q) { if (q.name === name) q.priority = 0; });
+      }
       if (p.texture || p.bitmap || p.decoding) return;
       if (priority > 0 && this.decodedBytes >= this.budget) return;  // ahead only within the budget
       var blob = Module.tbPictureBytes && Module.tbPictureBytes(name);
@@ -89,12 +98,45 @@ mergeInto(LibraryManager.library, {
         return;
       }
       p.decoding = true;
-      createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(function (bitmap) {
+      if (this.decoding >= 2) {
+        this.queued.push({ name: name, priority: priority, blob: blob });
+        return;
+      }
+      this.start(name, blob);
+    },
+    start: function (name, blob) {
+      var p = this.page(name), self = this;
+      ++this.decoding;
+      var next = function () {
+        --self.decoding;
         p.decoding = false;
+        self.queued.sort(function (a, b) { return a.priority - b.priority; });
+        var q = self.queued.shift();
+        if (q) self.start(q.name, q.blob);
+      };
+      createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(function (bitmap) {
         p.bytes = bitmap.width * bitmap.height * 4;
         self.decodedBytes += p.bytes;
-        self.upload(p, bitmap);
-      }, function () { p.decoding = false; });
+        p.bitmap = bitmap;  // ready to draw: uploaded at its first draw, or in a frame of its own
+        self.later.push({ page: p, done: next });
+        self.uploadSoon();
+      }, next);
+    },
+    // Pages decoded ahead go to the GPU one an animation frame, so the page's
+    // thread never spends a frame uploading a whole screen's pictures.
+    later: [],
+    uploadSoon: function () {
+      var self = this;
+      if (this.uploadAsked) return;
+      this.uploadAsked = true;
+      window.requestAnimationFrame(function () {
+        self.uploadAsked = false;
+        var job = self.later.shift();
+        if (!job) return;
+        if (job.page.bitmap) self.upload(job.page, job.page.bitmap);
+        job.done();
+        if (self.later.length) self.uploadSoon();
+      });
     },
     // The page's texture for this frame, or null (counted: drawn without it).
     texture: function (name, high) {
@@ -126,13 +168,25 @@ mergeInto(LibraryManager.library, {
       this.decodedBytes -= p.bytes;
       p.bytes = 0;
     },
+    // Whether every page decoded ahead for this screen is in (for the browser test).
+    settled: function () {
+      var near = this.near(this.room), scale = this.scale, self = this;
+      return Object.keys(near).every(function (g) {
+        return g === 'menus' || Module.tbPages(g, scale).every(function (n) {
+          var p = self.pages[n];
+          return p && (p.texture || p.bitmap);
+        });
+      });
+    },
     // A new screen: pages of groups no longer near go, those that now are come.
     enter: function (room) {
       this.room = room;
       var near = this.near(room), scale = this.scale || (Module.tbDensity ? Module.tbDensity() : 2), self = this;
-      Object.keys(this.pages).forEach(function (name) {
-        var g = Module.tbPageGroup(name);
-        if (!near[g] || !new RegExp('_' + scale + 'x_').test(name)) self.drop(name);
+      var gone = function (name) { return !near[Module.tbPageGroup(name)] || !new RegExp('_' + scale + 'x_').test(name); };
+      Object.keys(this.pages).forEach(function (name) { if (gone(name)) self.drop(name); });
+      this.queued = this.queued.filter(function (q) {
+        if (gone(q.name)) self.page(q.name).decoding = false;
+        return !gone(q.name);
       });
       Object.keys(near).forEach(function (g) {
         if (g === 'menus') return;  // decoded as the menu screens draw them
@@ -145,6 +199,12 @@ mergeInto(LibraryManager.library, {
   tb_page_room__deps: ['$TB', '$TB_PICTURES'],
   tb_page_room: function (name) {
     TB.pictures = TB_PICTURES;
+    // A page whose bytes come in while its screen is near is decoded ahead.
+    Module.tbPictureIn = function (page) {
+      var t = TB_PICTURES, scale = t.scale || (Module.tbDensity ? Module.tbDensity() : 2);
+      var group = Module.tbPageGroup(page);
+      if (group !== 'menus' && t.near(t.room)[group] && new RegExp('_' + scale + 'x_').test(page)) t.decode(page, 1);
+    };
     TB_PICTURES.enter(UTF8ToString(name));
   },
 

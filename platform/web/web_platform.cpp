@@ -159,12 +159,25 @@ void WebPlatform::present(const DrawList& list) {
   }
   // A frame that looks like the last one is not drawn again: the canvas keeps
   // showing it, and the page fills no pixels for nothing.
-  if (frame == last_) return;
-  // A screen is never shown without its pictures: the canvas keeps the last
-  // frame until every page this one draws from is decoded (the page shows
-  // its bar meanwhile; a page that failed to come again and again counts as ready).
+  if (frame == last_) {
+    if (waited_frames_ > 0) tb_gl_waiting(0, 1, 1);
+    waited_frames_ = 0;
+    return;
+  }
+  frame.left = box.left;
+  frame.top = box.top;
+  frame.space_w = kSpaceWidth * box.scale;
+  frame.space_h = kSpaceHeight * box.scale;
+  held_ = std::move(frame);
+  draw_held();
+}
+
+// A screen is never shown without its pictures: the canvas keeps the last
+// frame until every page this one draws from is decoded (the page shows its
+// bar meanwhile; a page that failed to come again and again counts as ready).
+void WebPlatform::draw_held() {
   std::vector<std::pair<bool, int>> pages;
-  for (const Batch& b : frame.batches)
+  for (const Batch& b : held_.batches)
     if (std::find(pages.begin(), pages.end(), std::pair{b.high, b.atlas}) == pages.end()) pages.emplace_back(b.high, b.atlas);
   int ready = 0;
   for (const auto& [page_high, atlas] : pages) ready += tb_gl_ready(page_high, atlas) ? 1 : 0;
@@ -174,8 +187,8 @@ void WebPlatform::present(const DrawList& list) {
   }
   if (waited_frames_ > 0) tb_gl_waiting(0, 1, 1);
   waited_frames_ = 0;
-  tb_gl_begin(frame.width, frame.height, frame.background, box.left, box.top,
-              kSpaceWidth * box.scale, kSpaceHeight * box.scale);
+  const Frame& frame = held_;
+  tb_gl_begin(frame.width, frame.height, frame.background, frame.left, frame.top, frame.space_w, frame.space_h);
   bool over = false;
   for (const Batch& b : frame.batches) {
     if (b.over && !over) {
@@ -189,7 +202,8 @@ void WebPlatform::present(const DrawList& list) {
     const auto* c = AdPlaceholder::kDim;
     tb_gl_over(1, c[0], c[1], c[2], c[3]);
   }
-  last_ = std::move(frame);
+  last_ = std::move(held_);
+  held_ = {};
 }
 
 WebAudio::~WebAudio() {

@@ -111,6 +111,13 @@ class WebPlatform : public FramePlatform {
 
   Events pump(World& world) override;
   void present(const DrawList& list) override;
+  // The canvas still shows an earlier frame: the one presented last waits for
+  // its pictures (the app's frames wait with it; presses reach nothing). Not
+  // once the canvas has changed size: the next frame, drawn for the new size,
+  // takes the waiting one's place.
+  bool holding() const { return waited_frames_ > 0 && held_.width == canvas_w_ && held_.height == canvas_h_; }
+  // Draws the waiting frame once its pictures are in.
+  void draw_held();
 
   // ---- from the page
   void pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y);
@@ -151,11 +158,12 @@ class WebPlatform : public FramePlatform {
     int width = 0, height = 0;
     std::uint32_t background = 0;
     bool dim = false;  // an ad card darkens the canvas under its pieces
+    double left = 0, top = 0, space_w = 0, space_h = 0;  // the 800 x 480 space on the canvas
     std::vector<Batch> batches;
     std::vector<float> vertices;
     bool operator==(const Frame&) const = default;
   };
-  Frame last_;
+  Frame last_, held_;
 };
 
 }  // namespace tb

@@ -169,9 +169,10 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
         `${sounds.skipped.length} skipped before their clips came${sounds.skipped.length ? ': ' + sounds.skipped.join(' ') : ''})`);
   check(cameIn, 'every clip skipped came in behind it');
 
-  // Memory on the play screen at 2x with everything near decoded.
+  // Memory on the play screen at 2x with every page near it decoded.
   await v.cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  await v.page.waitForTimeout(1500);
+  await v.page.waitForFunction(() => window.tinyband.pictures.settled(), null, { timeout: step, polling: 100 }).catch(() => {});
+  await v.page.waitForTimeout(1000);
   figures.memory.push(await memory(browser));
   // The CPU the page's worker threads (the mixer's among them) take over 3 s,
   // shown and then hidden.
@@ -230,15 +231,15 @@ async function workerShare(browser, page, ms) {
     for (const tid of dirs) {
       try {
         if (!/^DedicatedWorker/.test(readFileSync(`/proc/${p.id}/task/${tid}/comm`, 'utf8'))) continue;
-        const f = readFileSync(`/proc/${p.id}/task/${tid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
-        sum += Number(f[11]) + Number(f[12]);  // utime, stime
+        // Time on a core in nanoseconds (the scheduler's own count, finer than the tick-sampled stat).
+        sum += Number(readFileSync(`/proc/${p.id}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
       } catch (e) { /* the thread ended */ }
     }
     return sum;
   }, 0);
   const before = ticks(), t = Date.now();
   await page.waitForTimeout(ms);
-  return (ticks() - before) / 100 / ((Date.now() - t) / 1000);
+  return (ticks() - before) / 1e9 / ((Date.now() - t) / 1000);
 }
 
 // The memory of the browser's renderer and GPU processes, from /proc: resident
