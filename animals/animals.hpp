@@ -69,9 +69,12 @@ inline constexpr double kPuffX = 403, kPuffY = 165;
 inline constexpr double kBannerSpeed = 0.2;
 
 // Front to back: hidden animals, the unlock offer (-1000 and in front), the
-// turn's pictures, its backdrop, then the rest of the play screen.
+// banner, the logo, the turn's other pictures, its backdrop, then the rest of
+// the play screen.
 inline constexpr double kHiddenDepth = -1100;
 inline constexpr double kTurnDepth = -100;
+// The banner is drawn over the logo (depth -999), still behind the offer.
+inline constexpr double kBannerDepth = -999.5;
 inline constexpr double kBackdropDepth = -99;
 
 // Removes the question mark, its backdrop and every hidden animal and brings

@@ -98,7 +98,7 @@ void remove_all_at_end(Kind& k, KindId self) {
 
 Kind banner_kind(World& world) {
   Kind k = ui::element(world, kBanner, "dogru");
-  k.depth = kTurnDepth;
+  k.depth = kBannerDepth;
   ui::language_picture_once(world, k, "dogru", "dogru_eng");
   chain(k.create, [](World&, Object& o) { o.look.image_speed = kBannerSpeed; });
   remove_all_at_end(k, world.kind_id(kBanner));

@@ -16,8 +16,17 @@ struct LoadedAssets {
   std::shared_ptr<void> keep_alive;
 };
 
-// Where the build put the generated assets (or the --assets override).
+// Where the generated assets are: the --assets override, else
+// $TINYBAND_ASSETS, else where the build put them, or, for an installed app
+// (built with TB_INSTALL_LAYOUT), its data folder.
 std::string asset_folder(const std::string* override_dir);
+
+// An installed app's data folder (pictures, sounds, deployment file):
+// share/tinyband beside the bin folder the executable runs from, so a package
+// unpacked anywhere finds its own; /usr/share/tinyband when that is unknown.
+std::string installed_data_folder();
+// True when this build is laid out for installing (TB_INSTALL_LAYOUT).
+bool installed_layout();
 
 // Decoded samples the app keeps at most: several voices and rhythms at once
 // (a voice's notes take 2 to 7 MB decoded, a rhythm loop up to 3 MB).

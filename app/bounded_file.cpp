@@ -1,6 +1,7 @@
 #include "app/bounded_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,10 +9,9 @@
 
 namespace tb {
 
-FileRead read_bounded(const std::string& path, std::size_t max_bytes, std::string& out) {
-  out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return FileRead::unreadable;
+namespace {
+
+FileRead read_from(int fd, std::size_t max_bytes, std::string& out) {
   std::size_t got = 0;
   bool ok = true;
   out.resize(std::min<std::size_t>(64 * 1024, max_bytes + 1));
@@ -31,6 +31,28 @@ FileRead read_bounded(const std::string& path, std::size_t max_bytes, std::strin
   if (got > max_bytes) return FileRead::too_large;
   out.resize(got);
   return FileRead::ok;
+}
+
+}  // namespace
+
+FileRead read_bounded(const std::string& path, std::size_t max_bytes, std::string& out) {
+  out.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return FileRead::unreadable;
+  return read_from(fd, max_bytes, out);
+}
+
+FileRead read_regular_bounded(const std::string& path, std::size_t max_bytes, std::string& out) {
+  out.clear();
+  // Opening a FIFO without O_NONBLOCK waits for a writer that may never come.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return FileRead::unreadable;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FileRead::not_regular;
+  }
+  return read_from(fd, max_bytes, out);
 }
 
 }  // namespace tb

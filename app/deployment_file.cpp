@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/assets.hpp"
 #include "app/bounded_file.hpp"
 #include "engine/text.hpp"
 
@@ -14,7 +15,8 @@ constexpr std::size_t kMaxDeploymentBytes = 64 * 1024;
 
 }  // namespace
 
-std::string deployment_file_beside_executable() {
+std::string default_deployment_file() {
+  if (installed_layout()) return (std::filesystem::path(installed_data_folder()) / kDeploymentFile).string();
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::string(kDeploymentFile);
@@ -22,9 +24,12 @@ std::string deployment_file_beside_executable() {
 }
 
 Deployment read_deployment(const std::optional<std::string>& path, std::ostream& err) {
-  const std::string file = path ? *path : deployment_file_beside_executable();
+  const std::string file = path ? *path : default_deployment_file();
   std::string text;
-  switch (read_bounded(file, kMaxDeploymentBytes, text)) {
+  switch (read_regular_bounded(file, kMaxDeploymentBytes, text)) {
+    case FileRead::not_regular:
+      err << "tinyband: " << escaped(file) << " is not a regular file, using the built-in deployment settings\n";
+      return {};
     case FileRead::unreadable:
       if (path) err << "tinyband: cannot read " << escaped(file) << ", using the built-in deployment settings\n";
       return {};

@@ -1,35 +1,50 @@
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "app/assets.hpp"
+#include "assets/art/catalogue.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "app/start.hpp"
+#include "engine/text.hpp"
 #include "engine/world.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/posix/file_storage.hpp"
 #include "platform/posix/save_folder.hpp"
+#include "platform/posix/stop_signals.hpp"
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/sound_check.hpp"
+#include "state/app_state.hpp"
 
 namespace {
 
+// What crashed saves of earlier runs left in the save folder.
+void clean_save_folder(tb::FileStorage& storage) {
+  std::array<std::string_view, tb::kSettingsFiles.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = tb::kSettingsFiles[i].file;
+  storage.remove_stale_temporaries(names);
+}
+
 int run_headless(const tb::Options& opt) {
+  tb::catch_stop_signals();
   tb::Script script;
   if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder);
   tb::HeadlessPlatform platform(tb::save_folder(opt.save_dir));
-  platform.storage.remove_stale_temporaries();
+  clean_save_folder(platform.storage);
   platform.sounds = assets.sounds;
   apply_device_options(opt, platform.device);
   platform.ads.set_fill(opt.ad_ready);
   platform.mixer.set_sounds(assets.sounds);
   if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   if (opt.record && !platform.record_to(*opt.record)) {
-    std::cerr << "tinyband: cannot write " << *opt.record << '\n';
+    std::cerr << "tinyband: cannot write " << tb::escaped(*opt.record) << ": " << std::strerror(errno) << '\n';
     return 1;
   }
 
@@ -38,23 +53,49 @@ int run_headless(const tb::Options& opt) {
   if (!build_app(world, opt, folder)) return 1;
   world.start(tb::kStartRoom);
   std::int64_t frames = opt.frames ? *opt.frames : script.last_frame() + 60;
+  using Recording = tb::HeadlessPlatform::Recording;
+  auto said = Recording::on;
+  auto record_problem = [&] {
+    const Recording now = platform.recording();
+    if (now == said || (now != Recording::full && now != Recording::failed)) return;
+    said = now;
+    std::cout.flush();
+    if (now == Recording::full)
+      std::cerr << "tinyband: " << tb::escaped(*opt.record) << " stopped at frame " << world.frame()
+                << ", the most sound a WAV file holds (" << platform.recorded_bytes() / (tb::kSampleRate * 4)
+                << " s); the run goes on without it\n";
+    else
+      std::cerr << "tinyband: cannot write the recording " << tb::escaped(*opt.record) << ": "
+                << std::strerror(platform.record_error()) << '\n';
+  };
   int status = tb::run_script(world, script, frames,
-                              {&platform.device, &platform.ads, [&platform] { platform.mix_frame(); }},
+                              {&platform.device, &platform.ads,
+                               [&] {
+                                 platform.mix_frame();
+                                 record_problem();
+                               },
+                               [] { return tb::stop_signal() != 0; }},
                               std::cout, std::cerr);
   std::cout.flush();
-  return status;
+  // A recording that is not whole fails the run, even when the frames did not.
+  if (opt.record && !platform.finish_recording()) {
+    record_problem();
+    if (status == 0) status = 1;
+  }
+  return tb::stop_signal() ? 128 + tb::stop_signal() : status;
 }
 
 // The real window, renderer and sound device. A script or a screenshot run
 // drives the frames as the headless runner does, paced in real time; a plain
 // run is the app a child plays.
 int run_desktop(const tb::Options& opt) {
+  tb::catch_stop_signals();
   tb::Script script;
   if (!load_script(opt, script)) return 2;
   std::string folder = tb::asset_folder(opt.assets ? &*opt.assets : nullptr);
   tb::LoadedAssets assets = tb::load_sounds(folder, true);
   if (!assets.sounds)
-    std::cerr << "tinyband: no readable sound bank in " << folder << ", playing silently\n";
+    std::cerr << "tinyband: no readable sound bank in " << tb::escaped(folder) << ", playing silently\n";
   const char* check_env = std::getenv("TINYBAND_SOUND_CHECK");
   bool sound_check = check_env && *check_env;
   tb::SoundCheckClips check(assets.sounds);
@@ -69,7 +110,7 @@ int run_desktop(const tb::Options& opt) {
   platform.mixer.set_sounds(sounds);
   if (assets.sounds) assets.sounds->set_users(&platform.mixer);
   tb::FileStorage storage(tb::save_folder(opt.save_dir));
-  storage.remove_stale_temporaries();
+  clean_save_folder(storage);
   // Under a script the device facts are the script's, as in the headless runner.
   tb::FixedDevice scripted;
   apply_device_options(opt, scripted);
@@ -81,8 +122,11 @@ int run_desktop(const tb::Options& opt) {
   if (driven) services.device = &scripted;
 
   tb::World world(services, opt.seed);
-  world.trace().set_sink([](const std::string& line) { std::cout << line << '\n'; });
+  // Line by line: a few lines a second at most, each seen as it happens.
+  world.trace().set_sink([](const std::string& line) { std::cout << line << '\n' << std::flush; });
   if (!build_app(world, opt, folder)) return 1;
+  // The dense pictures are the desktop's alone; without them it draws the 2x ones.
+  tb::art::read_dense_catalogue(tb::art::dense_art_folder(folder), world.sprites());
   if (sound_check) tb::register_sound_check(world);
   platform.attach(world);
   world.start(sound_check ? tb::kSoundCheckRoom : tb::kStartRoom);
@@ -103,7 +147,7 @@ int run_desktop(const tb::Options& opt) {
     status = 1;
   }
   std::cout.flush();
-  return status;
+  return tb::stop_signal() ? 128 + tb::stop_signal() : status;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/script.hpp"
+#include "engine/text.hpp"
 
 namespace tb {
 namespace {
@@ -37,6 +38,9 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     } else if (a == "--script" || a == "--save-dir" || a == "--assets" || a == "--screenshot" ||
                a == "--os" || a == "--record" || a == "--config") {
       if (!value(v)) return std::nullopt;
+      // An empty path would quietly mean the default place (the real save
+      // folder, the built assets): always a slip, never a wish.
+      if (v.empty() && a != "--os") return error = std::string(a) + " takes a path, not an empty value", std::nullopt;
       if (a == "--script") o.script = std::string(v);
       if (a == "--save-dir") o.save_dir = std::string(v);
       if (a == "--assets") o.assets = std::string(v);
@@ -66,7 +70,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       if (v != "on" && v != "off") return error = std::string(a) + " takes on or off", std::nullopt;
       (a == "--net" ? o.net : o.ad_ready) = v == "on";
     } else {
-      error = "unknown option " + std::string(a);
+      error = "unknown option " + escaped(a);
       return std::nullopt;
     }
   }

@@ -72,14 +72,15 @@ bool is_command_line(const Words& w) { return w.size() > 0 && w[0][0] != '#'; }
 std::string parse_command(const Words& w, ScriptCommand& c, std::string_view& kind_name) {
   const std::string name = escaped(w[1]);
   std::size_t args = w.size() - 2;
+  static const std::string kPointerRange = "pointer must be 0 to " + std::to_string(Input::kPointers - 1);
   auto pointer = [&](std::string_view word) {
     long long p = 0;
-    if (!to_int(word, p) || p < 0 || p > 9) return false;
+    if (!to_int(word, p) || p < 0 || p >= Input::kPointers) return false;
     c.pointer = static_cast<std::uint8_t>(p);
     return true;
   };
   auto pointer_at = [&](std::size_t first) -> std::string {
-    if (!pointer(w[first])) return "pointer must be 0 to 9";
+    if (!pointer(w[first])) return kPointerRange;
     if (w.size() == first + 2 && w[first + 1].size() > 1 && w[first + 1][0] == '@') {
       kind_name = w[first + 1].substr(1);
       return "";
@@ -96,7 +97,7 @@ std::string parse_command(const Words& w, ScriptCommand& c, std::string_view& ki
   if (name == "up") {
     c.op = ScriptCommand::Op::up;
     if (args != 1) return "up takes P";
-    if (!pointer(w[2])) return "pointer must be 0 to 9";
+    if (!pointer(w[2])) return kPointerRange;
     return "";
   }
   if (name == "key") {
@@ -186,7 +187,8 @@ bool parse_script(std::string_view text, Script& out, ScriptError& error) {
 bool read_script(const std::string& path, Script& out, ScriptError& error) {
   std::string text;
   switch (read_bounded(path, kMaxScriptBytes, text)) {
-    case FileRead::unreadable: error = {0, "cannot read " + escaped(path)}; return false;
+    case FileRead::unreadable:
+    case FileRead::not_regular: error = {0, "cannot read " + escaped(path)}; return false;
     case FileRead::too_large:
       error = {0, escaped(path) + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
       return false;
@@ -269,8 +271,9 @@ namespace {
 // No window and no events: the headless runner's side of a frame.
 class Offscreen : public FramePlatform {
  public:
-  explicit Offscreen(std::function<void()> after_frame) : after_frame_(std::move(after_frame)) {}
-  Events pump(World&) override { return {}; }
+  Offscreen(std::function<void()> after_frame, std::function<bool()> stop)
+      : after_frame_(std::move(after_frame)), stop_(std::move(stop)) {}
+  Events pump(World&) override { return {false, stop_ && stop_()}; }
   void present(const DrawList&) override {}
   void frame_done() override {
     if (after_frame_) after_frame_();
@@ -278,13 +281,14 @@ class Offscreen : public FramePlatform {
 
  private:
   std::function<void()> after_frame_;
+  std::function<bool()> stop_;
 };
 
 }  // namespace
 
 int run_script(World& world, const Script& script, std::int64_t frames, ScriptTargets targets,
                std::ostream& out, std::ostream& err) {
-  Offscreen platform(targets.after_frame);
+  Offscreen platform(targets.after_frame, targets.stop);
   EveryTick pacer;
   ScriptRun run(script, std::move(targets), out, err);
   FrameLoop loop(world, platform, pacer, &run, frames);

@@ -62,6 +62,9 @@ struct ScriptTargets {
   FixedDevice* device = nullptr;
   ads::SimulatedNetwork* ads = nullptr;
   std::function<void()> after_frame;  // e.g. mixing the frame's sound
+  // Asked between frames: true ends the app there, as a closed window does
+  // (a stop signal in the headless runner).
+  std::function<bool()> stop = nullptr;
 };
 
 // Feeds a script's commands into the frame loop at the start of their frames

@@ -112,11 +112,13 @@ int main(int argc, char** argv) {
   if (!tb::load_script(a.opt, a.script)) return 2;
   std::string folder = tb::asset_folder(a.opt.assets ? &*a.opt.assets : nullptr);
   // Sounds asked for ahead of their play are decoded on a worker, as on the desktop.
-  // The page fetched the bank's head only (sounds.head); its clips come later.
-  std::ifstream head_file(folder + "/sounds.head", std::ios::binary);
-  if (head_file) {
+  // The page fetched the bank's head and tail only (sounds.head, sounds.tail);
+  // its clips come later.
+  std::ifstream head_file(folder + "/sounds.head", std::ios::binary), tail_file(folder + "/sounds.tail", std::ios::binary);
+  if (head_file && tail_file) {
     const std::string head{std::istreambuf_iterator<char>(head_file), std::istreambuf_iterator<char>()};
-    a.bank = tb::bank::SoundBank::open_head(head, {tb::kSoundCacheBytes, true});
+    const std::string tail{std::istreambuf_iterator<char>(tail_file), std::istreambuf_iterator<char>()};
+    a.bank = tb::bank::SoundBank::open_head(head, tail, {tb::kSoundCacheBytes, true});
     if (a.bank) {
       a.bank->on_missing([](std::uint32_t clip, tb::bank::SoundBank::Range r, bool now) {
         tb_sound_wanted(static_cast<int>(clip), static_cast<double>(r.offset), static_cast<double>(r.size), now ? 1 : 0);

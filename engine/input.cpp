@@ -29,6 +29,7 @@ void Input::pointer_up(int id) {
 }
 
 void Input::key_down(int code) {
+  physical_used_ = true;
   if (physical_.insert(code).second) physical_went_down_.insert(code);
 }
 

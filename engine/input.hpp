@@ -12,7 +12,9 @@ namespace tb {
 // events between frames; begin_frame folds them into this frame's state.
 class Input {
  public:
-  static constexpr int kPointers = 10;
+  // The mouse (pointer 0) and twenty fingers: a classroom's multi-touch board
+  // takes several children's hands at once.
+  static constexpr int kPointers = 21;
 
   struct Pointer {
     bool down = false;
@@ -50,6 +52,9 @@ class Input {
   bool key_held(int code) const { return held_.count(code) != 0; }
   const std::set<int>& keys_pressed() const { return pressed_; }
   const std::set<int>& keys_held() const { return held_; }
+  // Whether a physical key has gone down since the start: the device has a
+  // keyboard someone uses (key regions held by pointers do not count).
+  bool physical_keys_used() const { return physical_used_; }
 
  private:
   static bool valid(int id) { return id >= 0 && id < kPointers; }
@@ -58,6 +63,7 @@ class Input {
   std::set<int> physical_, physical_went_down_;
   std::set<int> held_, pressed_, held_before_;
   std::vector<KeyRegion> regions_;
+  bool physical_used_ = false;
 };
 
 }  // namespace tb

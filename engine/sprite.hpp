@@ -25,8 +25,11 @@ struct Sprite {
   int frames = 1;
   Rect hitbox;
   // Rendered frames at 1x and 2x density, filled by the art loader; empty in
-  // the headless platform, which never rasterises.
+  // the headless platform, which never rasterises. The dense frames (at the
+  // catalogue's dense_scale) are the desktop's, for screens more than twice
+  // the space (a classroom's board).
   std::vector<AtlasCell> cells_1x, cells_2x;
+  std::vector<AtlasCell> cells_dense = {};  // so a picture listed without it needs none
 };
 
 class SpriteCatalogue {
@@ -41,7 +44,8 @@ class SpriteCatalogue {
   const std::map<std::string, Sprite, std::less<>>& all() const { return sprites_; }
 
   // Atlas image files (PNG paths) per density, filled by the art loader.
-  std::vector<std::string> atlases_1x, atlases_2x;
+  std::vector<std::string> atlases_1x, atlases_2x, atlases_dense;
+  double dense_scale = 0;  // picture pixels per space pixel of the dense frames
 
  private:
   std::map<std::string, Sprite, std::less<>> sprites_;

@@ -42,7 +42,21 @@ std::size_t utf8_length(std::string_view s, std::size_t i) {
   return n;
 }
 
+bool invisible(char32_t c) {
+  return c == 0x00A0 || c == 0x00AD || c == 0x061C || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF ||
+         (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 }  // namespace
+
+std::size_t shown_utf8_length(std::string_view bytes, std::size_t i) {
+  const std::size_t n = i < bytes.size() ? utf8_length(bytes, i) : 0;
+  if (n == 0) return 0;
+  char32_t c = static_cast<unsigned char>(bytes[i]) & (0xFF >> (n + 1));
+  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+  return invisible(c) ? 0 : n;
+}
 
 std::string escaped(std::string_view bytes) {
   std::string out;
@@ -53,7 +67,7 @@ std::string escaped(std::string_view bytes) {
       if (c == '\\') out += '\\';
       out += static_cast<char>(c);
       ++i;
-    } else if (std::size_t n = c >= 0x80 ? utf8_length(bytes, i) : 0; n > 0) {
+    } else if (std::size_t n = c >= 0x80 ? shown_utf8_length(bytes, i) : 0; n > 0) {
       out.append(bytes.substr(i, n));
       i += n;
     } else {

@@ -42,7 +42,7 @@ Kind& World::edit_kind(std::string_view name) {
 
 void World::define_room(Room room) {
   resolve_room(room);
-  if (room.name == room_) background_ = room.background;
+  if (room.name == room_) background_ = surround_ = room.background;
   for (auto& r : rooms_)
     if (r.name == room.name) {
       r = std::move(room);
@@ -124,7 +124,7 @@ void World::enter_room(const std::string& name) {
   input_.clear_regions();
   compact();
   room_ = name;
-  background_ = room->background;
+  background_ = surround_ = room->background;
   trace_.emit("room " + name);
   const std::vector<Placement> placed = room->objects;  // a handler may redefine rooms
   for (const auto& p : placed) {
@@ -265,6 +265,7 @@ void World::run_collisions() {
 void World::run_draw() {
   draw_list_.clear();
   draw_list_.background = background_;
+  draw_list_.surround = surround_;
   draw_order_ = 0;
   std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {

@@ -113,6 +113,9 @@ class World {
   std::int64_t frame() const { return frame_; }
   const std::string& room() const { return room_; }
   void goto_room(std::string_view name);  // takes effect at the end of the frame
+  // The colour round the screen space (0xRRGGBB) until the next room change,
+  // which brings back the room's background.
+  void set_surround(std::uint32_t colour) { surround_ = colour; }
   void end_app();
   bool ended() const { return ended_; }
 
@@ -275,6 +278,7 @@ class World {
   std::int64_t timers_counted_ = 0;
   std::string room_;
   std::uint32_t background_ = 0x000000;  // the room's, kept so a frame looks up no room
+  std::uint32_t surround_ = 0x000000;
   std::string pending_room_;
   bool ended_ = false;
   std::uint64_t draw_order_ = 0;

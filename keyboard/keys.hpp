@@ -99,8 +99,9 @@ inline constexpr double kTouchKeyLeft = 10, kTouchKeyStep = 60;
 inline constexpr double touch_key_left(std::size_t i) {
   return kTouchKeyLeft + kTouchKeyStep * static_cast<double>(i);
 }
-// Under the keys, the letter legend and the note names.
-inline constexpr double kLettersTop = 408, kNoteNamesTop = 440;
+// On the keys' lower part, clear of the black keys: the computer keys' legend
+// (its letters' tops at y 414) and the note names under it (tops at y 447).
+inline constexpr double kLettersTop = 405, kNoteNamesTop = 435;
 
 // Highlight looks, picked at random.
 inline constexpr std::array<std::string_view, 3> kWhiteGlows{"le_isik_1", "le_isik_2", "le_isik_3"};

@@ -65,11 +65,16 @@ Kind touch_key_kind(World& world, const TouchKey& key, const Sounds& sounds) {
   k.depth = kTouchKeyDepth;
   chain(k.create, [](World& w, Object& o) { o.hit_parts = touch_key_parts(w, o); });
   // The surface draws its backing under the twelve keys it has; high La,
-  // which it has not, brings the same backing for its free corner.
+  // which it has not, brings the same backing for its free corner, and at
+  // rest or pressed fills that corner in so it reads as one whole key.
   if (!surface_draws(key.note))
-    k.draw = [backing = world.picture("bolsuk")](World& w, Object& o) {
+    k.draw = [backing = world.picture("bolsuk"), rest = world.picture(key.rest), pressed = world.picture(key.pressed),
+              fill = world.picture("incela_kose"), fill_pressed = world.picture("incela_kose_kara")](World& w,
+                                                                                                    Object& o) {
       w.draw_sprite(o, backing, 0, o.x, o.y, o.look);
       w.draw_self(o);
+      if (o.look.sprite == w.sprite(rest)) w.draw_sprite(o, fill, 0, o.x, o.y, o.look);
+      if (o.look.sprite == w.sprite(pressed)) w.draw_sprite(o, fill_pressed, 0, o.x, o.y, o.look);
     };
   const TouchKeyLooks looks{world.picture(key.rest), world.picture(key.pressed), world.pictures(kWhiteGlows)};
   auto show_pressed = [looks](World& w, Object& o) {

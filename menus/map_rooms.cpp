@@ -76,7 +76,9 @@ void register_map_rooms(World& world) {
   world.define_room({"menu_temalar",
                      {{"temalar_zemin", 0, 0},
                       {"menu_geri_tema", kBackX, kBackY},
-                      {"o_tanits", 724, 62},
+                      // Right of the unlock offer's card (its right edge at x 680), so the
+                      // sign never hangs off the card's corner while the offer is open.
+                      {"o_tanits", 742, 62},
                      },
                      0xFFE3EE});
   world.define_room({"menu_yapimci",

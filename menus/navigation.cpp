@@ -10,6 +10,7 @@
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/looks.hpp"
+#include "ui/theme_colours.hpp"
 
 namespace tb::menus {
 namespace {
@@ -77,11 +78,15 @@ Kind exit_timer(World& world) {
   return k;
 }
 
-// Stands on the play screen before anything that reads `temas` at creation.
+// Stands on the play screen before anything that reads `temas` at creation;
+// on a display of another shape the play screen is surrounded by its theme's colour.
 Kind theme_loader(World& world) {
   Kind k = world.new_kind("tema_ac");
   k.visible = false;
-  k.create = [](World& w, Object&) { load(w, Field::temas); };
+  k.create = [](World& w, Object&) {
+    load(w, Field::temas);
+    w.set_surround(ui::theme_background(app(w).temas));
+  };
   return k;
 }
 

@@ -31,7 +31,7 @@ inline constexpr Rect kBannerStrip{240, 0, 560, 50};
 // The centre column under the banner holds no control: the logo, an animal
 // figure and the guessing turn's cancel area live there.
 inline constexpr Rect kCentreColumn{290, 50, 530, 245};
-inline constexpr Point kLogo{405, 70};  // a 36-high logo, between the banner strip and a figure's top (y 90)
+inline constexpr Point kLogo{405, 70};  // a 40-high logo, from the banner strip down to a figure's top (y 90)
 inline constexpr Point kFigureSpot{400, 165};
 // The guessing turn's cancel area is created at this point and reaches left
 // and down from it, inside the centre column, over no control.
@@ -63,7 +63,7 @@ inline constexpr Point kVoiceScreen{95, 214};  // `ekrani`, under the voice grid
 inline constexpr Point kRhythmGrid{552, 74};  // r1
 inline constexpr Point kRhythmScreen{690, 212};  // `ekran_rim`, the fourth row's free cell
 // Left of the grid with its arrow pointing at it, clear of r1 and under the
-// logo's lower edge (y 88).
+// logo's lower edge (y 90).
 inline constexpr Point kRhythmHint{478, 150};
 inline constexpr Point kLightStrip{611, 25};  // 96 wide, between the banner strip and the power button
 inline constexpr Point kTempoLight{232, 200};

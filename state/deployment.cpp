@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/text.hpp"
+#include "engine/url.hpp"
 #include "engine/world.hpp"
 
 namespace tb {
@@ -23,25 +25,15 @@ bool ad_identifier(std::string_view v) {
   return part_ok(v.substr(0, cut)) && part_ok(v.substr(cut + 1));
 }
 
-bool web_address(std::string_view v) {
-  for (std::string_view scheme : {"https://", "http://"})
-    if (v.substr(0, scheme.size()) == scheme && v.size() > scheme.size())
-      return std::none_of(v.begin(), v.end(), [](char c) {
-        return std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c));
-      });
-  return false;
-}
-
 }  // namespace
 
 bool parse_deployment(std::string_view text, Deployment& out, std::string& error) {
   Deployment d;
   int number = 0;
-  while (!text.empty()) {
+  text = without_bom(text);
+  for (std::string_view raw; next_line(text, raw);) {
     ++number;
-    auto end = text.find('\n');
-    std::string_view line = trim(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    std::string_view line = trim(raw);
     if (line.empty() || line.front() == '#') continue;
     auto fail = [&](const std::string& why) {
       error = "line " + std::to_string(number) + ": " + why;
@@ -62,9 +54,10 @@ bool parse_deployment(std::string_view text, Deployment& out, std::string& error
                         : key == "social_page" ? &d.social_page
                                                : nullptr;
     if (!slot) return fail("unknown key '" + std::string(key) + "'");
-    bool ok = key == "social_page" ? web_address(value) : ad_identifier(value);
+    // The page's check is the openers' own, so an accepted page always opens.
+    bool ok = key == "social_page" ? openable_url(value) : ad_identifier(value);
     if (!ok)
-      return fail(key == "social_page" ? "social_page must be an http or https address"
+      return fail(key == "social_page" ? "social_page must be an http or https address with a host"
                                        : std::string(key) + " must be PUBLISHER/UNIT");
     *slot = std::string(value);
   }

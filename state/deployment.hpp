@@ -20,12 +20,14 @@ struct Deployment {
 
 inline constexpr std::string_view kDeploymentFile = "tinyband.conf";
 
-// Reads the file's text: `key = value` lines (`ad_init`, `ad_banner`,
-// `ad_rewarded`, `social_page`, `parental_gate` on or off), blank lines and `#` comments. An identifier is
-// PUBLISHER/UNIT or PUBLISHER~UNIT (letters, digits, `.`, `_`, `-`); the page is
-// an http or https address. A key left out keeps its built-in value. On the
-// first fault returns false with a message naming the line, and `out` holds
-// the built-in values only.
+// Reads the file's text (a UTF-8 byte-order mark allowed; LF, CRLF or CR
+// line ends): `key = value` lines (`ad_init`, `ad_banner`, `ad_rewarded`,
+// `social_page`, `parental_gate` on or off), blank lines and `#` comments. An
+// identifier is PUBLISHER/UNIT or PUBLISHER~UNIT (letters, digits, `.`, `_`,
+// `-`); the page is an address `openable_url` accepts, the check every opener
+// makes. A key left out keeps its built-in value. On the first fault returns
+// false with a message naming the line, and `out` holds the built-in values
+// only.
 bool parse_deployment(std::string_view text, Deployment& out, std::string& error);
 
 // The world's deployment settings (the built-in values until the app sets them).

@@ -1,11 +1,14 @@
 #include "assets/art/catalogue.hpp"
 
 #include <fstream>
+#include <map>
+#include <vector>
 #include <sstream>
 
 namespace tb::art {
 
 std::string art_folder(const std::string& asset_folder) { return asset_folder + "/art"; }
+std::string dense_art_folder(const std::string& asset_folder) { return asset_folder + "/art-dense"; }
 
 namespace {
 
@@ -78,6 +81,70 @@ bool read_catalogue(const std::string& art_dir, SpriteCatalogue& into, std::stri
       return fail(error, file + ": picture " + name + " lacks cells for some frames");
   }
   into = std::move(read);
+  return true;
+}
+
+bool read_dense_catalogue(const std::string& dense_dir, SpriteCatalogue& into, std::string* error) {
+  const std::string file = dense_dir + "/catalogue.txt";
+  std::ifstream in(file);
+  if (!in) return fail(error, file + ": missing");
+  std::string line;
+  if (!std::getline(in, line) || line != "tinyband-dense-catalogue 1")
+    return fail(error, file + ": not a dense picture catalogue of this version");
+
+  std::vector<std::string> atlases;
+  std::map<std::string, std::vector<AtlasCell>, std::less<>> cells;
+  std::vector<AtlasCell>* current = nullptr;
+  int frames = 0;
+  double scale = 0;
+  for (int number = 2; std::getline(in, line); ++number) {
+    std::istringstream row(line);
+    std::string tag;
+    row >> tag;
+    const std::string where = file + ":" + std::to_string(number) + ": ";
+    if (tag.empty()) continue;
+    if (tag == "scale") {
+      if (!(row >> scale) || !(scale > 2) || scale > 16) return fail(error, where + "bad scale line");
+    } else if (tag == "atlas") {
+      int index = -1, w = 0, h = 0;
+      std::string name;
+      row >> index >> name >> w >> h;
+      if (!row || index != static_cast<int>(atlases.size()) || w <= 0 || h <= 0)
+        return fail(error, where + "bad atlas line");
+      atlases.push_back(dense_dir + "/" + name);
+    } else if (tag == "sprite") {
+      std::string name;
+      row >> name >> frames;
+      const Sprite* s = into.find(name);
+      if (!row || !s || s->frames != frames) return fail(error, where + "a picture the catalogue lacks: " + name);
+      auto [it, added] = cells.try_emplace(name);
+      if (!added) return fail(error, where + "picture " + name + " twice");
+      current = &it->second;
+    } else if (tag == "cell") {
+      int frame = -1;
+      AtlasCell c;
+      row >> frame >> c.atlas >> c.x >> c.y >> c.w >> c.h;
+      if (!row || !current || frame != static_cast<int>(current->size()) || frame >= frames || c.atlas < 0 ||
+          c.atlas >= static_cast<int>(atlases.size()) || c.w <= 0 || c.h <= 0)
+        return fail(error, where + "bad cell line");
+      current->push_back(c);
+    } else {
+      return fail(error, where + "unknown line '" + tag + "'");
+    }
+  }
+  if (scale == 0) return fail(error, file + ": no scale line");
+  for (const auto& [name, s] : into.all()) {
+    auto it = cells.find(name);
+    if (it == cells.end() || it->second.size() != static_cast<std::size_t>(s.frames))
+      return fail(error, file + ": picture " + name + " lacks dense cells for some frames");
+  }
+  for (auto& [name, list] : cells) {
+    Sprite s = into.get(name);
+    s.cells_dense = std::move(list);
+    into.add(std::move(s));
+  }
+  into.atlases_dense = std::move(atlases);
+  into.dense_scale = scale;
   return true;
 }
 

@@ -29,6 +29,28 @@ float level_db(const std::vector<std::int16_t>& s) {
   return static_cast<float>(10 * std::log10(sum / double(s.size()) / (32768.0 * 32768.0)));
 }
 
+// Runs of at least rate / kMinSilentSpan frames whose every channel is exactly 0.
+std::vector<SilentSpan> silent_spans(const std::vector<std::int16_t>& s, std::uint32_t channels, int rate) {
+  std::vector<SilentSpan> out;
+  const std::size_t frames = s.size() / channels, shortest = std::max<std::size_t>(1, std::size_t(rate) / kMinSilentSpan);
+  for (std::size_t i = 0; i < frames;) {
+    auto silent = [&](std::size_t f) {
+      for (std::size_t c = 0; c < channels; ++c)
+        if (s[f * channels + c] != 0) return false;
+      return true;
+    };
+    if (!silent(i)) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < frames && silent(end)) ++end;
+    if (end - i >= shortest) out.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end - i)});
+    i = end;
+  }
+  return out;
+}
+
 // Encodes every clip, spread over the machine's cores; false when one fails.
 bool encode_all(const std::vector<ClipData>& clips, const std::vector<std::uint32_t>& channels,
                 std::vector<EncodedClip>& out) {
@@ -56,7 +78,8 @@ bool write_file(const std::string& path, const std::vector<std::string_view>& pa
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
   bool ok = true;
-  for (std::string_view p : parts) ok = ok && std::fwrite(p.data(), 1, p.size(), f) == p.size();
+  // An empty part (a clip with no silent spans) may have no storage at all.
+  for (std::string_view p : parts) ok = ok && (p.empty() || std::fwrite(p.data(), 1, p.size(), f) == p.size());
   ok = (std::fclose(f) == 0) && ok;
   if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) std::remove(temp.c_str());
@@ -130,6 +153,7 @@ bool write_bank(const std::string& path, std::vector<ClipData> clips) {
     codec_table[c] = {at, codecs[c].size()};
     at += codecs[c].size();
   }
+  std::vector<std::vector<SilentSpan>> silences(clips.size());
   for (std::size_t i = 0; i < clips.size(); ++i) {
     index[i].data_offset = at;
     index[i].data_size = encoded[i].audio_pages.size();
@@ -139,6 +163,12 @@ bool write_bank(const std::string& path, std::vector<ClipData> clips) {
     index[i].codec = codec_of[i];
     index[i].level = level_db(clips[i].samples);
     at += index[i].data_size;
+    silences[i] = silent_spans(clips[i].samples, channels[i], clips[i].rate);
+  }
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    index[i].silences_offset = at;
+    index[i].silence_count = static_cast<std::uint32_t>(silences[i].size());
+    at += sizeof(SilentSpan) * silences[i].size();
   }
   header.file_size = at;
 
@@ -146,6 +176,7 @@ bool write_bank(const std::string& path, std::vector<ClipData> clips) {
                                          names, bytes_of(codec_table)};
   for (std::string_view c : codecs) parts.push_back(c);
   for (const EncodedClip& e : encoded) parts.push_back(e.audio_pages);
+  for (const std::vector<SilentSpan>& spans : silences) parts.push_back(bytes_of(spans));
   return write_file(path, parts);
 }
 

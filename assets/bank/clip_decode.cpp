@@ -5,11 +5,14 @@
 #define STB_VORBIS_NO_STDIO
 #include <stb_vorbis.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "assets/bank/bank_format.hpp"
 #include "assets/bank/resample.hpp"
 
 namespace tb::bank {
@@ -65,6 +68,20 @@ bool comments_fit(std::string_view header_pages) {
   return true;
 }
 
+// Sets the clip's silent spans to 0 in `pcm`, which holds it at `rate`.
+void clear_silences(std::vector<std::int16_t>& pcm, const StoredClip& clip, std::uint32_t rate) {
+  const auto ch = static_cast<std::size_t>(clip.channels);
+  const std::size_t frames = pcm.size() / ch;
+  for (std::size_t at = 0; at + sizeof(SilentSpan) <= clip.silences.size(); at += sizeof(SilentSpan)) {
+    SilentSpan span;
+    std::memcpy(&span, clip.silences.data() + at, sizeof span);
+    // Whole frames at `rate` that lie inside the span.
+    const auto from = static_cast<std::size_t>((std::uint64_t{span.start} * rate + clip.rate - 1) / clip.rate);
+    const auto to = std::min(frames, static_cast<std::size_t>((std::uint64_t{span.start} + span.frames) * rate / clip.rate));
+    if (from < to) std::fill(pcm.begin() + std::ptrdiff_t(from * ch), pcm.begin() + std::ptrdiff_t(to * ch), 0);
+  }
+}
+
 }  // namespace
 
 std::optional<std::vector<std::int16_t>> decode_clip(const StoredClip& clip, std::uint32_t out_rate) {
@@ -99,9 +116,14 @@ std::optional<std::vector<std::int16_t>> decode_clip(const StoredClip& clip, std
     }
     // The index keeps the length written; a stream that ends short is damaged.
     if (got < clip.frames) return std::nullopt;
+    clear_silences(pcm, clip, clip.rate);
   }
   if (clip.rate == out_rate) return pcm;
-  return resample(pcm.data(), clip.frames, clip.channels, clip.rate, out_rate);
+  // The resampler's reach (some 2 ms) would carry the sounds either side into
+  // a silence again.
+  std::vector<std::int16_t> out = resample(pcm.data(), clip.frames, clip.channels, clip.rate, out_rate);
+  clear_silences(out, clip, out_rate);
+  return out;
 }
 
 }  // namespace tb::bank

@@ -14,6 +14,9 @@ struct StoredClip {
   int channels = 1;
   std::uint32_t rate = 48000;
   float level = 0;  // dBFS RMS as written
+  // The clip's SilentSpan table as stored (sorted, inside the clip, checked
+  // when the bank was opened): decoded as silence.
+  std::string_view silences;
 };
 
 // The clip's samples at `out_rate`, interleaved as stored, exactly

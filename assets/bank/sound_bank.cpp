@@ -1,11 +1,11 @@
 #include "assets/bank/sound_bank.hpp"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -22,90 +22,130 @@ bool within(std::uint64_t offset, std::uint64_t size, std::uint64_t file) {
   return offset <= file && size <= file - offset;
 }
 
+// Reads exactly `size` bytes at `offset`; false at the file's end or an error
+// (a bank cut short or shrunk on disk reads as false, never as a fault).
+bool read_at(int fd, std::uint64_t offset, std::size_t size, void* out) {
+  auto* p = static_cast<char*>(out);
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, p, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    offset += static_cast<std::uint64_t>(n);
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions options) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(sizeof(FileHeader))) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < static_cast<off_t>(sizeof(FileHeader))) {
     ::close(fd);
     return nullptr;
   }
-  const auto size = static_cast<std::size_t>(st.st_size);
-  void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
-  if (base == MAP_FAILED) return nullptr;
-  std::unique_ptr<SoundBank> bank(new SoundBank(base, size, options));
-  if (!bank->read_index(size)) return nullptr;
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  std::unique_ptr<SoundBank> bank(new SoundBank(fd, static_cast<std::size_t>(size), options));
+  if (!bank->read_index([fd](std::uint64_t offset, std::size_t n, void* out) { return read_at(fd, offset, n, out); }))
+    return nullptr;
   if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
   return bank;
 }
 
-std::unique_ptr<SoundBank> SoundBank::open_head(std::string_view head, BankOptions options) {
+std::unique_ptr<SoundBank> SoundBank::open_head(std::string_view head, std::string_view tail, BankOptions options) {
   if (head.size() < sizeof(FileHeader)) return nullptr;
   FileHeader h;
   std::memcpy(&h, head.data(), sizeof h);
-  if (h.file_size < head.size() || h.file_size > std::numeric_limits<std::size_t>::max()) return nullptr;
-  std::unique_ptr<SoundBank> bank(new SoundBank(nullptr, static_cast<std::size_t>(h.file_size), options));
-  bank->mapped_ = false;
-  bank->head_ = std::string(head);
-  bank->base_ = bank->head_.data();
-  if (!bank->read_index(head.size())) return nullptr;
-  for (Entry& e : bank->entries_) {
-    // A clip already within the head (an empty one, say) is in at once.
-    e.present = e.bytes.size == 0 || e.bytes.offset + e.bytes.size <= head.size();
-    if (!e.present) e.stored.audio_pages = {};
-  }
+  if (h.file_size < head.size() || h.file_size < tail.size() || h.file_size > std::numeric_limits<std::size_t>::max())
+    return nullptr;
+  const std::uint64_t tail_at = h.file_size - tail.size();
+  std::unique_ptr<SoundBank> bank(new SoundBank(-1, static_cast<std::size_t>(h.file_size), options));
+  // Everything the index needs lies in the head or in the tail.
+  auto read = [head, tail, tail_at](std::uint64_t offset, std::size_t n, void* out) {
+    if (n == 0) return true;
+    if (offset <= head.size() && n <= head.size() - offset) {
+      std::memcpy(out, head.data() + offset, n);
+      return true;
+    }
+    if (offset >= tail_at && n <= tail.size() - (offset - tail_at)) {
+      std::memcpy(out, tail.data() + (offset - tail_at), n);
+      return true;
+    }
+    return false;
+  };
+  if (!bank->read_index(read)) return nullptr;
+  for (Entry& e : bank->entries_) e.present = e.data_size == 0;
   if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
   return bank;
 }
 
-// The file comes from disk or the network: every offset is checked before it
-// is trusted; what the index and the codec headers point at must lie in the
-// first `available` bytes, a clip's audio anywhere in the file.
-bool SoundBank::read_index(std::size_t available) {
-  const std::size_t size = size_;
-  const auto* bytes = static_cast<const unsigned char*>(base_);
-  const auto* chars = static_cast<const char*>(base_);
+// The file comes from disk or the network: every offset is checked before it is trusted.
+bool SoundBank::read_index(const ReadFn& read) {
+  const std::uint64_t size = size_;
   FileHeader h;
-  std::memcpy(&h, bytes, sizeof h);
+  if (!read(0, sizeof h, &h)) return false;
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion || h.file_size != size)
     return false;
   const std::uint64_t index_end = sizeof(FileHeader) + std::uint64_t{h.count} * sizeof(IndexEntry);
-  if (index_end > available || h.names_offset != index_end || !within(h.names_offset, h.names_size, available) ||
+  if (index_end > size || h.names_offset != index_end || !within(h.names_offset, h.names_size, size) ||
       h.codecs_offset != h.names_offset + h.names_size ||
-      !within(h.codecs_offset, std::uint64_t{h.codec_count} * sizeof(CodecHeader), available))
+      !within(h.codecs_offset, std::uint64_t{h.codec_count} * sizeof(CodecHeader), size))
     return false;
-  std::vector<std::string_view> codecs(h.codec_count);
+  // The index, names and codec headers are read once and kept; the clips'
+  // audio is read when each is decoded.
+  std::vector<IndexEntry> index(h.count);
+  std::vector<CodecHeader> codec_table(h.codec_count);
+  names_.resize(h.names_size);
+  if (!read(sizeof(FileHeader), index.size() * sizeof(IndexEntry), index.data()) ||
+      !read(h.names_offset, h.names_size, names_.data()) ||
+      !read(h.codecs_offset, codec_table.size() * sizeof(CodecHeader), codec_table.data()))
+    return false;
+  codecs_.resize(h.codec_count);
   for (std::uint32_t c = 0; c < h.codec_count; ++c) {
-    CodecHeader ch;
-    std::memcpy(&ch, bytes + h.codecs_offset + c * sizeof(CodecHeader), sizeof ch);
-    if (!within(ch.offset, ch.size, available)) return false;
-    codecs[c] = std::string_view(chars + ch.offset, ch.size);
+    const CodecHeader& ch = codec_table[c];
+    if (!within(ch.offset, ch.size, size)) return false;
+    codecs_[c].resize(ch.size);
+    if (!read(ch.offset, ch.size, codecs_[c].data())) return false;
   }
-  const char* names = chars + h.names_offset;
+  const std::string& names = names_;
   entries_.reserve(h.count);
-  for (std::uint32_t i = 0; i < h.count; ++i) {
-    IndexEntry e;
-    std::memcpy(&e, bytes + sizeof(FileHeader) + i * sizeof(IndexEntry), sizeof e);
+  // Sized once: each entry's view of its spans stays where it points.
+  silences_.resize(h.count);
+  for (const IndexEntry& e : index) {
     if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return false;
     if (e.channels != 1 && e.channels != 2) return false;
     if (!supported_rate(e.rate) || e.frames > kMaxSeconds * e.rate) return false;
     if (!within(e.data_offset, e.data_size, size)) return false;
     if (e.frames > 0 && (e.codec >= h.codec_count || e.data_size == 0)) return false;
+    if (e.reserved != 0 || e.silence_count > e.frames ||
+        !within(e.silences_offset, std::uint64_t{e.silence_count} * sizeof(SilentSpan), size))
+      return false;
+    std::string& spans = silences_[entries_.size()];
+    spans.resize(e.silence_count * sizeof(SilentSpan));
+    if (!read(e.silences_offset, spans.size(), spans.data())) return false;
+    std::uint64_t silent_until = 0;
+    for (std::uint32_t k = 0; k < e.silence_count; ++k) {
+      SilentSpan span;
+      std::memcpy(&span, spans.data() + k * sizeof(SilentSpan), sizeof span);
+      if (span.frames == 0 || span.start < silent_until || std::uint64_t{span.start} + span.frames > e.frames)
+        return false;
+      silent_until = std::uint64_t{span.start} + span.frames;
+    }
     Entry entry;
-    entry.name = std::string_view(names + e.name_offset, e.name_size);
-    if (e.frames > 0) entry.stored.header_pages = codecs[e.codec];
-    entry.bytes = {e.data_offset, e.data_size};
-    if (within(e.data_offset, e.data_size, available))
-      entry.stored.audio_pages = std::string_view(chars + e.data_offset, e.data_size);
+    entry.name = std::string_view(names).substr(e.name_offset, e.name_size);
+    if (e.frames > 0) entry.stored.header_pages = codecs_[e.codec];
+    entry.data_offset = e.data_offset;
+    entry.data_size = static_cast<std::size_t>(e.data_size);
     entry.stored.frames = static_cast<std::size_t>(e.frames);
     entry.stored.channels = static_cast<int>(e.channels);
     entry.stored.rate = e.rate;
     entry.stored.level = e.level;
+    entry.stored.silences = spans;
     if (!entries_.empty() && !(entries_.back().name < entry.name)) return false;
-    entries_.push_back(std::move(entry));
+    entries_.push_back(entry);
   }
   slots_.resize(entries_.size());
   return true;
@@ -120,7 +160,7 @@ SoundBank::~SoundBank() {
     wake_worker_.notify_all();
     worker_.join();
   }
-  if (mapped_) ::munmap(const_cast<void*>(base_), size_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 std::size_t SoundBank::arrive(std::uint64_t offset, std::string_view bytes) {
@@ -129,10 +169,8 @@ std::size_t SoundBank::arrive(std::uint64_t offset, std::string_view bytes) {
   std::size_t in = 0;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.present || e.bytes.offset < offset || e.bytes.offset + e.bytes.size > offset + bytes.size()) continue;
-    e.arrived = std::string(bytes.substr(static_cast<std::size_t>(e.bytes.offset - offset),
-                                         static_cast<std::size_t>(e.bytes.size)));
-    e.stored.audio_pages = e.arrived;
+    if (e.present || e.data_offset < offset || e.data_offset + e.data_size > offset + bytes.size()) continue;
+    e.arrived = std::string(bytes.substr(static_cast<std::size_t>(e.data_offset - offset), e.data_size));
     e.present = true;
     ++in;
     if (slots_[i].wanted) {
@@ -175,7 +213,24 @@ std::optional<FoundSound> SoundBank::find(std::string_view asset) const {
 void SoundBank::decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const {
   slots_[clip].state = State::decoding;
   lock.unlock();
-  auto pcm = decode_clip(entries_[clip].stored, kSampleRate);
+  // Read from the file now, not mapped: a bank that shrank or changed on
+  // disk since the start (a copy or an installer writing in place) gives a
+  // clip that stays silent or decodes as what is there, never a fault.
+  const Entry& entry = entries_[clip];
+  std::optional<std::vector<std::int16_t>> pcm;
+  if (fd_ < 0) {
+    // A bank opened by its head decodes only clips whose audio has come.
+    StoredClip stored = entry.stored;
+    stored.audio_pages = entry.arrived;
+    pcm = decode_clip(stored, kSampleRate);
+  } else {
+    std::string audio(entry.data_size, '\0');
+    if (read_at(fd_, entry.data_offset, audio.size(), audio.data())) {
+      StoredClip stored = entry.stored;
+      stored.audio_pages = audio;
+      pcm = decode_clip(stored, kSampleRate);
+    }
+  }
   lock.lock();
   Slot& slot = slots_[clip];
   // A clip that does not decode stays silent rather than being tried at every play.
@@ -188,8 +243,8 @@ void SoundBank::decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lo
 PcmClip SoundBank::samples(std::uint32_t clip) const {
   if (clip >= entries_.size()) return {};
   if (!entries_[clip].present) {
-    // Never waited for: the sound is skipped, and its bytes asked for first.
-    if (missing_) missing_(clip, entries_[clip].bytes, true);
+    // Never waited for: the sound is skipped, and its audio asked for first.
+    if (missing_) missing_(clip, bytes_of(clip), true);
     return {};
   }
   std::unique_lock lock(lock_);
@@ -213,7 +268,7 @@ void SoundBank::prepare(std::span<const std::string_view> assets) const {
     Slot& slot = slots_[*i];
     slot.last_use = ++uses_;
     if (!entries_[*i].present) {
-      // Decoded once its bytes are in.
+      // Decoded once its audio has come.
       slot.wanted = true;
       missing.push_back(*i);
       continue;
@@ -224,7 +279,7 @@ void SoundBank::prepare(std::span<const std::string_view> assets) const {
   lock.unlock();
   wake_worker_.notify_one();
   if (missing_)
-    for (std::uint32_t i : missing) missing_(i, entries_[i].bytes, false);
+    for (std::uint32_t i : missing) missing_(i, bytes_of(i), false);
 }
 
 // Least recently used first; a clip being decoded, the one just handed out
@@ -290,6 +345,19 @@ std::optional<int> SoundBank::stored_channels(std::string_view asset) const {
 std::optional<float> SoundBank::written_level(std::string_view asset) const {
   const auto i = index_of(asset);
   return i ? std::optional<float>(entries_[*i].stored.level) : std::nullopt;
+}
+
+std::vector<std::pair<double, double>> SoundBank::silences(std::string_view asset) const {
+  std::vector<std::pair<double, double>> out;
+  const auto i = index_of(asset);
+  if (!i) return out;
+  const StoredClip& s = entries_[*i].stored;
+  for (std::size_t at = 0; at + sizeof(SilentSpan) <= s.silences.size(); at += sizeof(SilentSpan)) {
+    SilentSpan span;
+    std::memcpy(&span, s.silences.data() + at, sizeof span);
+    out.emplace_back(double(span.start) / s.rate, double(span.start + span.frames) / s.rate);
+  }
+  return out;
 }
 
 std::size_t SoundBank::decoded_bytes() const {

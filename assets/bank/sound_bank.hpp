@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "assets/bank/clip_decode.hpp"
@@ -27,8 +28,10 @@ struct BankOptions {
   bool background = false;
 };
 
-// The sound bank file, mapped read-only (or, on a page, its head first and its
-// clips as they come: open_head, arrive). Clips are stored compressed and
+// The sound bank file (or, on a page, its head and tail first and each clip's
+// audio as it comes: open_head, arrive): its index is read at open, each clip's compressed
+// audio is read from the file when the clip is decoded (so the file changing
+// on disk under a running app costs sound, never a crash). Clips are
 // decoded into memory when first asked for: prepare() ahead of play, or
 // samples() at once for a clip played before it was prepared. Every call
 // but the worker's comes from one thread, the update thread.
@@ -36,12 +39,13 @@ class SoundBank final : public SoundSource {
  public:
   // Null when the file is missing, unreadable or not a well-formed bank.
   static std::unique_ptr<SoundBank> open(const std::string& path, BankOptions options = {});
-  // A bank whose clips come later, as a page reads the file by ranges:
-  // `head` is the file's first bytes up to its first clip (header, index,
-  // names and codec headers; the header gives the whole file's size). Every
-  // clip is missing until arrive() brings its bytes. Null when the head is
-  // not a well-formed bank's.
-  static std::unique_ptr<SoundBank> open_head(std::string_view head, BankOptions options = {});
+  // A bank whose clips come later, as a page reads the file in parts: `head`
+  // is the file's first bytes up to its first clip's audio (header, index,
+  // names and codec headers; the header gives the whole file's size), `tail`
+  // its last bytes from the first clip's silent spans on. Every clip is
+  // missing until arrive() brings its audio. Null when they are not a
+  // well-formed bank's.
+  static std::unique_ptr<SoundBank> open_head(std::string_view head, std::string_view tail, BankOptions options = {});
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
@@ -55,7 +59,7 @@ class SoundBank final : public SoundSource {
   void set_users(const ClipUsers* users) { users_ = users; }
 
   // ---- clips that come later (open_head)
-  // Where a clip's bytes lie in the file.
+  // Where a clip's audio lies in the file.
   struct Range {
     std::uint64_t offset = 0, size = 0;
   };
@@ -63,12 +67,14 @@ class SoundBank final : public SoundSource {
   // play (it stays silent this time) rather than ahead of its play.
   using MissingFn = std::function<void(std::uint32_t clip, Range bytes, bool now)>;
   void on_missing(MissingFn missing) { missing_ = std::move(missing); }
-  // The file's bytes from `offset`: every clip lying wholly inside them is in
-  // from now on, and one prepared before it came is decoded now. Bytes that
-  // are not the file's (past its end) are ignored. How many clips came in.
+  // The file's bytes from `offset`: every clip whose audio lies wholly inside
+  // them is in from now on, and one prepared before it came is decoded now.
+  // Bytes past the file's end are ignored. How many clips came in.
   std::size_t arrive(std::uint64_t offset, std::string_view bytes);
   bool present(std::uint32_t clip) const { return clip < entries_.size() && entries_[clip].present; }
-  Range bytes_of(std::uint32_t clip) const { return clip < entries_.size() ? entries_[clip].bytes : Range{}; }
+  Range bytes_of(std::uint32_t clip) const {
+    return clip < entries_.size() ? Range{entries_[clip].data_offset, entries_[clip].data_size} : Range{};
+  }
   std::optional<std::uint32_t> index_of(std::string_view asset) const;
 
   // By name, for tools and tests.
@@ -79,9 +85,11 @@ class SoundBank final : public SoundSource {
   std::optional<int> stored_channels(std::string_view asset) const;
   // The clip's RMS in dBFS before it was encoded.
   std::optional<float> written_level(std::string_view asset) const;
+  // Where the clip was written as exact silence, in seconds from its start.
+  std::vector<std::pair<double, double>> silences(std::string_view asset) const;
   std::vector<std::string_view> names() const;
   std::size_t size() const { return entries_.size(); }
-  std::size_t file_bytes() const { return size_; }
+  std::size_t file_bytes() const { return size_; }  // as it was at open
   std::size_t decoded_bytes() const;  // samples held in memory now
   bool decoded(std::string_view asset) const;
   void wait_until_prepared() const;  // until the worker has nothing left to decode
@@ -89,33 +97,37 @@ class SoundBank final : public SoundSource {
  private:
   struct Entry {
     std::string_view name;
-    StoredClip stored;
-    Range bytes;
-    bool present = true;
-    std::string arrived;  // the clip's bytes, for a bank opened by its head
+    StoredClip stored;  // its audio pages read from the file at each decode
+    std::uint64_t data_offset = 0;
+    std::size_t data_size = 0;
+    bool present = true;   // its audio is in the file, or has come (open_head)
+    std::string arrived;   // the audio, for a bank opened by its head
   };
   enum class State : std::uint8_t { cold, queued, decoding, ready };
   struct Slot {
     State state = State::cold;
     std::uint64_t last_use = 0;
     std::vector<std::int16_t> pcm;
-    bool wanted = false;  // prepared before its bytes came
+    bool wanted = false;  // prepared before its audio came
   };
-  SoundBank(const void* base, std::size_t size, BankOptions options)
-      : base_(base), size_(size), options_(options) {}
-  // Reads the index from the first `available` bytes of a file of `size`.
-  bool read_index(std::size_t available);
+  SoundBank(int fd, std::size_t size, BankOptions options) : fd_(fd), size_(size), options_(options) {}
+  // Where the bytes come from: the file (pread), or the pieces a page has.
+  using ReadFn = std::function<bool(std::uint64_t offset, std::size_t size, void* out)>;
+  // Reads the header, index, names, codec headers and silent spans; false
+  // when they are not a well-formed bank's of `size` bytes.
+  bool read_index(const ReadFn& read);
   void queue_or_decode(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const;
   void decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const;
   void evict(std::optional<std::uint32_t> keep) const;
   void work() const;
 
-  const void* base_;  // the mapped file, or the head's copy
-  std::size_t size_;  // the whole file's
-  bool mapped_ = true;
-  std::string head_;
+  int fd_;            // -1 for a bank opened by its head
+  std::size_t size_;  // as it was at open
   MissingFn missing_;
   BankOptions options_;
+  std::string names_;                // every clip's name, read at open
+  std::vector<std::string> codecs_;  // the shared codec headers, read at open
+  std::vector<std::string> silences_;  // each clip's silent spans, read at open
   std::vector<Entry> entries_;  // sorted by name
   const ClipUsers* users_ = nullptr;
 

@@ -270,4 +270,21 @@ double start_roughness(const std::vector<float>& x) {
   return seam_roughness(after_silence);
 }
 
+double onset_seconds(const std::vector<float>& x, int rate, double below_peak_db) {
+  // The window ends where it reads, so a step is never seen before it comes;
+  // at 2 ms it holds half a period of the lowest note, whose level it then
+  // reads whatever the phase.
+  const auto window = static_cast<std::size_t>(0.002 * rate);
+  std::vector<double> sum(x.size() + 1, 0.0);
+  for (std::size_t i = 0; i < x.size(); ++i) sum[i + 1] = sum[i] + double(x[i]) * x[i];
+  auto power = [&](std::size_t end) { return (sum[end] - sum[end > window ? end - window : 0]) / double(window); };
+  double loudest = 0;
+  for (std::size_t i = 1; i <= x.size(); ++i) loudest = std::max(loudest, power(i));
+  if (loudest <= 0) return 0;
+  const double threshold = loudest * std::pow(10.0, below_peak_db / 10);
+  for (std::size_t i = 1; i <= x.size(); ++i)
+    if (power(i) >= threshold) return double(i) / rate;
+  return 0;
+}
+
 }  // namespace tb::sound

@@ -71,5 +71,9 @@ double dc_dbfs(const Channels& c);
 // How rough the clip's start is when it follows silence, against its own
 // signal (as seam_roughness): at most 1 means it starts no rougher than it goes on.
 double start_roughness(const std::vector<float>& x);
+// When a sound answers: seconds from the first sample until its level (the
+// RMS of the 2 ms before) first comes within `below_peak_db` of its loudest
+// such level. 0 for a silent clip.
+double onset_seconds(const std::vector<float>& x, int rate, double below_peak_db = -20);
 
 }  // namespace tb::sound

@@ -13,6 +13,14 @@ namespace tb::sound {
 namespace {
 
 constexpr double kMaxPeak = 0.89;  // -1 dBFS
+// A note is heard from 20 dB under its peak; one that takes longer than this
+// to get there has its opening lifted by up to kAttackLiftDb.
+constexpr double kAnswerWithin = 0.003;
+constexpr double kAttackLiftDb = 12;
+// A music clip's samples peak at most this many dB over its integrated
+// loudness: 7.5 dB under full scale at the music's -26 LUFS, as loud as the
+// peaks of most rhythms are of themselves.
+constexpr double kMusicPeakOverLoudness = 18.5;
 // Stereo that loses more than this when summed to one speaker is stored mono.
 constexpr double kMonoLimitDb = -1.5;
 
@@ -151,8 +159,19 @@ Sound stored_form(Sound s, bool loop, int side) {
 
 Sound leveled(Sound s, Category c, bool loop) {
   if (!loop) soften_start(s, 0.004);
+  if (c == Category::music) {
+    // Music sounds under the notes: a sparse rhythm's lone strokes would
+    // otherwise stand far over its loudness and, with a note over them, pass
+    // the mixer's ceiling. They are held to kMusicPeakOverLoudness.
+    const double ceiling = std::pow(10.0, (loudness(s, Loudness::integrated) + kMusicPeakOverLoudness) / 20);
+    limit_peaks(s, ceiling, 0.001, 0.06, loop);
+  }
   normalise_loudness(s, c == Category::music ? Loudness::integrated : Loudness::momentary_max, loudness_target(c),
                      kMaxPeak);
+  // Nor may its loudest moment stand out over a note played on it: 2 LU
+  // under every note's, or the whole clip sits lower.
+  if (const double loudest = loudness(s, Loudness::momentary_max); c == Category::music && loudest > kMusicLoudestMoment)
+    apply_gain(s, std::pow(10.0, (kMusicLoudestMoment - loudest) / 20));
   return s;
 }
 
@@ -187,6 +206,7 @@ Sound instrument_note(FluidRenderer& r, int program, int midi) {
   }
   Sound note = stored_form(render(kMaxNoteSeconds), false, side);
   cut_after_decay(note, -60, kRate / 20);
+  quicken_attack(note, kAnswerWithin, kAttackLiftDb);
   return leveled(std::move(note), Category::note, false);
 }
 

@@ -15,9 +15,13 @@ inline constexpr double kNoteHold = 1.2;
 inline constexpr double kMaxNoteSeconds = 4.0;
 
 // Each kind of clip has one loudness the ear hears: the loudest 400 ms of a
-// one-shot, the whole of a loop, intro or song.
+// one-shot, the whole of a loop, intro or song (music also keeps its loudest
+// 400 ms 2 LU under a note's and its peaks 18.5 dB over its loudness, so a
+// note played over it stands out and does not reach the mixer's ceiling).
 enum class Category { note, effect, speech, music };
 double loudness_target(Category c);  // LUFS
+// The loudest 400 ms of a music clip at most (LUFS).
+inline constexpr double kMusicLoudestMoment = -21;
 // How every clip leaves the generator: mono where a phone's one speaker would
 // lose its stereo (channels out of phase, or its fundamental partial, where
 // given, cancelling), DC and rumble under 20 Hz filtered out, a soft start

@@ -213,6 +213,95 @@ void soften_start(Sound& s, double seconds) {
   }
 }
 
+void limit_peaks(Sound& s, double ceiling, double attack, double release, bool loop) {
+  const std::size_t n = s.frames();
+  if (n == 0 || ceiling <= 0) return;
+  // How far each frame's gain must come down, then spread: held while the
+  // gain recovers at one slope after a peak, and reached at the other slope
+  // before it, so the gain never moves faster than those ramps allow.
+  std::vector<double> cut(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double p = std::max(std::fabs(s.lr[2 * i]), std::fabs(s.lr[2 * i + 1]));
+    cut[i] = p > ceiling ? 1 - ceiling / p : 0;
+  }
+  const double up = 1 / std::max(1.0, release * s.rate), down = 1 / std::max(1.0, attack * s.rate);
+  // A loop's passes start a whole loop early, so its end has been heard.
+  const std::size_t laps = loop ? 2 : 1;
+  std::vector<double> held = cut;
+  double carry = 0;
+  for (std::size_t k = 0; k < laps * n; ++k) {
+    const std::size_t i = k % n;
+    carry = std::max(cut[i], carry - up);
+    held[i] = std::max(held[i], carry);
+  }
+  carry = 0;
+  for (std::size_t k = laps * n; k-- > 0;) {
+    const std::size_t i = k % n;
+    carry = std::max(held[i], carry - down);
+    held[i] = std::max(held[i], carry);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    s.lr[2 * i] = static_cast<float>(s.lr[2 * i] * (1 - held[i]));
+    s.lr[2 * i + 1] = static_cast<float>(s.lr[2 * i + 1] * (1 - held[i]));
+  }
+}
+
+namespace {
+
+// RMS of (left + right) / 2 over 4 ms centred on the start of each 1 ms block.
+std::vector<double> attack_envelope(const Sound& s, std::size_t ms) {
+  std::vector<double> sum(s.frames() + 1, 0.0);
+  for (std::size_t i = 0; i < s.frames(); ++i) {
+    const double m = 0.5 * (double(s.lr[2 * i]) + s.lr[2 * i + 1]);
+    sum[i + 1] = sum[i] + m * m;
+  }
+  std::vector<double> env;
+  for (std::size_t at = 0; at < s.frames(); at += ms) {
+    const std::size_t from = at > 2 * ms ? at - 2 * ms : 0, to = std::min(s.frames(), at + 2 * ms);
+    env.push_back(std::sqrt((sum[to] - sum[from]) / double(4 * ms)));
+  }
+  return env;
+}
+
+}  // namespace
+
+void quicken_attack(Sound& s, double within, double lift_db) {
+  const auto ms = static_cast<std::size_t>(s.rate / 1000);
+  std::vector<double> env = attack_envelope(s, ms);
+  if (env.empty()) return;
+  const double heard = 0.1 * *std::max_element(env.begin(), env.end());
+  const auto reaches = [&](const std::vector<double>& e, double level) {
+    return static_cast<std::size_t>(std::find_if(e.begin(), e.end(), [&](double v) { return v >= level; }) -
+                                    e.begin());
+  };
+  const auto answers = [&](const std::vector<double>& e, double level) {
+    return double(reaches(e, level)) / 1000 <= within;
+  };
+  if (heard <= 0 || answers(env, heard)) return;  // a quick start is left as it is
+  const double max_lift = std::pow(10.0, lift_db / 20);
+  const std::size_t lead = std::min(s.frames(), reaches(env, heard / max_lift) * ms);
+  s.lr.erase(s.lr.begin(), s.lr.begin() + 2 * static_cast<std::ptrdiff_t>(lead));
+  env = attack_envelope(s, ms);
+  const std::size_t ease = std::min(s.frames(), (reaches(env, heard) + 5) * ms);
+  auto lifted = [&](double lift) {
+    Sound out = s;
+    for (std::size_t i = 0; i < out.frames(); ++i) {
+      const double rise = 0.5 - 0.5 * std::cos(std::numbers::pi * double(std::min(i, ms)) / double(ms));
+      const double g = i >= ease ? 1 : 1 + (lift - 1) * 0.5 * (1 + std::cos(std::numbers::pi * double(i) / double(ease)));
+      if (i >= ease && i >= ms) break;
+      out.lr[2 * i] = static_cast<float>(out.lr[2 * i] * g * rise);
+      out.lr[2 * i + 1] = static_cast<float>(out.lr[2 * i + 1] * g * rise);
+    }
+    return out;
+  };
+  // The least lift, in steps of 1 dB, that makes the opening answer in time
+  // with 2 dB to spare (a finer measure may find the peak a little higher).
+  Sound best = lifted(1);
+  for (double db = 1; db <= lift_db && !answers(attack_envelope(best, ms), 1.26 * heard); ++db)
+    best = lifted(std::pow(10.0, db / 20));
+  s = std::move(best);
+}
+
 double mono_sum_change(const Sound& s) {
   double sum = 0, both = 0;
   for (std::size_t i = 0; i < s.frames(); ++i) {

@@ -58,6 +58,18 @@ void high_pass(Sound& s, double hz, bool loop);
 // A raised-cosine fade over the first `seconds` where the sound does not
 // start at silence (a step from silence is a click).
 void soften_start(Sound& s, double seconds);
+// Holds every sample under `ceiling`: a gain that ramps down over `attack`
+// seconds ahead of a peak and back up over `release` seconds after it. A
+// loop is limited as it repeats, so the gain at its end runs into its start.
+void limit_peaks(Sound& s, double ceiling, double attack, double release, bool loop);
+// Makes a slow start answer at once: drops the lead-in quieter than
+// `lift_db` under the level a note is heard at (20 dB under its peak) and,
+// where the rest still takes longer than `within` seconds to reach that
+// level, lifts its opening by up to `lift_db`, easing back to the sound's
+// own level by the time it gets there itself. The recorded start (breath,
+// bow, chiff) is kept, only sooner and louder, like a firmer attack; the
+// new start rises over 1 ms from silence.
+void quicken_attack(Sound& s, double within, double lift_db);
 // Level of (left + right) / 2 against the two channels, in dB.
 double mono_sum_change(const Sound& s);
 // Both channels set to left (-1), their mean (0) or right (1).

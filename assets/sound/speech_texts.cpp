@@ -4,15 +4,20 @@ namespace tb::sound {
 
 namespace {
 // The question particle leans on the word before it and takes no stress of
-// its own; espeak-ng stresses it like any word.
+// its own; espeak-ng stresses it like any word. A question with "nerede"
+// falls at its end, as Turkish asks where something is; espeak-ng raises
+// every sentence that ends in a question mark, so it reads one that ends in
+// a full stop. English "cat" is spelt with the drawn-out
+// vowel of much American speech: the voice's own open one a recogniser
+// heard as "dog" or "cow".
 constexpr std::array<SpokenText, 32> kTexts{{
-    {"tr", "Kedi nerede?"},
-    {"tr", "Köpek nerede?"},
-    {"tr", "İnek nerede?"},
-    {"tr", "Civciv nerede?"},
-    {"tr", "Koyun nerede?"},
-    {"tr", "Maymun nerede?"},
-    {"tr", "Aferin!"},
+    {"tr", "Kedi nerede?", "Kedi nerede."},
+    {"tr", "Köpek nerede?", "Köpek nerede."},
+    {"tr", "İnek nerede?", "İnek nerede."},
+    {"tr", "Civciv nerede?", "Civciv nerede."},
+    {"tr", "Koyun nerede?", "Koyun nerede."},
+    {"tr", "Maymun nerede?", "Maymun nerede."},
+    {"tr", "Aferin!", "[['afe*In]]!"},
     {"tr", "Çok güzel!"},
     {"tr", "Kediyi bulur musun?", "Kediyi bulur [[musUn]]?"},
     {"tr", "Köpeği bulur musun?", "Köpeği bulur [[musUn]]?"},
@@ -22,7 +27,7 @@ constexpr std::array<SpokenText, 32> kTexts{{
     {"tr", "Maymunu bulur musun?", "Maymunu bulur [[musUn]]?"},
     {"tr", "Harikasın!", "[[h'a*ikas@n]]!"},
     {"tr", "Bravo, buldun!", "[[bR'avO]], buldun!"},
-    {"en", "Where is the cat?"},
+    {"en", "Where is the cat?", "Where is the [[k'Eat]]?"},
     {"en", "Where is the dog?"},
     {"en", "Where is the cow?"},
     {"en", "Where is the chick?"},
@@ -30,7 +35,7 @@ constexpr std::array<SpokenText, 32> kTexts{{
     {"en", "Where is the monkey?"},
     {"en", "Well done!"},
     {"en", "Great job!"},
-    {"en", "Can you find the cat?"},
+    {"en", "Can you find the cat?", "Can you find the [[k'Eat]]?"},
     {"en", "Can you find the dog?"},
     {"en", "Can you find the cow?"},
     {"en", "Can you find the chick?"},

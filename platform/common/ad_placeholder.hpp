@@ -22,10 +22,12 @@ class AdPlaceholder {
     const Sprite* sprite = nullptr;
     int frame = 0;
     double x = 0, y = 0, scale = 1;
+    bool operator==(const Piece&) const = default;
   };
   struct Scene {
     bool dim = false;  // a card: the whole output darkened behind it
     std::vector<Piece> pieces;
+    bool operator==(const Scene&) const = default;
   };
   static constexpr std::uint8_t kDim[4] = {20, 24, 36, 235};
 

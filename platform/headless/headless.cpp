@@ -1,6 +1,7 @@
 #include "platform/headless/headless.hpp"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace tb {
@@ -34,6 +35,7 @@ HeadlessPlatform::~HeadlessPlatform() { finish_recording(); }
 
 bool HeadlessPlatform::record_to(const std::string& path) {
   finish_recording();
+  recording_ = Recording::off;
   record_ = std::fopen(path.c_str(), "wb");
   if (!record_) return false;
   auto h = wav_header(0);
@@ -43,24 +45,40 @@ bool HeadlessPlatform::record_to(const std::string& path) {
     record_ = nullptr;
     return false;
   }
+  recording_ = Recording::on;
   return true;
 }
 
 void HeadlessPlatform::mix_frame() {
   mixer.render(buffer_.data(), kFramesPerUpdate);
-  if (!record_) return;
-  std::size_t bytes = buffer_.size() * sizeof(std::int16_t);
-  if (std::fwrite(buffer_.data(), 1, bytes, record_) == bytes)
-    recorded_bytes_ += static_cast<std::uint32_t>(bytes);
+  if (recording_ != Recording::on) return;
+  std::uint64_t bytes = buffer_.size() * sizeof(std::int16_t);
+  if (recorded_bytes_ + bytes >= limit_) {
+    bytes = recorded_bytes_ < limit_ ? limit_ - recorded_bytes_ : 0;
+    recording_ = Recording::full;
+  }
+  if (std::fwrite(buffer_.data(), 1, bytes, record_) != bytes) {
+    record_error_ = errno;
+    recording_ = Recording::failed;
+    return;
+  }
+  recorded_bytes_ += bytes;
 }
 
-void HeadlessPlatform::finish_recording() {
-  if (!record_) return;
-  auto h = wav_header(recorded_bytes_);
-  std::fseek(record_, 0, SEEK_SET);
-  std::fwrite(h.data(), 1, h.size(), record_);
-  std::fclose(record_);
+bool HeadlessPlatform::finish_recording() {
+  if (!record_) return recording_ != Recording::failed;
+  // The sizes in the header count only what was written.
+  auto h = wav_header(static_cast<std::uint32_t>(recorded_bytes_));
+  bool ok = std::fflush(record_) == 0 && std::fseek(record_, 0, SEEK_SET) == 0 &&
+            std::fwrite(h.data(), 1, h.size(), record_) == h.size();
+  if (!ok) record_error_ = errno;
+  if (std::fclose(record_) != 0 && ok) {
+    record_error_ = errno;
+    ok = false;
+  }
   record_ = nullptr;
+  if (!ok) recording_ = Recording::failed;
+  return recording_ != Recording::failed;
 }
 
 }  // namespace tb

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 namespace tb {
 namespace {
@@ -135,22 +136,34 @@ bool FileStorage::write_atomic(std::string_view name, std::string_view content) 
   return true;
 }
 
-int FileStorage::remove_stale_temporaries() {
+int FileStorage::remove_stale_temporaries(std::span<const std::string_view> own_names) {
   if (folder_.empty()) return 0;
-  int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A save folder that is a link may lead anywhere: nothing is removed there.
+  // (A trailing slash would make the open follow the link after all.)
+  std::string path = folder_;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (dir < 0) return 0;
   DIR* listing = ::fdopendir(dir);
   if (!listing) {
     ::close(dir);
     return 0;
   }
+  const std::time_t now = std::time(nullptr);
   int removed = 0;
   while (const dirent* e = ::readdir(listing)) {
-    long owner = temporary_owner(e->d_name);
-    if (owner < 0 || (owner != ::getpid() && process_alive(owner))) continue;
+    const std::string_view file = e->d_name;
+    long owner = temporary_owner(file);
+    if (owner < 0) continue;
+    const std::string_view base = file.substr(0, file.rfind(kTempMark));
+    bool own = false;
+    for (std::string_view n : own_names) own = own || n == base;
+    if (!own || (owner != ::getpid() && process_alive(owner))) continue;
     struct stat st {};
     // Files and links only (unlinking a link leaves what it points at).
     if (::fstatat(dir, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) continue;
+    // Young (or dated in the future): perhaps a save in flight elsewhere.
+    if (st.st_mtime > now - kStaleAfterSeconds) continue;
     if (::unlinkat(dir, e->d_name, 0) == 0) ++removed;
   }
   ::closedir(listing);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/platform.hpp"
 
@@ -27,9 +29,15 @@ class FileStorage : public Storage {
   const std::string& folder() const { return folder_; }
   void fail_at(FailAt f) { fail_at_ = f; }
 
+  // A temporary this young is never stale, whatever its pid says: a live
+  // instance in another pid namespace (a container, a sandbox) may own it.
+  static constexpr long kStaleAfterSeconds = 5 * 60;
   // Removes the temporary files that saves of runs no longer alive left
-  // behind (a crash between creating and renaming one); returns how many.
-  int remove_stale_temporaries();
+  // behind (a crash between creating and renaming one) and returns how many:
+  // only temporaries of `own_names` (the app's settings files), only files
+  // and links, only when older than kStaleAfterSeconds, and never through a
+  // save folder that is itself a link (its files are left as they are).
+  int remove_stale_temporaries(std::span<const std::string_view> own_names);
   // The temporary name a save of `name` by process `pid` uses: the target's
   // name, ".tmp", the pid and 16 random hex digits.
   static std::string temporary_name(std::string_view name, long pid);

@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/background.hpp"
 #include "engine/world.hpp"
 #include "platform/sdl/keys.hpp"
 #include "platform/common/letterbox.hpp"
+#include "platform/posix/stop_signals.hpp"
 
 namespace tb {
 
@@ -59,12 +61,16 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
+  // The app's own handlers end a run at a frame boundary (stop_signals.hpp).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
   }
   sdl_started_ = true;
   IMG_Init(IMG_INIT_PNG);
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  waits_for_events_ = driver != "offscreen" && driver != "dummy" && driver != "evdev";
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   int w = static_cast<int>(kSpaceWidth), h = static_cast<int>(kSpaceHeight);
   SDL_DisplayMode desktop{};
@@ -88,7 +94,7 @@ bool DesktopPlatform::open(const DesktopOptions& options, std::string& error) {
     return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
-  renderer_->overlay = [this](int w, int h) { renderer_->draw_over(ad_placeholder.scene(w, h), w, h); };
+  renderer_->overlay = [this](int w, int h) { return ad_placeholder.scene(w, h); };
   ads.set_clock(&FramePacer::monotonic);
   device_ = std::make_unique<DesktopDevice>([this](int& w, int& h) {
     SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
@@ -136,6 +142,10 @@ void DesktopPlatform::handle(const SDL_Event& e, World& world) {
   const bool feed = feed_input;
   Input& in = world.input();
   int w = 0, h = 0;
+  // The window's pixels may be gone: draw the next frame even if it is the same.
+  if ((e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) ||
+      e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+    renderer_->invalidate();
   switch (e.type) {
     case SDL_QUIT: quit_ = true; return;
     case SDL_KEYDOWN:
@@ -215,12 +225,18 @@ Events DesktopPlatform::pump(World& world) {
   pressed_ = false;
   SDL_Event e;
   while (!quit_ && SDL_PollEvent(&e)) handle(e, world);
+  // A stop signal closes the app as its window's close button does.
+  if (stop_signal()) quit_ = true;
   return {pressed_, quit_};
 }
 
 void DesktopPlatform::idle(double seconds) {
   if (seconds <= 0) return;
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+  const int ms = static_cast<int>(std::ceil(seconds * 1000));
+  // SDL waits for events by polling every millisecond where the video driver
+  // cannot wait; a driver with no input of its own has nothing to wait for.
+  if (!waits_for_events_) return SDL_Delay(static_cast<Uint32>(ms));
+  SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void DesktopPlatform::run(FrameLoop& loop, FramePacer& pacer) {

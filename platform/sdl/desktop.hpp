@@ -88,6 +88,7 @@ class DesktopPlatform : public FramePlatform {
   std::unique_ptr<DesktopDevice> device_;
   SdlAudio audio_;
   bool audio_on_ = false;
+  bool waits_for_events_ = true;  // the video driver can sleep until an event
   bool sdl_started_ = false;
   bool pressed_ = false;
   bool quit_ = false;

@@ -113,7 +113,7 @@ var Module = {
   Module.tbPageGroup = function (name) { return files[name] ? files[name].group : null; };
   Module.tbDensity = density;
 
-  // ---- the sound bank in parts: its head first, parts of whole clips as wanted
+  // ---- the sound bank in parts: its head and tail first, parts of whole clips as wanted
   var listing = JSON.parse(document.getElementById('tb-files').textContent);
   var bank = listing.bank;
   var parts = bank ? bank.parts.map(function (name) {
@@ -125,7 +125,7 @@ var Module = {
     var u64 = function (at) { return v.getUint32(at, true) + v.getUint32(at + 4, true) * 4294967296; };
     var count = v.getUint32(12, true), names = u64(16);
     for (var i = 0; i < count; ++i) {
-      var at = 56 + 48 * i;
+      var at = 56 + 64 * i;  // an index entry (bank_format.hpp)
       var offset = u64(at + 8), size = u64(at + 16), from = names + v.getUint32(at, true);
       var part = -1;
       parts.forEach(function (p, n) { if (offset >= p.offset && offset + size <= p.offset + p.size) part = n; });
@@ -196,6 +196,7 @@ var Module = {
       written['assets/sounds.head'] = bytes;
       readIndex(bytes);
     });
+    waitFor(bank.tail, files[bank.tail].size, function (bytes) { written['assets/sounds.tail'] = bytes; });
   }
   firstGroups.forEach(function (group) {
     Module.tbPages(group, scale).forEach(function (name) {

@@ -18,16 +18,17 @@ worker may read it to precache the site:
              "assets/sounds/head.bin": {..., "offset": 0},
              "assets/sounds/000.bin": {..., "offset": 29437}, ...},
    "bank": {"size": 9128451, "sha256": "...", "head": "assets/sounds/head.bin",
-            "parts": ["assets/sounds/000.bin", ...]}}
+            "tail": "assets/sounds/tail.bin", "parts": ["assets/sounds/000.bin", ...]}}
 
 Every entry of "files" names a file of the site by its URL ("url", relative
 to index.html), its length ("size") and its content's sha256; "gzip"/"br"
 are the precompressed copies' lengths when there are any; atlas pages carry
 their catalogue group and scale. The page does not fetch the sound bank
 (sounds.bank, the desktop's one file) whole: "bank" lists it in parts, its
-head (header, index, names and codec headers: every clip's name and length)
-and runs of whole clips of at most 64 KB (a longer clip alone), each part's "offset" its place in
-sounds.bank.
+head (header, index, names and codec headers: every clip's name and length),
+its tail (every clip's runs of exact silence, after all the audio) and runs
+of whole clips of at most 64 KB (a longer clip alone), each part's "offset"
+its place in sounds.bank.
 """
 import gzip
 import hashlib
@@ -44,6 +45,7 @@ except ImportError:  # the page still works; browsers get gzip
     brotli = None
 
 PART_BYTES = 64 * 1024
+INDEX_ENTRY = 64  # bytes of one index entry (bank_format.hpp)
 HASHED = ('.js', '.wasm', '.png', '.bank', '.txt')
 KEEP_NAME = {'index.html', 'tinyband.conf', 'assets/LICENSE-soundfont.txt', 'files.json'}
 COMPRESSED = ('.js', '.wasm', '.html', '.txt', '.json', '.conf')
@@ -74,7 +76,7 @@ def bank_parts(path, part_bytes):
     with open(path, 'rb') as f:
         data = f.read()
     count = struct.unpack_from('<I', data, 12)[0]
-    clips = sorted((struct.unpack_from('<QQ', data, 56 + 48 * i + 8)) for i in range(count))
+    clips = sorted((struct.unpack_from('<QQ', data, 56 + INDEX_ENTRY * i + 8)) for i in range(count))
     parts, start, end = [], None, None
     for offset, size in clips:
         if size == 0:
@@ -161,7 +163,10 @@ def main():
         data, parts = bank_parts(source, PART_BYTES)
         stem = os.path.splitext(rel)[0]
         head = bank_head(source)
-        pieces = [('head', 0, head)] + [(f'{n:03d}', o, z) for n, (o, z) in enumerate(parts)]
+        # The clips' silent spans follow all their audio, to the file's end.
+        tail = max([head] + [o + z for o, z in parts])
+        pieces = [('head', 0, head), ('tail', tail, len(data) - tail)] + \
+            [(f'{n:03d}', o, z) for n, (o, z) in enumerate(parts)]
         bank = {'size': entry['size'], 'sha256': entry['sha256'], 'parts': []}
         for label, offset, size in pieces:
             chunk = data[offset:offset + size]
@@ -172,9 +177,9 @@ def main():
             with open(os.path.join(site, url), 'wb') as f:
                 f.write(chunk)
             files[name] = {'url': url, 'size': size, 'sha256': digest, 'offset': offset}
-            if label == 'head':  # the index and the names compress; the clips' audio does not
+            if label in ('head', 'tail'):  # the index, names and spans compress; the clips' audio does not
                 files[name].update(precompress(os.path.join(site, url), chunk))
-                bank['head'] = name
+                bank[label] = name
             else:
                 bank['parts'].append(name)
     listing = json.dumps({'format': 1, 'files': files, 'bank': bank}, sort_keys=True, separators=(',', ':'))

@@ -3,14 +3,19 @@
 // the built-in values with one clear line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "app/deployment_file.hpp"
+#include "engine/url.hpp"
+#include "engine/world.hpp"
 #include "state/deployment.hpp"
 
 namespace {
@@ -36,6 +41,20 @@ TEST(DeploymentFile, ReadsEveryKeyAndKeepsTheBuiltInValueOfAKeyLeftOut) {
   }
 }
 
+// What people's editors leave in a file reads as they meant it.
+TEST(DeploymentFile, AcceptsAByteOrderMarkAndEveryLineEnd) {
+  for (const char* text : {"\xEF\xBB\xBF" "ad_banner = pub/b\nsocial_page = https://example.org/\n",
+                           "ad_banner = pub/b\rsocial_page = https://example.org/\r",
+                           "\xEF\xBB\xBF" "# note\r\rad_banner = pub/b\rsocial_page = https://example.org/",
+                           "ad_banner = pub/b\r\nsocial_page = https://example.org/\r\n"}) {
+    tb::Deployment d;
+    std::string error;
+    ASSERT_TRUE(tb::parse_deployment(text, d, error)) << error << ": " << text;
+    EXPECT_EQ(d.ad_banner, "pub/b");
+    EXPECT_EQ(d.social_page, "https://example.org/");
+  }
+}
+
 TEST(DeploymentFile, AMalformedFileGivesTheBuiltInValuesAndNamesItsLine) {
   struct Case {
     const char* text;
@@ -48,9 +67,12 @@ TEST(DeploymentFile, AMalformedFileGivesTheBuiltInValuesAndNamesItsLine) {
       {"ad_banner = /unit\n", "line 1: ad_banner must be PUBLISHER/UNIT"},
       {"ad_rewarded = pub/\n", "line 1: ad_rewarded must be PUBLISHER/UNIT"},
       {"ad_init = pub/un it\n", "line 1: ad_init must be PUBLISHER/UNIT"},
-      {"social_page = ftp://example.org/\n", "line 1: social_page must be an http or https address"},
-      {"social_page = https://\n", "line 1: social_page must be an http or https address"},
-      {"social_page = https://a b\n", "line 1: social_page must be an http or https address"},
+      {"social_page = ftp://example.org/\n", "line 1: social_page must be an http or https address with a host"},
+      {"social_page = https://\n", "line 1: social_page must be an http or https address with a host"},
+      {"social_page = https://a b\n", "line 1: social_page must be an http or https address with a host"},
+      {"ad_init = a/b\rad_banner\r", "line 2: expected key = value"},
+      {"\xEF\xBB\xBFsocial_page = https:///etc/passwd\n",
+       "line 1: social_page must be an http or https address with a host"},
       {"parental_gate = yes\n", "line 1: parental_gate must be on or off"},
   };
   for (const Case& c : cases) {
@@ -60,6 +82,48 @@ TEST(DeploymentFile, AMalformedFileGivesTheBuiltInValuesAndNamesItsLine) {
     EXPECT_FALSE(tb::parse_deployment(c.text, d, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
     EXPECT_EQ(d.ad_init, tb::Deployment{}.ad_init) << "the built-in values, not a mix: " << c.text;
+  }
+}
+
+// The page the credits open: the file's check and the openers' are one, so
+// a page the file accepts always opens and one it refuses never reaches a
+// browser or the trace.
+TEST(DeploymentFile, ASocialPageIsAcceptedExactlyWhenTheOpenersWouldOpenIt) {
+  const std::pair<std::string, bool> cases[] = {
+      {"https://example.org/", true},
+      {"http://example.org:8080/a?b=c#d", true},
+      {"https://user@example.org/", true},
+      {"https://[2001:db8::1]/", true},
+      {"https://örnek.com.tr/müzik", true},
+      {"https:///etc/passwd", false},
+      {"https://?q", false},
+      {"https://#top", false},
+      {"https://user@/", false},
+      {"https://:443/", false},
+      {"https://example.org:port/", false},
+      {"https:\\\\example.org\\", false},
+      {"https://\\etc\\passwd", false},
+      {"https://example.org/\xff", false},            // invalid UTF-8
+      {"https://example.org/\xc3", false},            // cut short
+      {"https://example.org/\xc2\x9b" "2J", false},  // a C1 control
+      {"https://example.org/\xe2\x80\xaegpj.exe", false},  // right-to-left override
+      {"https://example.org/\xe2\x81\xa6x", false},  // left-to-right isolate
+      {"https://exa\xe2\x80\x8bmple.org/", false},   // zero-width space
+      {"https://example.org/\xc2\xa0x", false},       // no-break space
+      {"https://example.org/\x1b[2J", false},
+      {"https://example.org/\x7f", false},
+  };
+  for (const auto& [address, opens] : cases) {
+    SCOPED_TRACE(address);
+    tb::Deployment d;
+    std::string error;
+    EXPECT_EQ(tb::parse_deployment("social_page = " + address + "\n", d, error), opens) << error;
+    EXPECT_EQ(tb::openable_url(address), opens);
+    tb::World world;
+    std::string trace;
+    world.trace().set_sink([&trace](const std::string& line) { trace += line + '\n'; });
+    world.open_url(address);
+    EXPECT_EQ(trace, opens ? "0 url " + address + "\n" : "");
   }
 }
 
@@ -82,6 +146,36 @@ TEST(DeploymentFile, ReadFromDiskWithOneLineOnStandardErrorWhenItCannotBeUsed) {
   EXPECT_EQ(tb::read_deployment((dir / "none.conf").string(), err).ad_init, tb::Deployment{}.ad_init);
   const std::string said = err.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+  // Read as the settings files are: never waiting on a FIFO, a regular file
+  // only (a link to one is the installer's to make), at most 64 KB.
+  const auto fifo = dir / "fifo.conf", link = dir / "link.conf", big = dir / "big.conf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink(good, link);
+  std::ofstream(big) << std::string(64 * 1024 + 1, '#');
+  const struct {
+    std::string path;
+    std::string said;  // "" when read without a word
+  } files[] = {
+      {fifo.string(), "tinyband: " + fifo.string() + " is not a regular file, using the built-in deployment settings\n"},
+      {"/dev/null", "tinyband: /dev/null is not a regular file, using the built-in deployment settings\n"},
+      {dir.string(), "tinyband: " + dir.string() + " is not a regular file, using the built-in deployment settings\n"},
+      {big.string(), "tinyband: " + big.string() + " is larger than 64 KB, using the built-in deployment settings\n"},
+      {link.string(), ""},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.path);
+    // On a thread, so a read that blocks fails the test instead of hanging it.
+    auto read = std::async(std::launch::async, [&f] {
+      std::ostringstream said;
+      tb::Deployment d = tb::read_deployment(f.path, said);
+      return std::pair{d.ad_banner, said.str()};
+    });
+    ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the read blocked";
+    const auto [banner, said] = read.get();
+    EXPECT_EQ(said, f.said);
+    EXPECT_EQ(banner, f.said.empty() ? "pub-5/banner-5" : tb::Deployment{}.ad_banner);
+  }
   std::filesystem::remove_all(dir);
 }
 

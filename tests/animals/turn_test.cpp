@@ -133,6 +133,39 @@ TEST_P(Win, TheHiddenAnimalsPadPraisesShowsTheBannerAndThePuff) {
   EXPECT_EQ(s.world.count("o_dogru"), 1);
 }
 
+// The banner's object stands on the start button, but its picture is drawn
+// over the logo at the top of the centre column: in front of the logo, above
+// the figure's name plate and clear of the start button, which is back.
+TEST_P(Win, TheBannerShowsOverTheLogoClearOfTheNamePlateAndTheStartButton) {
+  AnimalScreen s(1, GetParam().dil);
+  s.start_turn();
+  s.tap_pad(*s.hidden());
+  s.frames();
+  const tb::Rect banner = s.world.hit_area(s.one("o_dogru_bildin"));
+  const tb::Rect logo = s.world.hit_area(s.one("o_velmo_logo"));
+  const tb::Rect start = s.world.hit_area(s.one("o_starting"));
+  const Object* figure = nullptr;
+  for (const auto& f : tb::animals::kFigures)
+    if (s.world.count(f.kind)) figure = &s.one(std::string(f.kind).c_str());
+  ASSERT_NE(figure, nullptr) << "the pad brings its figure";
+  const tb::Rect body = s.world.hit_area(*figure);
+  EXPECT_TRUE(banner.l <= logo.l && banner.t <= logo.t && banner.r >= logo.r && banner.b >= logo.b)
+      << "the banner covers the whole logo";
+  EXPECT_LE(banner.b, body.t + 0.05 * (body.b - body.t)) << "above the figure and its name plate";
+  EXPECT_FALSE(banner.l < start.r && start.l < banner.r && banner.t < start.b && start.t < banner.b);
+  // Drawn after (in front of) the logo.
+  const auto& items = s.world.draw_list().items;
+  auto drawn = [&](const tb::Object& o) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].sprite == o.look.sprite && items[i].x == o.x && items[i].y == o.y) return static_cast<long>(i);
+    return -1L;
+  };
+  const long banner_at = drawn(s.one("o_dogru_bildin")), logo_at = drawn(s.one("o_velmo_logo"));
+  ASSERT_GE(banner_at, 0);
+  ASSERT_GE(logo_at, 0);
+  EXPECT_GT(banner_at, logo_at);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Win,
                          testing::Values(LanguageCase{0, "dogru"}, LanguageCase{1, "dogru_eng"}),
                          [](const auto& info) { return info.param.dil == 0 ? "Turkish" : "English"; });

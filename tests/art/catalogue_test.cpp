@@ -95,6 +95,76 @@ TEST(CatalogueReader, RejectsDamagedCataloguesAndKeepsWhatWasThere) {
   }
 }
 
+// The desktop's dense cells (here at 4x), read over a catalogue that holds the 1x and 2x ones.
+const char* kDense =
+    "tinyband-dense-catalogue 1\n"
+    "scale 4\n"
+    "atlas 0 keyboard_dense_0.png 1200 800 keyboard\n"
+    "atlas 1 rhythm_dense_0.png 260 260 rhythm\n"
+    "sprite kalindo 2\n"
+    "cell 0 0 2 2 160 400\n"
+    "cell 1 0 164 2 160 400\n"
+    "sprite o_orta 1\n"
+    "cell 0 1 2 2 256 256\n";
+
+TEST(DenseCatalogueReader, AddsEveryPicturesDenseCellsAtlasPathsAndScale) {
+  TempDir dir;
+  write_file(dir.path() / "catalogue.txt", kGood);
+  write_file(dir.path() / "dense" / "catalogue.txt", kDense);
+  tb::SpriteCatalogue cat;
+  ASSERT_TRUE(tb::art::read_catalogue(dir.path().string(), cat));
+  std::string error;
+  ASSERT_TRUE(tb::art::read_dense_catalogue((dir.path() / "dense").string(), cat, &error)) << error;
+  const tb::Sprite& key = cat.get("kalindo");
+  ASSERT_EQ(key.cells_dense.size(), 2u);
+  EXPECT_EQ(key.cells_dense[1].x, 164);
+  EXPECT_EQ(key.cells_dense[1].w, 160);
+  EXPECT_EQ(key.cells_2x[1].w, 80) << "the 2x cells stay";
+  EXPECT_EQ(cat.get("o_orta").cells_dense.at(0).atlas, 1);
+  ASSERT_EQ(cat.atlases_dense.size(), 2u);
+  EXPECT_EQ(cat.atlases_dense[1], (dir.path() / "dense" / "rhythm_dense_0.png").string());
+  EXPECT_EQ(cat.dense_scale, 4);
+}
+
+TEST(DenseCatalogueReader, AnIncompleteOrForeignFileAddsNoDenseCellsAtAll) {
+  const std::string head =
+      "tinyband-dense-catalogue 1\nscale 4.5\natlas 0 k.png 1200 800 keyboard\natlas 1 r.png 260 260 rhythm\n";
+  const std::string key = "sprite kalindo 2\ncell 0 0 2 2 160 400\ncell 1 0 164 2 160 400\n";
+  const std::string button = "sprite o_orta 1\ncell 0 1 2 2 256 256\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"missing", ""},
+      {"the 1x catalogue's format", kGood},
+      {"a frame without a dense cell", head + "sprite kalindo 2\ncell 0 0 2 2 160 400\n" + button},
+      {"a picture the catalogue lacks", head + key + button + "sprite o_yok 1\ncell 0 0 0 0 4 4\n"},
+      {"another frame count", head + "sprite kalindo 3\n" + button},
+      {"a picture twice", head + key + button + key},
+      {"a cell in an atlas that does not exist", head + key + "sprite o_orta 1\ncell 0 2 2 2 256 256\n"},
+      {"a cell before any picture", head + "cell 0 0 2 2 160 400\n" + key + button},
+      {"an unknown line", head + key + button + "density 4\n"},
+      {"no scale", "tinyband-dense-catalogue 1\natlas 0 k.png 1200 800 keyboard\natlas 1 r.png 260 260 rhythm\n" +
+                       key + button},
+      {"a scale no denser than 2x", head + "scale 2\n" + key + button},
+      {"a picture without dense cells", head + key},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    write_file(dir.path() / "catalogue.txt", kGood);
+    if (!c.text.empty()) write_file(dir.path() / "dense" / "catalogue.txt", c.text);
+    tb::SpriteCatalogue cat;
+    ASSERT_TRUE(tb::art::read_catalogue(dir.path().string(), cat));
+    std::string error;
+    EXPECT_FALSE(tb::art::read_dense_catalogue((dir.path() / "dense").string(), cat, &error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_TRUE(cat.atlases_dense.empty()) << c.what;
+    for (const auto& [name, s] : cat.all()) EXPECT_TRUE(s.cells_dense.empty()) << c.what << ": " << name;
+    EXPECT_EQ(cat.dense_scale, 0) << c.what;
+    EXPECT_EQ(cat.get("kalindo").cells_2x.size(), 2u) << c.what;
+  }
+}
+
 TEST(CatalogueReader, MissingArtLeavesTheWorldWithoutPictures) {
   TempDir dir;
   tb::World world;

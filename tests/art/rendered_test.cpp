@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -258,6 +259,47 @@ class AndikaFont : public ::testing::Test {
   FcCharSet* charset = nullptr;
   std::string family;
 };
+
+// The desktop's dense pictures: every frame at the dense scale within its
+// page, and (one picture of each group, since the pages are large) the same
+// drawing as at 1x.
+TEST_F(BuiltPictures, EveryFrameHasItsDenseCellAndTheyAreTheSameDrawings) {
+  const std::string dense = tb::art::dense_art_folder(TB_TEST_ASSET_OUT);
+  if (!std::filesystem::exists(dense)) GTEST_SKIP() << "built without the dense pictures (TB_DENSE_ART)";
+  std::string error;
+  ASSERT_TRUE(tb::art::read_dense_catalogue(dense, cat, &error)) << error;
+  std::map<int, std::pair<int, int>> page_size;  // from the catalogue's atlas lines
+  std::ifstream lines(dense + "/catalogue.txt");
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream row(line);
+    std::string tag, file;
+    int index = 0, w = 0, h = 0;
+    if (row >> tag >> index >> file >> w >> h && tag == "atlas") page_size[index] = {w, h};
+  }
+  ASSERT_EQ(page_size.size(), cat.atlases_dense.size());
+  std::map<std::string, bool> group_checked;
+  for (const auto& [name, s] : cat.all()) {
+    ASSERT_EQ(s.cells_dense.size(), static_cast<std::size_t>(s.frames)) << name;
+    for (const tb::AtlasCell& c : s.cells_dense) {
+      EXPECT_EQ(c.w, std::lround(cat.dense_scale * s.width)) << name;
+      EXPECT_EQ(c.h, std::lround(cat.dense_scale * s.height)) << name;
+      const auto [pw, ph] = page_size.at(c.atlas);
+      EXPECT_LE(c.x + c.w, pw) << name;
+      EXPECT_LE(c.y + c.h, ph) << name;
+    }
+    const std::string& page_file = cat.atlases_dense.at(static_cast<std::size_t>(s.cells_dense[0].atlas));
+    const std::size_t slash = page_file.rfind('/');
+    const std::string page_group = page_file.substr(slash + 1, page_file.rfind("_dense_") - slash - 1);
+    if (group_checked[page_group]) continue;
+    group_checked[page_group] = true;
+    SurfacePtr a1 = load_png(cat.atlases_1x.at(static_cast<std::size_t>(s.cells_1x[0].atlas)));
+    SurfacePtr a4 = load_png(page_file);
+    ASSERT_EQ(cairo_surface_status(a4.get()), CAIRO_STATUS_SUCCESS) << name;
+    EXPECT_EQ(cairo_image_surface_get_width(a4.get()), page_size.at(s.cells_dense[0].atlas).first) << name;
+    EXPECT_NEAR(coverage(cut(a4.get(), s.cells_dense[0])), coverage(cut(a1.get(), s.cells_1x[0])), 0.03) << name;
+  }
+  EXPECT_GT(group_checked.size(), 5u);
+}
 
 TEST_F(AndikaFont, EveryTextPictureIsSetInAndikaWithEveryLetterInTheFont) {
   ASSERT_EQ(family, "Andika") << "fonts-sil-andika is not installed";

@@ -113,4 +113,23 @@ TEST(DrawList, CarriesTheRoomsBackground) {
   EXPECT_EQ(h.world.draw_list().background, 0xBDE3F7u);
 }
 
+TEST(DrawList, TheSurroundIsTheRoomsUntilTheRoomSetsItsOwnAndAgainAfterARoomChange) {
+  tb::test::Harness h;
+  tb::Room sky{"sky", {}}, sea{"sea", {}};
+  sky.background = 0xBDE3F7;
+  sea.background = 0x1D5A9E;
+  h.world.define_room(sky);
+  h.world.define_room(sea);
+  h.world.start("sky");
+  h.frames(1);
+  EXPECT_EQ(h.world.draw_list().surround, 0xBDE3F7u);
+  h.world.set_surround(0xF27BA5);
+  h.frames(1);
+  EXPECT_EQ(h.world.draw_list().surround, 0xF27BA5u);
+  EXPECT_EQ(h.world.draw_list().background, 0xBDE3F7u) << "the screen's own colour stays";
+  h.world.goto_room("sea");
+  h.frames(2);
+  EXPECT_EQ(h.world.draw_list().surround, 0x1D5A9Eu);
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 // file, its names are sorted and each once, and every clip decodes (or stays
 // silent) at the length its index gives, at the device's rate. Built twice:
 // on the bytes as they come, and with the header and index fixed up (magic,
-// version, sizes, offsets inside the file, a supported rate, a short length)
+// version, sizes, offsets inside the file, a supported rate, a short length,
+// a few silent spans)
 // so the fuzzer spends its time in the Ogg Vorbis pages behind them.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -74,6 +75,9 @@ std::vector<std::uint8_t> fixed_up(const std::uint8_t* data, std::size_t size) {
     e.frames %= e.rate;
     e.codec = h.codec_count ? e.codec % h.codec_count : 0;
     fold(e.data_offset, e.data_size);
+    e.silences_offset %= file;
+    e.silence_count %= 4;
+    e.reserved = 0;
     if (e.frames > 0 && (h.codec_count == 0 || e.data_size == 0)) e.frames = 0;
     store(b, at, e);
   }
@@ -99,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto bank = tb::bank::SoundBank::open("/proc/self/fd/" + std::to_string(fd));
   ::close(fd);
   if (!bank) return 0;
-  TB_FUZZ_CHECK(bank->file_bytes() == size, "the whole file is mapped");
+  TB_FUZZ_CHECK(bank->file_bytes() == size, "the whole file is the bank");
   const std::vector<std::string_view> names = bank->names();
   TB_FUZZ_CHECK(names.size() == bank->size(), "one name a clip");
   std::string_view previous;
@@ -127,16 +131,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string absent = (names.empty() ? std::string() : std::string(names.back())) + "\x7f";
   TB_FUZZ_CHECK(!bank->find(absent) && !bank->clip(absent), "an unknown name has no clip");
 
-  // The same bank as a page reads it: its head up to the first clip's audio,
-  // then the whole file; every clip then decodes as from the mapped file.
+  // The same bank as a page reads it: its head up to the first clip's audio
+  // and its tail from the last clip's audio on, then the whole file; every
+  // clip then decodes as from the file.
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::size_t head = size;
+  std::size_t head = size, tail = 0;
   for (std::uint32_t i = 0; i < bank->size(); ++i) {
     const auto r = bank->bytes_of(i);
     if (r.size > 0) head = std::min<std::size_t>(head, r.offset);
+    tail = std::max<std::size_t>(tail, r.offset + r.size);
   }
-  auto partial = tb::bank::SoundBank::open_head(bytes.substr(0, head));
-  if (!partial) return 0;  // the index or codec headers lie past a clip's audio
+  auto partial = tb::bank::SoundBank::open_head(bytes.substr(0, head), bytes.substr(std::max(head, tail)));
+  if (!partial) return 0;  // the index, codec headers or silent spans lie among the clips' audio
   TB_FUZZ_CHECK(partial->size() == bank->size(), "the head indexes every clip");
   for (std::uint32_t i = 0; i < partial->size(); ++i)
     TB_FUZZ_CHECK(partial->present(i) == (partial->bytes_of(i).size == 0), "only empty clips are in before their bytes");
@@ -146,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tb::PcmClip a = partial->samples(i), b = bank->samples(i);
     TB_FUZZ_CHECK(a.frames == b.frames && a.channels == b.channels &&
                       (a.frames == 0 || std::memcmp(a.samples, b.samples, a.frames * static_cast<std::size_t>(a.channels) * 2) == 0),
-                  "decoded as from the mapped file");
+                  "decoded as from the file");
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/script.hpp"
+#include "engine/input.hpp"
 #include "engine/text.hpp"
 #include "tests/fuzz/fuzz_check.hpp"
 
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string again;
   for (const auto& c : script.commands) {
     TB_FUZZ_CHECK(c.frame >= last && c.frame <= tb::kMaxFrames, "frames in range, never down");
-    TB_FUZZ_CHECK(c.pointer <= 9, "pointer 0 to 9");
+    TB_FUZZ_CHECK(c.pointer < tb::Input::kPointers, "pointer out of range");
     TB_FUZZ_CHECK(c.kind < static_cast<std::int32_t>(script.kinds.size()), "kind index valid");
     TB_FUZZ_CHECK(c.kind < 0 || !script.kind(c).empty(), "kind names are not empty");
     last = c.frame;

@@ -1,9 +1,12 @@
 #include "tests/hardening/hostile_folder.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 
 #include "platform/posix/file_storage.hpp"
 
@@ -14,6 +17,12 @@ int HostileFolder::temporaries() const {
   for (auto& e : fs::directory_iterator(save))
     n += FileStorage::temporary_owner(e.path().filename().string()) >= 0;
   return n;
+}
+
+void HostileFolder::age_everything(long seconds) const {
+  const std::time_t then = std::time(nullptr) - seconds;
+  const timespec times[2] = {{then, 0}, {then, 0}};
+  for (auto& e : fs::directory_iterator(save)) ::utimensat(AT_FDCWD, e.path().c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 AppRun run_app(const fs::path& save_dir, int frames, int seconds) {

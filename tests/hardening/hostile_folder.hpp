@@ -44,6 +44,9 @@ struct HostileFolder {
   }
   // Names in the save folder that a save left behind as temporaries.
   int temporaries() const;
+  // Dates every entry of the save folder `seconds` back (links themselves,
+  // never what they point at).
+  void age_everything(long seconds) const;
 };
 
 // Runs the headless app on `save_dir` for `frames` frames, killed after

@@ -81,7 +81,14 @@ TEST(KilledSaves, LeaveTheOldOrTheNewValueAndNoTemporaryAfterTheNextStart) {
   // Kills do land between creating a temporary and renaming it.
   EXPECT_GT(left_temporaries, 0);
   std::printf("%d of 50 kills left a temporary file\n", left_temporaries);
+  // Just left, they may as well be saves in flight in another pid namespace:
+  // a start keeps them until they are a few minutes old.
+  const int left = f.temporaries();
   tb::test::AppRun run = tb::test::run_app(f.save, 1);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(f.temporaries(), left);
+  f.age_everything(tb::FileStorage::kStaleAfterSeconds + 60);
+  run = tb::test::run_app(f.save, 1);
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(f.temporaries(), 0);
 }

@@ -46,4 +46,45 @@ TEST(PlayScreen, EveryPictureTheScreenDrawsIsBuilt) {
   EXPECT_TRUE(s.world.sprites().contains("DORE"));
 }
 
+// The computer keys' letters are for a device with a keyboard: touches alone,
+// on the keys' regions and on high La, never bring them; the first physical
+// key does, for the rest of the run.
+TEST(PlayScreen, TheComputerKeysLegendShowsOnceAPhysicalKeyIsUsed) {
+  tb::test::PlayScreen s;
+  s.enter();
+  s.frames();
+  EXPECT_EQ(s.drawn("tus_harfleri"), 0);
+  s.world.input().pointer_down(0, 40, 450);  // a white key's region
+  s.touch_down(1, "incela");
+  s.frames(3);
+  s.world.input().pointer_up(0);
+  s.world.input().pointer_up(1);
+  s.frames(3);
+  EXPECT_EQ(s.drawn("tus_harfleri"), 0);
+  EXPECT_EQ(s.drawn("CD"), 1);
+  s.world.input().key_down('A');
+  s.frames();
+  s.world.input().key_up('A');
+  s.frames();
+  EXPECT_EQ(s.drawn("tus_harfleri"), 1);
+  s.world.goto_room("menu_oda");
+  s.frames(2);
+  s.world.goto_room("arkaplan");
+  s.frames(2);
+  EXPECT_EQ(s.drawn("tus_harfleri"), 1) << "the legend stays for the rest of the run";
+}
+
+// High La has no black key on its right: at rest and pressed its free corner
+// is filled in, so it draws as one whole key.
+TEST(PlayScreen, HighLaDrawsAsOneWholeKey) {
+  tb::test::PlayScreen s;
+  s.enter();
+  s.frames();
+  const tb::Object& la = s.one("incela");
+  EXPECT_EQ(s.drawn_at(la.x, la.y), (std::vector<std::string>{"bolsuk", "tee", "incela_kose"}));
+  s.world.input().key_down('Y');
+  s.frames();
+  EXPECT_EQ(s.drawn_at(la.x, la.y), (std::vector<std::string>{"bolsuk", "tee_kara", "incela_kose_kara"}));
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // The key-code players `cal` / `cal1` and the sharp player `cal_siyah`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "keyboard/keys.hpp"
 #include "keyboard_fixture.hpp"
@@ -190,6 +193,30 @@ TEST(Players, TwoFingersOnTwoRegionsSoundInOneFrame) {
   s.world.input().pointer_down(2, 560, 450);  // high Mi
   s.frames();
   EXPECT_EQ(s.played(), (Samples{"sazk_re", "sazi_mi", "psold"}));
+}
+
+// Twenty children's fingers on the twenty keys of a classroom board in one
+// frame: every key sounds and none cuts another short.
+TEST(Players, TwentyFingersOnTwentyKeysAllSound) {
+  PlayScreen s;
+  s.enter();
+  s.voice(6);
+  s.frames();
+  std::vector<std::pair<double, double>> touches;
+  for (const auto& key : kb::kWhiteKeys) touches.emplace_back(key.left + 30, 450);
+  for (const auto& key : kb::kBlackKeys) touches.emplace_back(key.left + kb::kBlackWidth / 2, 360);
+  touches.resize(20);
+  ASSERT_LT(touches.size(), static_cast<std::size_t>(tb::Input::kPointers));
+  s.forget();
+  int pointer = 1;
+  for (auto [x, y] : touches) s.world.input().pointer_down(pointer++, x, y);
+  s.frames();
+  Samples played = s.played();
+  EXPECT_EQ(played.size(), touches.size());
+  std::sort(played.begin(), played.end());
+  EXPECT_EQ(std::unique(played.begin(), played.end()), played.end()) << "one note per key";
+  s.frames(2);
+  for (const auto& sample : played) EXPECT_TRUE(s.world.playing(sample)) << sample << " was cut short";
 }
 
 struct SharpCase {

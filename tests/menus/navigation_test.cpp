@@ -5,6 +5,9 @@
 #include "ads/ads.hpp"
 #include "engine/number.hpp"
 #include "tests/menus/app_fixture.hpp"
+#include "ui/theme_colours.hpp"
+
+#include <set>
 
 namespace {
 
@@ -179,6 +182,29 @@ TEST(PlayScreen, TheThemeLoaderComesBeforeEveryLookAndLoadsTheStoredTheme) {
   EXPECT_TRUE(loaded);
   a.start("arkaplan");
   EXPECT_EQ(tb::app(a.world).temas, 3);
+}
+
+// On a display of another shape (a classroom's 16:9 board) the play screen is
+// surrounded by its theme's colour; every other screen by its own background.
+TEST(PlayScreen, TheSurroundIsTheStoredThemesBackgroundAndMenusKeepTheirOwn) {
+  const struct {
+    double stored;
+    int theme;  // whose colour surrounds the play screen
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 0}, {2.5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    App a({{"tema.ini", tb::test::setting(c.stored)}});
+    a.start("arkaplan");
+    a.frames(2);
+    EXPECT_EQ(a.world.draw_list().surround, tb::ui::kThemeBackground[static_cast<std::size_t>(c.theme)]);
+    a.world.goto_room("menu_oda");
+    a.frames(2);
+    EXPECT_EQ(a.world.draw_list().surround, a.world.find_room("menu_oda")->background);
+  }
+  // Five looks, five colours, none of them the black of no surround.
+  std::set<std::uint32_t> colours(tb::ui::kThemeBackground.begin(), tb::ui::kThemeBackground.end());
+  EXPECT_EQ(colours.size(), tb::ui::kThemeBackground.size());
+  EXPECT_FALSE(colours.count(0x000000));
 }
 
 TEST(SoundsScreen, ItsBackgroundGreetsWithOneOfThreeSoundsAndFollowsTheTheme) {

@@ -12,9 +12,11 @@
 
 #include "ads/layer.hpp"
 #include "ads/simulated_network.hpp"
+#include "app/options.hpp"
 #include "app/script.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
+#include "platform/headless/headless.hpp"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST(ScriptParser, RejectsBadLinesWithTheirNumber) {
       {"x dump\n", 1},
       {"1 dump\n2\n", 2},
       {"5 dump\n4 dump\n", 2},
-      {"1 down 10 0 0\n", 1},
+      {"1 down 21 0 0\n", 1},
       {"1 down 0 5\n", 1},
       {"1 down 0 a b\n", 1},
       {"1 down 0 @\n", 1},
@@ -122,6 +124,7 @@ TEST(ScriptParser, ErrorMessagesShowOddBytesEscaped) {
       {"1 \xff\xfe\n", "unknown command \\xFF\\xFE"},
       {"1 \xc2\x9b""31m\n", "unknown command \\xC2\\x9B31m"},
       {"1 zurna\xc3\xa7\\\n", "unknown command zurna\xc3\xa7\\\\"},
+      {"1 ab\xe2\x80\xae" "dc\n", "unknown command ab\\xE2\\x80\\xAE" "dc"},  // a right-to-left override
   };
   for (const auto& c : cases) {
     tb::Script s;
@@ -142,6 +145,42 @@ TEST(ScriptParser, CommandsAreSmallAndKindNamesSharedOnce) {
   EXPECT_EQ(s.commands.size(), 1000u);
   EXPECT_EQ(s.commands.capacity(), 1000u);
   EXPECT_EQ(s.kinds, std::vector<std::string>{"o_orta"});
+}
+
+// Every option that cannot be used stops the start with one line that shows
+// the bytes it echoes escaped.
+TEST(Options, ABadOptionIsRefusedWithAMessage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {{"--headless", "--save-dir", "/tmp/x"}, nullptr},
+      {{"--save-dir", ""}, "--save-dir takes a path, not an empty value"},
+      {{"--assets", ""}, "--assets takes a path, not an empty value"},
+      {{"--config", ""}, "--config takes a path, not an empty value"},
+      {{"--record", ""}, "--record takes a path, not an empty value"},
+      {{"--script", ""}, "--script takes a path, not an empty value"},
+      {{"--screenshot", ""}, "--screenshot takes a path, not an empty value"},
+      {{"--save-dir"}, "--save-dir needs a value"},
+      {{"--frames", "-1"}, "--frames takes a whole number from 0 to 100000000"},
+      {{"--net", "sometimes"}, "--net takes on or off"},
+      {{"--display", "800"}, "--display takes WxH"},
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--\x1b]0;owned\x07"}, "unknown option --\\x1B]0;owned\\x07"},
+      {{"-\xff\xc2\x9b"}, "unknown option -\\xFF\\xC2\\x9B"},
+      {{"--t\xc3\xbcrk\xc3\xa7" "e"}, "unknown option --t\xc3\xbcrk\xc3\xa7" "e"},
+  };
+  for (const auto& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("tinyband")};
+    for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    std::string error;
+    const auto opt = tb::parse_options(static_cast<int>(argv.size()), argv.data(), error);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(opt.has_value(), c.error == nullptr);
+    if (c.error) {
+      EXPECT_EQ(error, c.error);
+    }
+  }
 }
 
 // A small world: a pad that plays a random one of three notes when pressed,
@@ -340,6 +379,10 @@ TEST(Executable, ExitStatusesOfTheScriptedRunner) {
   EXPECT_NE(missing.out.find("error 1: no active no_such_kind at frame 3"), std::string::npos);
   Outcome option = run_tinyband("--net sometimes", "");
   EXPECT_EQ(option.status, 2);
+  // An empty save folder would be the real user's: refused, nothing run.
+  Outcome empty = run_tinyband("--save-dir ''", "1 dump\n");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.out, "tinyband: --save-dir takes a path, not an empty value\n");
 }
 
 // Frame numbers that would overflow or never finish are refused before any
@@ -449,6 +492,64 @@ TEST(Executable, AHeadlessRecordingHoldsWhatAPlayerWouldHear) {
   EXPECT_GT(peak(329, 340), 1000);   // the note right after it
 }
 
+// The WAV header counts sizes in 32 bits: a recording stops at the most it
+// can count, its header whole and true, and says so. Shown on a smaller limit.
+TEST(Recording, StopsWholeAtTheFormatsLimit) {
+  namespace fs = std::filesystem;
+  const std::uint64_t per_frame = tb::HeadlessPlatform::kFramesPerUpdate * 4;
+  EXPECT_EQ(tb::HeadlessPlatform::kMaxWavAudioBytes, 4294967256u);  // 2^32 - 1 less the header's 36, in whole frames
+  const struct {
+    const char* what;
+    std::uint64_t limit;
+    int frames;
+    std::uint64_t data;
+    tb::HeadlessPlatform::Recording state;
+  } cases[] = {
+      {"within the limit", 10 * per_frame, 9, 9 * per_frame, tb::HeadlessPlatform::Recording::on},
+      {"reaching it at a frame's end", 10 * per_frame, 10, 10 * per_frame, tb::HeadlessPlatform::Recording::full},
+      {"past it in a frame", 2 * per_frame + 1002, 5, 2 * per_frame + 1000, tb::HeadlessPlatform::Recording::full},
+      {"the format's own", tb::HeadlessPlatform::kMaxWavAudioBytes, 3, 3 * per_frame,
+       tb::HeadlessPlatform::Recording::on},
+  };
+  const fs::path wav = fs::temp_directory_path() / ("tb_limit_" + std::to_string(::getpid()) + ".wav");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      tb::HeadlessPlatform platform("");
+      ASSERT_TRUE(platform.record_to(wav.string()));
+      platform.set_record_limit(c.limit);
+      for (int i = 0; i < c.frames; ++i) platform.mix_frame();
+      EXPECT_EQ(platform.recording(), c.state);
+      EXPECT_TRUE(platform.finish_recording());
+    }
+    std::ifstream in(wav, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(bytes.size(), 44 + c.data);
+    auto u32 = [&](std::size_t at) {
+      std::uint32_t v = 0;
+      for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+      return v;
+    };
+    EXPECT_EQ(u32(4), 36 + c.data);
+    EXPECT_EQ(u32(40), c.data);
+  }
+  fs::remove(wav);
+}
+
+// A recording that cannot be written whole is an error, said once.
+TEST(Executable, ARecordingThatCannotBeWrittenFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Outcome r = run_tinyband("--frames 60 --record /dev/full", "60 dump\n");
+  EXPECT_EQ(r.status, 1);
+  const std::string said = "tinyband: cannot write the recording /dev/full: No space left on device\n";
+  ASSERT_NE(r.out.find(said), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(said), r.out.rfind(said)) << r.out;
+  EXPECT_NE(r.out.find("\n60 obj "), std::string::npos) << "the frames still run: " << r.out;
+  r = run_tinyband("--frames 1 --record '/nonexistent/\x1b[2J.wav'", "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "tinyband: cannot write /nonexistent/\\x1B[2J.wav: No such file or directory\n");
+}
+
 TEST(Executable, RefusesAScriptFileLargerThanTheBound) {
   std::string big(tb::kMaxScriptBytes + 1, '#');
   Outcome r = run_tinyband("", big);
@@ -461,6 +562,11 @@ TEST(Executable, WithoutItsPicturesTheAppSaysSoInsteadOfCrashing) {
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("tinyband: no pictures in /nonexistent/tinyband-assets"), std::string::npos)
       << r.out;
+  // A folder name that would steer the terminal is shown escaped.
+  r = run_tinyband("--assets '/nonexistent/\x1b]0;owned\x07'", "1 dump\n");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("tinyband: no pictures in /nonexistent/\\x1B]0;owned\\x07"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
 }
 
 }  // namespace

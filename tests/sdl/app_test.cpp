@@ -260,14 +260,16 @@ TEST_F(AppRun, FullscreenFillsTheScreenWithTheSpaceBetweenBars) {
   EXPECT_NE(sky, 0u);
   EXPECT_EQ(shot.at(box.to_window_x(797), box.to_window_y(3)), sky);
   for (double x : {3.0, 400.0, 797.0}) EXPECT_NE(shot.at(box.to_window_x(x), box.to_window_y(477)), 0u) << x;
-  // Bars are black on both sides.
+  // Bars on both sides take the colour round the screen shown (the first
+  // start's language screen: its sky), never black.
+  constexpr std::uint32_t kLanguageSky = 0xBDE3F7;
   const double mid_x = shot.w / 2.0, mid_y = shot.h / 2.0;
   if (box.left >= 2) {
-    EXPECT_EQ(shot.at(box.left / 2, mid_y), 0u);
-    EXPECT_EQ(shot.at(shot.w - 1 - box.left / 2, mid_y), 0u);
+    EXPECT_EQ(shot.at(box.left / 2, mid_y), kLanguageSky);
+    EXPECT_EQ(shot.at(shot.w - 1 - box.left / 2, mid_y), kLanguageSky);
   } else {
-    EXPECT_EQ(shot.at(mid_x, box.top / 2), 0u);
-    EXPECT_EQ(shot.at(mid_x, shot.h - 1 - box.top / 2), 0u);
+    EXPECT_EQ(shot.at(mid_x, box.top / 2), kLanguageSky);
+    EXPECT_EQ(shot.at(mid_x, shot.h - 1 - box.top / 2), kLanguageSky);
   }
 }
 

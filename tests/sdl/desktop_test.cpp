@@ -117,6 +117,31 @@ TEST_F(Desktop, TheMouseIsPointerZeroAndFingersAreTheirOwnPointers) {
   EXPECT_FALSE(in.pointer(0).down);
 }
 
+// A classroom board: twenty children's fingers at once each get a pointer of
+// their own; one more finger finds none and its lift frees nobody's.
+TEST_F(Desktop, TwentyFingersAtOnceAreTwentyPointers) {
+  constexpr int kFingers = tb::Input::kPointers - 1;
+  ASSERT_GE(kFingers, 20);
+  auto across = [](int i) { return (static_cast<float>(i) + 0.5f) / (kFingers + 1); };
+  for (int i = 0; i <= kFingers; ++i) finger(SDL_FINGERDOWN, 100 + i, across(i), 0.5f);
+  const tb::Input& in = frame();
+  EXPECT_FALSE(in.pointer(0).down) << "the mouse's pointer stays the mouse's";
+  for (int p = 1; p <= kFingers; ++p) {
+    EXPECT_TRUE(in.pointer(p).down) << p;
+    EXPECT_NEAR(in.pointer(p).x, 800 * across(p - 1), 0.01) << p;
+    EXPECT_NEAR(in.pointer(p).y, 240, 0.01) << p;
+  }
+  finger(SDL_FINGERUP, 100 + kFingers, across(kFingers), 0.5f);
+  frame();
+  for (int p = 1; p <= kFingers; ++p) EXPECT_TRUE(in.pointer(p).down) << p;
+  // A lifted finger's pointer goes to the next new touch.
+  finger(SDL_FINGERUP, 100 + 4, across(4), 0.5f);
+  finger(SDL_FINGERDOWN, 500, 0.5f, 0.25f);
+  frame();
+  EXPECT_TRUE(in.pointer(5).down);
+  EXPECT_NEAR(in.pointer(5).y, 120, 0.01);
+}
+
 TEST_F(Desktop, TouchesOnTheBarsReachNothing) {
   SDL_SetWindowSize(platform.window(), 1000, 480);  // 100-pixel bars left and right
   int w = 0, h = 0;

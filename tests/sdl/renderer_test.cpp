@@ -17,11 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF,
-                        kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kBlack = 0x000000;
+                        kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kCyan = 0x00FFFF, kBlack = 0x000000;
 
 // An atlas page: frame 0 is a 32x32 square (times `density`) with four
-// coloured quarters, frame 1 beside it is all `second`.
-std::string write_atlas(const fs::path& file, int density, std::uint32_t second, bool quarters) {
+// coloured quarters (or all `whole`), frame 1 beside it is all `second`.
+std::string write_atlas(const fs::path& file, int density, std::uint32_t second, bool quarters,
+                        std::uint32_t whole = kMagenta) {
   const int n = 32 * density;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2 * n, n, 32, SDL_PIXELFORMAT_ARGB8888);
   auto fill = [&](int x, int y, int w, int h, std::uint32_t rgb) {
@@ -35,7 +36,7 @@ std::string write_atlas(const fs::path& file, int density, std::uint32_t second,
     fill(0, h, h, h, kBlue);
     fill(h, h, h, h, kWhite);
   } else {
-    fill(0, 0, n, n, kMagenta);
+    fill(0, 0, n, n, whole);
   }
   fill(n, 0, n, n, second);
   IMG_SavePNG(s, file.c_str());
@@ -79,6 +80,7 @@ struct RendererTest : testing::Test {
     r.set_catalogue(&catalogue);
     tb::DrawList list;
     list.items = items;
+    list.surround = surround;
     r.present(list);
   }
   std::uint32_t at(int x, int y) const {
@@ -94,6 +96,7 @@ struct RendererTest : testing::Test {
   }
 
   fs::path dir;
+  std::uint32_t surround = kBlack;
   tb::SpriteCatalogue catalogue;
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -157,6 +160,14 @@ TEST_F(RendererTest, TheOutputIsLetterboxedAndUsesTheAtlasOfItsDensity) {
   EXPECT_EQ(at(50 + 2 * 784, 2 * 464), kMagenta);
   EXPECT_EQ(at(25, 480), kBlack);  // bars stay empty
   EXPECT_EQ(at(1680, 480), kBlack);
+  // A surround fills the bars and only them: a classroom board's 16:9 round the 5:3 space.
+  surround = kBlue;
+  draw({item(16, 16)}, 1920, 1080);
+  const tb::Letterbox box = tb::Letterbox::fit(1920, 1080);
+  ASSERT_GT(box.left, 10);
+  EXPECT_EQ(at(5, 540), kBlue);
+  EXPECT_EQ(at(1914, 540), kBlue);
+  EXPECT_EQ(at(static_cast<int>(box.left) + 2, 1070), kBlack) << "the space keeps its own background";
   draw({item(16, 16)}, 800, 480);
   EXPECT_EQ(at(8, 8), kRed);  // the 1x atlas at 1x
 }
@@ -177,6 +188,45 @@ TEST_F(RendererTest, OutputsDenserThanOneAndAHalfGetThe2xPictures) {
     EXPECT_EQ(at(static_cast<int>(box.to_window_x(392)), static_cast<int>(box.to_window_y(232))),
               c.seen);
   }
+}
+
+// With the desktop's dense pictures (here at 4x), screens over twice the space
+// (a classroom's 1920 x 1080 and 3840 x 2160 boards) draw them; a picture the
+// build rendered at no dense scale is drawn from its 2x cells meanwhile.
+TEST_F(RendererTest, OutputsDenserThanTwiceTheSpaceGetTheDensePictures) {
+  catalogue.atlases_dense = {write_atlas(dir / "a4.png", 4, kYellow, false, kCyan)};
+  catalogue.dense_scale = 4;
+  tb::Sprite dense = catalogue.get("square");
+  dense.cells_dense = {{0, 0, 0, 128, 128}, {0, 128, 0, 128, 128}};
+  catalogue.add(dense);
+  tb::Sprite plain = catalogue.get("square");
+  plain.name = "plain";
+  plain.cells_dense.clear();
+  catalogue.add(plain);
+  const struct {
+    int w, h;
+    const char* sprite;
+    std::uint32_t seen;  // 1x frame 0 is red up-left, 2x all magenta, dense all cyan
+  } cases[] = {
+      {1280, 720, "square", kRed},     {1600, 960, "square", kMagenta}, {1600, 1000, "square", kMagenta},
+      {1920, 1080, "square", kCyan},   {3840, 2160, "square", kCyan},   {3840, 2160, "plain", kMagenta},
+      {1920, 1080, "plain", kMagenta},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " " << c.sprite);
+    tb::DrawItem i = item(400, 240);
+    i.sprite = catalogue.find(c.sprite);
+    draw({i}, c.w, c.h);
+    tb::Letterbox box = tb::Letterbox::fit(c.w, c.h);
+    EXPECT_EQ(at(static_cast<int>(box.to_window_x(392)), static_cast<int>(box.to_window_y(232))),
+              c.seen);
+  }
+  // Frame 1 comes from its own dense cell, beside frame 0's.
+  tb::DrawItem second = item(400, 240);
+  second.frame = 1;
+  draw({second}, 3840, 2160);
+  tb::Letterbox box = tb::Letterbox::fit(3840, 2160);
+  EXPECT_EQ(at(static_cast<int>(box.to_window_x(392)), static_cast<int>(box.to_window_y(232))), kYellow);
 }
 
 TEST_F(RendererTest, PicturesStayInsideTheSpace) {

@@ -76,6 +76,88 @@ TEST(LoopSeams, FoldingGivesTheSoundOfTheLoopPlayedOverAndOver) {
   }
 }
 
+// A tone rising linearly from silence to full level over `rise` ms after
+// `lead` ms of silence, then held: 20 dB under its peak at lead + rise / 10,
+// which a level over the 2 ms before reads about 1 ms later on a slow rise.
+std::vector<float> rising(double hz, double lead_ms, double rise_ms, double seconds = 0.5) {
+  std::vector<float> x(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const double t_ms = 1000.0 * double(i) / kRate - lead_ms;
+    const double a = t_ms <= 0 ? 0 : std::min(1.0, t_ms / rise_ms);
+    x[i] = static_cast<float>(0.5 * a * std::sin(2 * std::numbers::pi * hz * double(i) / kRate));
+  }
+  return x;
+}
+
+TEST(Onset, ReadsWhenKnownAttacksComeWithinTwentyDecibelsOfTheirPeak) {
+  struct Case {
+    double hz, lead_ms, rise_ms, onset_ms;
+  };
+  const Case cases[] = {
+      {262, 0, 1, 0.2},     // a strike
+      {262, 0, 100, 11},    // a slow bow
+      {523, 0, 250, 26},    // a slower swell, higher
+      {440, 30, 2, 30.3},   // a quick start after silence
+      {880, 12, 60, 19},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(1000 * onset_seconds(rising(c.hz, c.lead_ms, c.rise_ms), kRate), c.onset_ms, 0.7)
+        << c.hz << " Hz, " << c.lead_ms << " ms of silence, rising over " << c.rise_ms << " ms";
+  // A plucked tone answers in its 3 ms attack; silence never does.
+  EXPECT_LT(1000 * onset_seconds(tone(262, 1.0), kRate), 1.0);
+  EXPECT_EQ(onset_seconds(std::vector<float>(4800, 0.0f), kRate), 0);
+}
+
+TEST(QuickenAttack, ASlowStartAnswersAtOnceAndKeepsItsShape) {
+  struct Case {
+    double lead_ms, rise_ms;
+  };
+  // A breath or bow that takes 12 to 40 ms to be heard, with and without silence before it.
+  for (const Case c : {Case{0, 120}, Case{4, 400}, Case{10, 200}}) {
+    SCOPED_TRACE(::testing::Message() << c.lead_ms << " ms lead, " << c.rise_ms << " ms rise");
+    const std::vector<float> slow = rising(262, c.lead_ms, c.rise_ms, 1.0);
+    Sound s = stereo(slow);
+    quicken_attack(s, 0.003, 12);
+    const std::vector<float> quick = to_mono(s.lr);
+    EXPECT_LT(1000 * onset_seconds(quick, kRate), 4.0);
+    EXPECT_LE(start_roughness(quick), 1.0) << "clicks at its new start";
+    // What comes after the opening is the sound itself, from the cut on.
+    const std::size_t cut = slow.size() - quick.size();
+    EXPECT_LT(double(cut) / kRate, (c.lead_ms + c.rise_ms / 10) / 1000) << "more than the lead-in was cut";
+    for (std::size_t i = kRate / 10; i < quick.size(); i += 997) EXPECT_FLOAT_EQ(quick[i], slow[i + cut]) << i;
+    // The opening is lifted, never past the level the sound comes to.
+    EXPECT_LT(peak_of(std::vector<float>(quick.begin(), quick.begin() + kRate / 20)), peak_of(quick));
+  }
+  // A start that answers already is left exactly as it was.
+  Sound plucked = stereo(tone(262, 1.0));
+  const std::vector<float> before = plucked.lr;
+  quicken_attack(plucked, 0.003, 12);
+  EXPECT_EQ(plucked.lr, before);
+}
+
+TEST(LimitPeaks, HoldsEveryPeakUnderTheCeilingAndLeavesTheRestAlone) {
+  // A quiet tone with one loud stroke, once near the middle and once right
+  // at a loop's start, where the gain must come down at the loop's end.
+  for (std::size_t stroke : {std::size_t{kRate / 2}, std::size_t{10}}) {
+    SCOPED_TRACE(stroke);
+    Sound s = stereo(rising(220, 0, 1, 1.0));
+    for (std::size_t i = 0; i < 48; ++i) s.lr[2 * (stroke + i)] = s.lr[2 * (stroke + i) + 1] = 0.95f;
+    const Sound before = s;
+    limit_peaks(s, 0.6, 0.001, 0.06, true);
+    EXPECT_LE(peak(s), 0.6 + 1e-6);
+    // A tenth of a second from the stroke the tone is as it was.
+    const std::size_t away = (stroke + kRate / 4) % s.frames();
+    EXPECT_FLOAT_EQ(s.lr[2 * away], before.lr[2 * away]);
+    // Ahead of the stroke the gain is already coming down, across the seam too.
+    const std::size_t ahead = (stroke + s.frames() - 12) % s.frames();
+    EXPECT_LT(std::fabs(s.lr[2 * ahead]), 0.999 * std::fabs(before.lr[2 * ahead]));
+  }
+  Sound calm = stereo(rising(220, 0, 1, 0.5));
+  const Sound untouched = calm;
+  limit_peaks(calm, 0.6, 0.001, 0.06, false);
+  EXPECT_EQ(calm.lr, untouched.lr);
+}
+
 TEST(Normalise, ReachesTheLoudnessTargetUnlessThePeakWouldPassItsCeiling) {
   // The standard's check: a 997 Hz sine of peak 0.1 on both sides is -20 LUFS.
   for (int rate : {48000, 22050}) {

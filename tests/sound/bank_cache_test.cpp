@@ -170,16 +170,20 @@ class PartialBank : public BankCache {
  protected:
   void SetUp() override {
     file_ = file_bytes(path_);
-    // The head ends where the first clip's audio starts.
+    // The head ends where the first clip's audio starts, the tail (the
+    // clips' silent spans) starts where the last one's ends.
     head_ = file_.size();
     for (int c = 0; c < kClips; ++c) {
       const auto i = reference_->index_of(clip_name(c));
       ASSERT_TRUE(i);
-      head_ = std::min<std::size_t>(head_, reference_->bytes_of(*i).offset);
+      const SoundBank::Range r = reference_->bytes_of(*i);
+      head_ = std::min<std::size_t>(head_, r.offset);
+      tail_ = std::max<std::size_t>(tail_, r.offset + r.size);
     }
   }
   std::unique_ptr<SoundBank> open_head(bool background = false) {
-    auto bank = SoundBank::open_head(std::string_view(file_).substr(0, head_), {0, background});
+    auto bank = SoundBank::open_head(std::string_view(file_).substr(0, head_), std::string_view(file_).substr(tail_),
+                                     {0, background});
     if (bank) bank->on_missing([this](std::uint32_t clip, SoundBank::Range r, bool now) { asked_.push_back({clip, r, now}); });
     return bank;
   }
@@ -189,7 +193,7 @@ class PartialBank : public BankCache {
     EXPECT_EQ(bank.arrive(r.offset, std::string_view(file_).substr(r.offset, r.size)), 1u) << c;
   }
   std::string file_;
-  std::size_t head_ = 0;
+  std::size_t head_ = 0, tail_ = 0;
   std::vector<Asked> asked_;
 };
 
@@ -255,21 +259,22 @@ TEST_F(PartialBank, TakesOnlyWholeClipsFromTheFileAndRefusesABadHead) {
   EXPECT_EQ(bank->arrive(0, file_), std::size_t(kClips));
   for (int c = 0; c < kClips; ++c) EXPECT_EQ(copy(bank->clip(clip_name(c))), expected(c)) << c;
 
+  const std::string tail = file_.substr(tail_);
   const struct {
     const char* what;
-    std::string head;
+    std::string head, tail;
   } bad[] = {
-      {"shorter than the header", file_.substr(0, 20)},
-      {"cut inside the index", file_.substr(0, 60)},
-      {"cut inside the codec headers", file_.substr(0, head_ - 1)},
+      {"shorter than the header", file_.substr(0, 20), tail},
+      {"cut inside the index", file_.substr(0, 60), tail},
+      {"cut inside the codec headers", file_.substr(0, head_ - 1), tail},
       {"claims a file shorter than itself", [&] {
          std::string h = file_.substr(0, head_);
          const std::uint64_t tiny = 10;
          std::memcpy(h.data() + 48, &tiny, sizeof tiny);
          return h;
-       }()},
+       }(), tail},
   };
-  for (const auto& c : bad) EXPECT_FALSE(SoundBank::open_head(c.head)) << c.what;
+  for (const auto& c : bad) EXPECT_FALSE(SoundBank::open_head(c.head, c.tail)) << c.what;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // checked with the loops themselves, in loops_test.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/bank/resample.hpp"
@@ -29,6 +30,30 @@ TEST(BankCodec, EveryClipDecodesAtItsWrittenLengthAndLevel) {
     for (std::size_t i = 0; i < values; ++i) sum += double(c.samples[i]) * c.samples[i];
     const double level = 10 * std::log10(sum / double(values) / (32768.0 * 32768.0));
     EXPECT_NEAR(level, *b.written_level(name), 0.5);
+  }
+}
+
+// Speech leaves exact silence before its stops, and quiet strokes round to
+// it: wherever a clip was written silent for 2 ms or more, a listener hears
+// silence, not the codec's faint noise.
+TEST(BankCodec, ExactSilenceInAClipIsHeardAsSilence) {
+  const bank::SoundBank& b = generated_bank();
+  int prompts_with_gaps = 0;
+  for (int i = 0; i < animals::kGuessClips; ++i) prompts_with_gaps += !b.silences(animals::guess_clip(i)).empty();
+  // Every prompt has such a gap somewhere (between words, before a stop).
+  EXPECT_EQ(prompts_with_gaps, animals::kGuessClips);
+  for (std::string_view name : b.names()) {
+    const auto spans = b.silences(name);
+    const PcmClip c = b.clip(name);
+    ASSERT_TRUE(c) << name;
+    for (const auto& [from, to] : spans) {
+      int loudest = 0;
+      const auto first = static_cast<std::size_t>(std::ceil(from * kSampleRate));
+      const auto last = std::min(c.frames, static_cast<std::size_t>(to * kSampleRate));
+      for (std::size_t i = first * std::size_t(c.channels); i < last * std::size_t(c.channels); ++i)
+        loudest = std::max(loudest, std::abs(int{c.samples[i]}));
+      EXPECT_EQ(loudest, 0) << name << " from " << from << " s to " << to << " s";
+    }
   }
 }
 

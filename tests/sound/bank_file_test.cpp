@@ -109,6 +109,48 @@ TEST_F(BankFile, WhatIsWrittenIsReadBackAtItsLengthAndRate) {
   EXPECT_FALSE(bank->find("alph"));
 }
 
+// Speech leaves exact silence before a stop ("t", "k", "p"): the codec would
+// fill it with faint noise, so it comes back as silence. A gap under 2 ms is
+// left to the codec.
+TEST_F(BankFile, ExactSilenceBetweenSoundsComesBackAsSilence) {
+  constexpr int kRate = 22050;
+  std::vector<std::int16_t> lr;
+  std::uint32_t noise = 1;
+  auto add = [&](double seconds, double tone_hz, double noise_amp) {
+    for (int i = 0; i < int(seconds * kRate); ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      const double v = 9000 * std::sin(2 * M_PI * tone_hz * i / kRate) + noise_amp * (double(noise >> 8) / (1 << 24) - 0.5);
+      lr.push_back(static_cast<std::int16_t>(std::lround(v)));
+      lr.push_back(lr.back());
+    }
+  };
+  add(0.2, 220, 2000);  // a vowel
+  add(0.012, 0, 0);     // the closure before a stop
+  add(0.03, 0, 20000);  // its burst
+  add(0.001, 0, 0);     // too short to keep
+  add(0.2, 330, 2000);
+  ASSERT_TRUE(write_bank(path_, {{"word", lr, kRate}}));
+  auto bank = SoundBank::open(path_);
+  ASSERT_TRUE(bank);
+  const auto spans = bank->silences("word");
+  ASSERT_EQ(spans.size(), 1u);
+  EXPECT_NEAR(spans[0].first, 0.2, 1.0 / kRate);
+  EXPECT_NEAR(spans[0].second, 0.212, 1.0 / kRate);
+  const PcmClip got = bank->clip("word");
+  ASSERT_TRUE(got);
+  // The whole closure, as heard at 48 kHz.
+  double loudest = 0;
+  for (std::size_t i = 0; i < got.frames; ++i) loudest = std::max(loudest, std::fabs(double(got.samples[i])));
+  int worst = 0;
+  for (auto i = std::size_t(std::ceil(spans[0].first * kSampleRate)); i < std::size_t(spans[0].second * kSampleRate); ++i)
+    worst = std::max(worst, std::abs(int{got.samples[i]}));
+  EXPECT_EQ(worst, 0) << "the closure holds noise " << 20 * std::log10(worst / loudest) << " dB under the peak";
+  // The sounds around it are kept.
+  double vowel = 0;
+  for (std::size_t i = kSampleRate / 20; i < kSampleRate / 7; ++i) vowel += double(got.samples[i]) * got.samples[i];
+  EXPECT_NEAR(10 * std::log10(vowel / double(kSampleRate / 7 - kSampleRate / 20)), 20 * std::log10(9000 / std::sqrt(2.0)), 1.0);
+}
+
 // Where the line between mono and stereo falls: -60 dB below the clip's peak.
 TEST(StoredChannels, MonoOnlyWhenTheChannelsDifferByLessThanAThousandthOfThePeak) {
   const struct {
@@ -183,6 +225,10 @@ TEST_F(BankFile, DamagedFilesAreRefused) {
       {"no rate", [&](std::string& b) { put32(b, e + 36, 0); }},
       {"a rate with no small ratio to 48 kHz", [&](std::string& b) { put32(b, e + 36, 44101); }},
       {"codec beyond the table", [&](std::string& b) { put32(b, e + 40, 7); }},
+      {"silences past the end", [&](std::string& b) { put64(b, e + 48, b.size() - 4), put32(b, e + 56, 1); }},
+      {"more silences than frames", [&](std::string& b) { put32(b, e + 56, 48001); }},
+      {"a silence past the clip", [&](std::string& b) { put64(b, e + 48, 0), put32(b, e + 56, 1); }},  // the magic
+      {"a reserved field set", [&](std::string& b) { put32(b, e + 60, 1); }},
       {"a name twice", [&](std::string& b) {
          put32(b, e + sizeof(IndexEntry), 0);
          put32(b, e + sizeof(IndexEntry) + 4, 5);

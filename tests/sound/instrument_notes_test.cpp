@@ -69,6 +69,24 @@ TEST(InstrumentNotes, EachNoteRingsDownToSilenceAndStopsThere) {
   }
 }
 
+// A tap must sound at once: every note comes within 20 dB of its peak in
+// 10 ms from its first sample, and half of each voice's notes in 5 ms.
+TEST(InstrumentNotes, EveryNoteAnswersTheTouchAtOnce) {
+  std::map<int, std::vector<double>> onsets_ms;
+  for (const NoteAsset& n : note_assets()) {
+    const Channels c = clip_channels(n.name);
+    const double ms = 1000 * onset_seconds(mono_sum(c), c.rate);
+    EXPECT_LE(ms, 10.0) << n.name << " (voice " << n.voice << ", key " << n.midi << ")";
+    onsets_ms[n.voice].push_back(ms);
+  }
+  ASSERT_EQ(onsets_ms.size(), voice_programs().size());
+  for (auto& [voice, ms] : onsets_ms) {
+    std::sort(ms.begin(), ms.end());
+    const double median = ms.size() % 2 ? ms[ms.size() / 2] : 0.5 * (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]);
+    EXPECT_LE(median, 5.0) << "voice " << voice << ", slowest note " << ms.back() << " ms";
+  }
+}
+
 // One row per voice: the instrument every key of it sounds, and the samples
 // of other voices its table names on purpose.
 struct VoiceRow {

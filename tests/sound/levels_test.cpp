@@ -10,6 +10,7 @@
 #include <string>
 
 #include "animals/sound_table.hpp"
+#include "assets/bank/resample.hpp"
 #include "assets/sound/clips.hpp"
 #include "assets/sound/instruments.hpp"
 #include "assets/sound/phrases.hpp"
@@ -49,10 +50,69 @@ TEST(Levels, EveryClipSitsOnItsKindsLoudnessUnderThePeakCeiling) {
     const Channels c = clip_channels(name);
     ASSERT_GT(c.frames(), 0u) << name;
     const double lufs = kind.category == Category::music ? integrated_loudness(c) : momentary_max_loudness(c);
-    EXPECT_NEAR(lufs, loudness_target(kind.category), 1.5) << name;
+    // Music whose loudest moment would stand over a note's sits lower, by as much.
+    if (kind.category != Category::music || momentary_max_loudness(c) < kMusicLoudestMoment - 0.5) {
+      EXPECT_NEAR(lufs, loudness_target(kind.category), 1.5) << name;
+    } else {
+      EXPECT_LT(lufs, loudness_target(kind.category) + 1.5) << name;
+      EXPECT_GT(lufs, loudness_target(kind.category) - 6) << name << " is held down far more than its loudest moment needs";
+    }
     double peak = 0;
     for (const auto& ch : c.ch) peak = std::max(peak, peak_of(ch));
     EXPECT_LT(to_db(peak), -0.9) << name;
+  }
+}
+
+// The loudest of 4x oversampled channels: the peak a converter makes.
+double true_peak_db(const Channels& c) {
+  double p = 0;
+  for (const std::vector<float>& ch : c.ch) {
+    std::vector<std::int16_t> v(ch.size());
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<std::int16_t>(std::lround(ch[i] * 32767));
+    for (std::int16_t x : bank::resample(v.data(), v.size(), 1, static_cast<std::uint32_t>(c.rate), 4u * c.rate))
+      p = std::max(p, std::fabs(x / 32768.0));
+  }
+  return to_db(p);
+}
+
+// A parent hears a note over a loop: the music stays under every note's
+// loudest moment, and its strokes leave room under the mixer's ceiling.
+TEST(Levels, MusicLeavesRoomForANotePlayedOverIt) {
+  for (const auto& [name, kind] : kinds()) {
+    if (kind.category != Category::music) continue;
+    const Channels c = clip_channels(name);
+    EXPECT_LT(momentary_max_loudness(c), loudness_target(Category::note) - 1.5) << name;
+    EXPECT_LT(true_peak_db(c), -6.0) << name;
+  }
+  // The loudest note of each voice started every 5 ms over the sparsest
+  // rhythm's loops passes the mixer's limiter (0.9) at almost no start.
+  std::map<int, std::pair<double, std::string_view>> loudest;
+  for (const NoteAsset& n : note_assets()) {
+    const double p = peak_of(mono_sum(clip_channels(n.name)));
+    if (!loudest.count(n.voice) || p > loudest[n.voice].first) loudest[n.voice] = {p, n.name};
+  }
+  for (std::string_view loop : {"bes_yavas", "bes_orta", "bes_hizli"}) {
+    const Channels l = clip_channels(loop);
+    std::size_t starts = 0, limited = 0;
+    for (const auto& [voice, note] : loudest) {
+      const Channels n = clip_channels(note.second);
+      for (std::size_t side = 0; side < l.ch.size(); ++side) {
+        const std::vector<float>& x = n.ch[std::min(side, n.ch.size() - 1)];
+        const std::vector<float>& y = l.ch[side];
+        // Only the note's loud part can carry the sum to the ceiling.
+        const double np = peak_of(x);
+        std::vector<std::size_t> loud;
+        for (std::size_t i = 0; i < x.size(); ++i)
+          if (std::fabs(x[i]) > 0.5 * np) loud.push_back(i);
+        for (std::size_t at = 0; at < y.size(); at += static_cast<std::size_t>(l.rate / 200)) {
+          double sum = 0;
+          for (std::size_t i : loud) sum = std::max(sum, double(std::fabs(x[i] + y[(at + i) % y.size()])));
+          ++starts;
+          limited += sum > 0.9;
+        }
+      }
+    }
+    EXPECT_LE(double(limited) / double(starts), 0.001) << loop << ": " << limited << " of " << starts << " starts";
   }
 }
 

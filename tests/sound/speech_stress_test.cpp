@@ -48,10 +48,10 @@ TEST(SpeechStress, TheCountOfSyllablesFollowsEspeaksVowels) {
 
 TEST(SpeechStress, EveryPromptIsStressedAsItsLanguageStressesIt) {
   // Turkish stresses a word's last syllable, but not the question particle
-  // (mu and its endings), and not "harika" or "bravo", stressed on their first.
+  // (mu and its endings), and not "aferin", "harika" or "bravo", stressed on their first.
   const std::vector<int> where_tr{2, 1}, find_tr{3, 2, 0}, where_en{0, 0, 0, 1}, find_en{0, 0, 1, 0, 1};
   const std::vector<std::vector<int>> expected{
-      where_tr, where_tr, where_tr, where_tr, where_tr, where_tr, {3}, {1, 2},
+      where_tr, where_tr, where_tr, where_tr, where_tr, where_tr, {1}, {1, 2},
       find_tr,  find_tr,  find_tr,  find_tr,  find_tr,  find_tr,  {1}, {1, 2},
       where_en, where_en, where_en, where_en, where_en, where_en, {1, 1}, {1, 1},
       find_en,  find_en,  find_en,  find_en,  find_en,  find_en,  {2}, {0, 1, 0},

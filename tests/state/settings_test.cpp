@@ -2,12 +2,14 @@
 // old value.
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -149,8 +151,14 @@ TEST(SettingsStart, RemovesOnlyTheStaleTemporariesOfSaves) {
   for (const auto& n : kept) dir.write(n, "x");
   fs::create_directory(dir.path / ("dils.ini.tmp" + d));  // a folder is never ours
   fs::create_symlink("/etc/passwd", dir.path / ("balloon.ini.tmp" + d));
+  // Left by a crash long enough ago (a young one may be a save in flight).
+  for (const auto& e : fs::directory_iterator(dir.path)) {
+    const timespec old_times[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, e.path().c_str(), old_times, AT_SYMLINK_NOFOLLOW), 0);
+  }
   FileStorage storage(dir.path.string());
-  EXPECT_EQ(storage.remove_stale_temporaries(), 4);
+  const std::string_view own[] = {"duz.ini", "gum.ini", "tema.ini", "dils.ini", "balloon.ini"};
+  EXPECT_EQ(storage.remove_stale_temporaries(own), 4);
   for (const auto& n : removed) EXPECT_FALSE(fs::exists(dir.path / n)) << n;
   for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir.path / n)) << n;
   EXPECT_TRUE(fs::is_directory(dir.path / ("dils.ini.tmp" + d)));

@@ -91,9 +91,10 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
     const p = fast.figures.progress;
     const forward = p.shown.every((f, i) => i === 0 || f >= p.shown[i - 1]);
     // What the bar waits for, from the list alone: the code, the catalogue,
-    // the bank's head, the first screen's pages at the page's density, the settings.
+    // the bank's head and tail, the first screen's pages at the page's density, the settings.
     const wanted = ['index.js', 'index.worker.js', 'index.wasm', 'assets/art/catalogue.txt', 'tinyband.conf']
       .reduce((sum, n) => sum + (files[n] ? files[n].size : 0), 0) + files[listing.bank.head].size +
+      files[listing.bank.tail].size +
       Object.values(files).filter((f) => f.group === 'first' && f.scale === 2).reduce((sum, f) => sum + f.size, 0);
     if (run === 0) {
       check(forward && p.shown[p.shown.length - 1] === 1 && p.done === p.total,

@@ -20,27 +20,32 @@ CLIPS = {'a': 40000, 'b': 30000, 'c': 70000, 'empty': 0}  # audio bytes of each 
 
 
 def bank_bytes():
-    """A bank in the layout the reader expects, its clips' audio made of distinct bytes."""
+    """A bank in the layout the reader expects (bank_format.hpp), its clips'
+    audio made of distinct bytes; clip a has one run of exact silence."""
     names = sorted(CLIPS)
     blob = b''.join(n.encode() for n in names)
     count, codec_count = len(names), 1
-    names_offset = 56 + 48 * count
+    names_offset = 56 + 64 * count
     codecs_offset = names_offset + len(blob)
     codec_pages = codecs_offset + 16 * codec_count
     codec = b'OggS-codec-pages' * 10
     data_start = codec_pages + len(codec)
-    index, audio, at, name_at = b'', b'', data_start, 0
+    audio_end = data_start + sum(CLIPS.values())
+    index, audio, spans, at, name_at = b'', b'', b'', data_start, 0
     for i, n in enumerate(names):
         size = CLIPS[n]
-        index += struct.pack('<IIQQQIIIf', name_at, len(n), at if size else 0, size, 4800 if size else 0, 1, 48000, 0, -20)
+        silent = struct.pack('<II', 100, 200) if n == 'a' else b''
+        index += struct.pack('<IIQQQIIIfQII', name_at, len(n), at if size else 0, size, 4800 if size else 0, 1, 48000, 0,
+                             -20, audio_end + len(spans), len(silent) // 8, 0)
         audio += bytes((i * 37 + k) % 251 for k in range(size))
+        spans += silent
         at += size
         name_at += len(n)
-    total = data_start + len(audio)
-    header = struct.pack('<8sIIQQQIIQ', b'TBBANK01', 3, count, names_offset, len(blob), codecs_offset, codec_count, 0, total)
-    out = header + index + blob + struct.pack('<QQ', codec_pages, len(codec)) + codec + audio
+    total = audio_end + len(spans)
+    header = struct.pack('<8sIIQQQIIQ', b'TBBANK01', 4, count, names_offset, len(blob), codecs_offset, codec_count, 0, total)
+    out = header + index + blob + struct.pack('<QQ', codec_pages, len(codec)) + codec + audio + spans
     assert len(out) == total
-    return out, data_start
+    return out, data_start, audio_end
 
 
 def write(path, data):
@@ -68,7 +73,7 @@ class Staged(unittest.TestCase):
               'tinyband-catalogue 1\natlas 2 0 first_2x_0.png 4 4 first\natlas 1 0 menus_1x_0.png 4 4 menus\n')
         write(os.path.join(stage, 'assets/art/first_2x_0.png'), b'\x89PNG first')
         write(os.path.join(stage, 'assets/art/menus_1x_0.png'), b'\x89PNG menus')
-        cls.bank, cls.head = bank_bytes()
+        cls.bank, cls.head, cls.tail = bank_bytes()
         write(os.path.join(stage, 'assets/sounds.bank'), cls.bank)
         write(os.path.join(cls.dir.name, 'loader.js'), 'var loaded = "</script>";\n')
         subprocess.run([sys.executable, os.path.join(WEB, 'site.py'), stage, cls.site,
@@ -112,13 +117,16 @@ class Site(Staged):
         self.assertNotIn('tb-code', html)
         self.assertNotIn('src="index.js"', html)
 
-    def test_the_bank_comes_in_parts_of_whole_clips_after_its_head(self):
+    def test_the_bank_comes_in_parts_of_whole_clips_between_its_head_and_tail(self):
         bank = self.listing['bank']
         self.assertEqual(bank['size'], len(self.bank))
         self.assertFalse(any(n.endswith('.bank') for n in self.files), 'the whole bank is not listed')
         head = self.files[bank['head']]
         self.assertEqual((head['offset'], head['size']), (0, self.head))
         self.assertEqual(self.read(head['url']), self.bank[:self.head])
+        tail = self.files[bank['tail']]
+        self.assertEqual((tail['offset'], tail['size']), (self.tail, len(self.bank) - self.tail))
+        self.assertEqual(self.read(tail['url']), self.bank[self.tail:])
         parts = [self.files[n] for n in bank['parts']]
         for p in parts:
             self.assertEqual(self.read(p['url']), self.bank[p['offset']:p['offset'] + p['size']])
@@ -130,7 +138,7 @@ class Site(Staged):
                 holding = [p for p in parts if p['offset'] <= at and at + size <= p['offset'] + p['size']]
                 self.assertEqual(len(holding), 1, name)
                 at += size
-        self.assertEqual(sum(p['size'] for p in parts), len(self.bank) - self.head)
+        self.assertEqual(sum(p['size'] for p in parts), self.tail - self.head)
         # a and b together would pass 64 KB: each is a part; c, longer than a part, is one alone.
         self.assertEqual([p['size'] for p in parts], [40000, 30000, 70000])
 

@@ -1,7 +1,8 @@
 // Renders every frame of the manifest at 1x and 2x with librsvg, packs the
 // frames of each group into texture atlases and writes the catalogue.
 //
-//   tb_art_pack OUT_DIR      (reads OUT_DIR/manifest.txt)
+//   tb_art_pack OUT_DIR [DENSE_DIR]   (reads OUT_DIR/manifest.txt; with
+//                                      DENSE_DIR, the dense atlases go there)
 //   tb_art_pack --icon SVG OUT_DIR   (the app's icon in the hicolor layout)
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -33,6 +34,10 @@ namespace {
 constexpr int kPage = 1024;
 constexpr int kLargestPage = 4096;  // every GPU of the target devices takes it
 constexpr int kPadding = 2;   // transparent gap so filtering never bleeds between frames
+// The desktop's dense atlases: a 3840 x 2160 board's 4.5 device pixels a
+// space pixel, exactly twice a 1920 x 1080 one's 2.25 (shrunk by half, evenly).
+constexpr double kDenseScale = 4.5;
+constexpr int kDense = 3;  // the dense set's key beside the 1x and 2x sets
 
 struct Picture {
   std::string name, group;
@@ -86,7 +91,9 @@ std::vector<Picture> read_manifest(const fs::path& file) {
   return pictures;
 }
 
-Surface render(const fs::path& svg, int width, int height, int scale) {
+// Renders at `scale` pixels a picture pixel, on a canvas of whole pixels (a
+// fractional scale rounds an odd size to the nearest).
+Surface render(const fs::path& svg, int width, int height, double scale) {
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(svg.c_str(), &error);
   if (!handle) {
@@ -94,9 +101,10 @@ Surface render(const fs::path& svg, int width, int height, int scale) {
     if (error) g_error_free(error);
     throw std::runtime_error(svg.string() + ": " + why);
   }
-  Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale));
+  const int w = static_cast<int>(std::lround(width * scale)), h = static_cast<int>(std::lround(height * scale));
+  Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
   cairo_t* cr = cairo_create(out.s);
-  RsvgRectangle viewport{0, 0, double(width * scale), double(height * scale)};
+  RsvgRectangle viewport{0, 0, double(w), double(h)};
   gboolean ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
   cairo_destroy(cr);
   g_object_unref(handle);
@@ -158,7 +166,7 @@ struct Atlas {
 // held pose in a long animation) share one cell.
 void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>& images,
                 std::vector<Cell>& cells, std::vector<Atlas>& atlases, const std::string& group,
-                int scale) {
+                const std::string& density) {
   std::vector<std::size_t> order = frame_ids;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     int ha = cairo_image_surface_get_height(images[a].s);
@@ -196,7 +204,7 @@ void pack_group(const std::vector<std::size_t>& frame_ids, std::vector<Surface>&
     if (shared) continue;
     int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
     auto new_page = [&] {
-      std::string file = group + "_" + std::to_string(scale) + "x_" +
+      std::string file = group + "_" + density + "_" +
                          std::to_string(std::count_if(atlases.begin(), atlases.end(),
                                                       [&](const Atlas& a) { return a.group == group; })) +
                          ".png";
@@ -252,7 +260,30 @@ std::string num(double v) {
   return s.str();
 }
 
-int run(const fs::path& out) {
+// Removes the atlas pages an earlier, larger build left in `dir`: they would
+// only confuse a reader.
+void remove_stale_pages(const fs::path& dir, const std::vector<Atlas>& pages) {
+  std::vector<std::string> keep;
+  for (const Atlas& a : pages) keep.push_back(a.file);
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::string file = entry.path().filename().string();
+    if (entry.path().extension() == ".png" && std::find(keep.begin(), keep.end(), file) == keep.end())
+      fs::remove(entry.path());
+  }
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  fs::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream file(tmp);
+    file << text;
+    if (!file) throw std::runtime_error("cannot write " + tmp.string());
+  }
+  fs::rename(tmp, path);
+}
+
+int run(const fs::path& out, const fs::path& dense) {
   std::vector<Picture> pictures = read_manifest(out / "manifest.txt");
   struct FrameRef {
     std::size_t picture, frame;
@@ -267,7 +298,16 @@ int run(const fs::path& out) {
   for (std::size_t i = 0; i < refs.size(); ++i) groups[pictures[refs[i].picture].group].push_back(i);
   // One group at a time, so only one group's rendered frames are in memory.
   std::vector<Surface> images(refs.size());
-  for (int scale : {1, 2}) {
+  // Sets 1 and 2 are the 1x and 2x atlases, set kDense the desktop's dense ones.
+  std::vector<int> sets{1, 2};
+  if (!dense.empty()) {
+    fs::create_directories(dense);
+    sets.push_back(kDense);
+  }
+  for (int scale : sets) {
+    const fs::path& folder = scale == kDense ? dense : out;
+    const double factor = scale == kDense ? kDenseScale : scale;
+    const std::string tag = scale == kDense ? "dense" : std::to_string(scale) + "x";
     cells[scale].assign(refs.size(), {});
     for (auto& [group, group_ids] : groups) {
       // Clang before 16 cannot capture a structured binding in a lambda.
@@ -275,11 +315,11 @@ int run(const fs::path& out) {
       parallel(ids.size(), [&](std::size_t n) {
         const FrameRef& ref = refs[ids[n]];
         const Picture& p = pictures[ref.picture];
-        images[ids[n]] = render(out / p.frames[ref.frame], p.width, p.height, scale);
+        images[ids[n]] = render(out / p.frames[ref.frame], p.width, p.height, factor);
       });
       const std::size_t first = atlases[scale].size();
-      pack_group(ids, images, cells[scale], atlases[scale], group, scale);
-      write_atlases(out, ids, images, cells[scale], atlases[scale], first);
+      pack_group(ids, images, cells[scale], atlases[scale], group, tag);
+      write_atlases(folder, ids, images, cells[scale], atlases[scale], first);
       for (std::size_t i : ids) images[i] = Surface{};
     }
   }
@@ -304,23 +344,29 @@ int run(const fs::path& out) {
             << c.w << ' ' << c.h << '\n';
       }
   }
-  fs::path tmp = out / "catalogue.txt.tmp";
-  {
-    std::ofstream file(tmp);
-    file << cat.str();
-    if (!file) throw std::runtime_error("cannot write " + tmp.string());
-  }
-  fs::rename(tmp, out / "catalogue.txt");
+  write_file(out / "catalogue.txt", cat.str());
+  std::vector<Atlas> both = atlases[1];
+  both.insert(both.end(), atlases[2].begin(), atlases[2].end());
+  remove_stale_pages(out, both);
+  if (dense.empty()) return 0;
 
-  // Pages a larger earlier build left behind would only confuse a reader.
-  std::vector<std::string> keep;
-  for (auto& [scale, list] : atlases)
-    for (const Atlas& a : list) keep.push_back(a.file);
-  for (const auto& entry : fs::directory_iterator(out)) {
-    std::string file = entry.path().filename().string();
-    if (entry.path().extension() == ".png" && std::find(keep.begin(), keep.end(), file) == keep.end())
-      fs::remove(entry.path());
+  // The dense cells by picture, in the main catalogue's order.
+  std::ostringstream more;
+  more << "tinyband-dense-catalogue 1\nscale " << kDenseScale << '\n';
+  for (std::size_t a = 0; a < atlases[kDense].size(); ++a) {
+    const Atlas& at = atlases[kDense][a];
+    more << "atlas " << a << ' ' << at.file << ' ' << at.w << ' ' << at.h << ' ' << at.group << '\n';
   }
+  i = 0;
+  for (const Picture& p : pictures) {
+    more << "sprite " << p.name << ' ' << p.frames.size() << '\n';
+    for (std::size_t f = 0; f < p.frames.size(); ++f, ++i) {
+      const Cell& c = cells[kDense][i];
+      more << "cell " << f << ' ' << c.atlas << ' ' << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h << '\n';
+    }
+  }
+  write_file(dense / "catalogue.txt", more.str());
+  remove_stale_pages(dense, atlases[kDense]);
   return 0;
 }
 
@@ -348,13 +394,13 @@ int icon(const fs::path& svg, const fs::path& out) {
 
 int main(int argc, char** argv) {
   const bool icon_mode = argc == 4 && std::string(argv[1]) == "--icon";
-  if (argc != 2 && !icon_mode) {
-    std::cerr << "usage: tb_art_pack OUT_DIR | tb_art_pack --icon SVG OUT_DIR\n";
+  if ((argc != 2 && argc != 3) && !icon_mode) {
+    std::cerr << "usage: tb_art_pack OUT_DIR [DENSE_DIR] | tb_art_pack --icon SVG OUT_DIR\n";
     return 2;
   }
   try {
     if (icon_mode) return icon(argv[2], argv[3]);
-    return run(argv[1]);
+    return run(argv[1], argc == 3 ? fs::path(argv[2]) : fs::path());
   } catch (const std::exception& e) {
     std::cerr << "tb_art_pack: " << e.what() << '\n';
     return 1;

@@ -49,8 +49,9 @@ def figure(art, face, name, colour):
     left = (FIG - F.W * SCALE) / 2
     body = (f'<ellipse cx="75" cy="112" rx="46" ry="7" fill="#000000" opacity="0.12"/>'
             f'<g transform="translate({F.f(left)} 6) scale({SCALE})">{face}</g>'
-            f'<rect x="22" y="114" width="106" height="34" rx="17" fill="#FFFFFF" stroke="{colour}" stroke-width="5"/>'
-            f'<text x="75" y="140" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="25" '
+            # The plate is wide enough for the longest name with room at both ends.
+            f'<rect x="9" y="108" width="132" height="40" rx="20" fill="#FFFFFF" stroke="{colour}" stroke-width="5"/>'
+            f'<text x="75" y="137" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="24" '
             f'fill="{F.INK}">{name}</text>')
     return art.svg(FIG, FIG, body)
 

@@ -74,24 +74,31 @@ def paw(art):
     return art.svg(PAW_W, PAW_H, paw_shapes("#9A6234"))
 
 
-# ---- the banner: a green ribbon saying the answer is right, twinkling
+# ---- the banner: a green ribbon saying the answer is right, twinkling. Its
+# object stands on the start button (405, 255); the ribbon is drawn over the
+# logo at the top of the centre column (405, 70), above the figure and its
+# name plate and clear of the start button, which comes back at once.
 
-BANNER_W, BANNER_H, BANNER_FRAMES = 180, 58, 4
+BANNER_W, BANNER_H, BANNER_FRAMES = 276, 44, 4
+BANNER_ORIGIN = (BANNER_W / 2, BANNER_H / 2 + 255 - 70)
 
 
 def banner(art, text, frame):
-    ribbon = (f'<path d="M4 16 L20 20 L20 50 L4 46 L12 31 Z" fill="#3E9A4A" stroke="#1F5E2A" stroke-width="3" '
+    """The ribbon's plate covers the whole logo (240 x 40) under it."""
+    w = BANNER_W
+    ribbon = (f'<path d="M4 10 L24 12 L24 36 L4 34 L13 22 Z" fill="#3E9A4A" stroke="#1F5E2A" stroke-width="3" '
               f'stroke-linejoin="round"/>'
-              f'<path d="M176 16 L160 20 L160 50 L176 46 L168 31 Z" fill="#3E9A4A" stroke="#1F5E2A" stroke-width="3" '
-              f'stroke-linejoin="round"/>'
-              f'<rect x="16" y="8" width="148" height="42" rx="14" fill="#5DC26A" stroke="#1F5E2A" stroke-width="4"/>'
-              f'<rect x="26" y="12" width="90" height="8" rx="4" fill="#FFFFFF" opacity="0.35"/>'
-              f'<text x="90" y="39" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="27" '
+              f'<path d="M{w - 4} 10 L{w - 24} 12 L{w - 24} 36 L{w - 4} 34 L{w - 13} 22 Z" fill="#3E9A4A" '
+              f'stroke="#1F5E2A" stroke-width="3" stroke-linejoin="round"/>'
+              f'<rect x="16" y="2" width="{w - 32}" height="40" rx="16" fill="#5DC26A" stroke="#1F5E2A" '
+              f'stroke-width="4"/>'
+              f'<rect x="32" y="7" width="110" height="5" rx="2.5" fill="#FFFFFF" opacity="0.35"/>'
+              f'<text x="{w / 2}" y="30" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="24" '
               f'fill="#FFFFFF">{text}</text>')
     stars = []
-    for k, (x, y) in enumerate(((14, 8), (168, 8), (90, 54))):
-        r = 5 + 2.5 * (1 if (frame + k) % BANNER_FRAMES < 2 else 0)
-        stars.append(f'<polygon points="{art.star_points(x, y, r)}" fill="#FFD93B" stroke="#B5820A" '
+    for k, x in enumerate((44, w - 44)):
+        r = 6 + 2 * (1 if (frame + k) % BANNER_FRAMES < 2 else 0)
+        stars.append(f'<polygon points="{art.star_points(x, 22, r)}" fill="#FFD93B" stroke="#B5820A" '
                      f'stroke-width="1.2"/>')
     return art.svg(BANNER_W, BANNER_H, ribbon + "".join(stars))
 
@@ -136,8 +143,8 @@ def pictures(art):
         art.Picture("soru_isaret_arkasi", BACK_W, BACK_H, (-BACK_X, -BACK_Y), [backdrop(art)]),
         art.Picture("sil_herseyi", CANCEL_W, CANCEL_H, "top-right", [cancel_area(art)]),
         art.Picture("gizli_pati", PAW_W, PAW_H, "center", [paw(art)]),
-        art.Picture("dogru", BANNER_W, BANNER_H, "center", [banner(art, "Doğru!", i) for i in range(BANNER_FRAMES)]),
-        art.Picture("dogru_eng", BANNER_W, BANNER_H, "center",
+        art.Picture("dogru", BANNER_W, BANNER_H, BANNER_ORIGIN, [banner(art, "Doğru!", i) for i in range(BANNER_FRAMES)]),
+        art.Picture("dogru_eng", BANNER_W, BANNER_H, BANNER_ORIGIN,
                     [banner(art, "Right!", i) for i in range(BANNER_FRAMES)]),
         art.Picture("puf", PUFF, PUFF, "center", [puff(art)]),
         art.Picture("ot", GRASS_W, GRASS_H, "center", [grass(art, i) for i in range(GRASS_FRAMES)]),

@@ -66,6 +66,17 @@ def white_key(art, left, right, fill):
     return art.svg(W, H, body)
 
 
+def corner_fill(art, fill):
+    """High La's free top-right corner, drawn over the key: there is no black
+    key right of it, so its notch is filled in the key's colour and its outer
+    edge drawn on, and it reads as one whole key, not as a cut-off one."""
+    xr = W - NOTCH_R
+    body = (f'<rect x="{xr - 3}" y="0" width="{W - xr + 3}" height="{NOTCH_D + 3}" fill="{fill}"/>'
+            f'<path d="M{xr - 4} 3 H57 V{NOTCH_D + 4}" fill="none" stroke="{OUTLINE}" stroke-width="5" '
+            f'stroke-linejoin="round"/>')
+    return art.svg(W, H, body)
+
+
 def star(art, cx, cy, r, fill):
     return (f'<polygon points="{art.star_points(cx, cy, r)}" fill="{fill}" stroke="#FFFFFF" '
             f'stroke-width="3" stroke-linejoin="round"/>')
@@ -106,6 +117,7 @@ def backing(art):
     return art.svg(W, H, body)
 
 
+NAMES_H, LETTERS_H = 40, 32  # the label rows' heights
 BED_W, BED_H = 790, 150  # the keyboard's case, behind the thirteen white keys
 
 
@@ -116,10 +128,9 @@ def key_bed(art):
     return art.svg(w, h, body)
 
 
-def names_row(art, names, width, colour, size):
-    h = 34
+def names_row(art, names, width, colour, size, h, baseline):
     texts = "".join(
-        f'<text x="{30 + 60 * i}" y="26" text-anchor="middle" font-family="Andika" '
+        f'<text x="{30 + 60 * i}" y="{baseline}" text-anchor="middle" font-family="Andika" '
         f'font-weight="bold" font-size="{size}" fill="{colour}">{n}</text>'
         for i, n in enumerate(names))
     return art.svg(width, h, texts)
@@ -134,9 +145,13 @@ def pictures(art):
     pics.append(art.Picture("siyah_tus_kara", BW, BH, "top-left", [black_key(art, True)]))
     pics.append(art.Picture("bolsuk", W, H, "top-left", [backing(art)]))
     pics.append(art.Picture("tus_yatagi", BED_W, BED_H, "top-left", [key_bed(art)]))
+    pics.append(art.Picture("incela_kose", W, H, "top-left", [corner_fill(art, IVORY)]))
+    pics.append(art.Picture("incela_kose_kara", W, H, "top-left", [corner_fill(art, PRESSED)]))
+    # The note names, large, on the keys' lower part.
     for name, names in NOTE_NAMES.items():
-        pics.append(art.Picture(name, 780, 34, "top-left", [names_row(art, names, 780, OUTLINE, 24)]))
-    # The letter keys' legend, small and soft under the note names' ink.
-    pics.append(art.Picture("tus_harfleri", 780, 34, "top-left",
-                            [names_row(art, LETTERS, 780, "#8A9BB0", 19)]))
+        pics.append(art.Picture(name, 780, NAMES_H, "top-left",
+                                [names_row(art, names, 780, OUTLINE, 30, NAMES_H, 33)]))
+    # The computer keys' legend over them, softer, shown once a computer key is used.
+    pics.append(art.Picture("tus_harfleri", 780, LETTERS_H, "top-left",
+                            [names_row(art, LETTERS, 780, "#7F92A8", 22, LETTERS_H, 25)]))
     return pics

@@ -112,9 +112,27 @@ def goodbye_room(art):
 
 
 def wave(art, f, frames=12):
-    """The yellow bird waving goodbye with its wing."""
+    """The yellow bird saying goodbye: its eye shut in a sleepy smile, a
+    nightcap on its crest, its wing waving and little z's drifting up."""
     lift = 0.5 + 0.5 * math.sin(2 * math.pi * f / frames)
-    return art.svg(260, 200, s.bird(wing_lift=lift))
+    ex, ey, er = s.BIRD_EYE
+    shut_eye = (f'<path d="M{ex - er} {ey} Q{ex} {ey + er * 0.8} {ex + er} {ey}" fill="none" '
+                f'stroke="#3B2A20" stroke-width="6" stroke-linecap="round"/>')
+    cap = ('<path d="M96 54 Q104 6 156 4 Q200 4 214 46 Q200 42 190 30 Q176 44 180 48 Q140 30 96 54 Z" '
+           'fill="#5B6FD6" stroke="#2E3A80" stroke-width="6" stroke-linejoin="round"/>'
+           '<path d="M124 22 Q140 10 164 12" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" '
+           'opacity="0.4"/>'
+           '<path d="M94 58 Q138 30 186 50" fill="none" stroke="#2E3A80" stroke-width="16" stroke-linecap="round"/>'
+           '<path d="M94 58 Q138 30 186 50" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round"/>'
+           '<circle cx="216" cy="50" r="12" fill="#FFFFFF" stroke="#2E3A80" stroke-width="5"/>')
+    zs = ""
+    for k in range(2):
+        t = ((f / frames) + k * 0.5) % 1
+        x, y, size = 22 + 14 * t, 64 - 50 * t, 14 + 8 * t
+        zs += (f'<path d="M{art.fmt(x)} {art.fmt(y)} h{art.fmt(size)} l{art.fmt(-size)} {art.fmt(size)} '
+               f'h{art.fmt(size)}" fill="none" stroke="#FFE9A8" stroke-width="5" stroke-linecap="round" '
+               f'stroke-linejoin="round" opacity="{art.fmt(1 - 0.5 * t)}"/>')
+    return art.svg(260, 200, s.bird(wing_lift=lift, eye_open=False) + shut_eye + cap + zs)
 
 
 def sound_stage(art, theme):

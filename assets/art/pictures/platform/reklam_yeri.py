@@ -3,16 +3,18 @@ network would show its advertisements: a banner strip and a full-window card,
 both plainly marked as an advertisement, and the card's close mark (grey while
 it does not work yet, then white on red)."""
 
-AD = "Reklam · Advertisement"
+# The badge in Turkish, the word beside it in English: a parent of either
+# language reads "advertisement" at a glance.
+BADGE, AD = "Reklam", "Advertisement"
 
 
 def strip(art):
     body = (
         '<rect x="2" y="2" width="316" height="46" rx="8" fill="#F4EFE6" stroke="#8A96A3" stroke-width="4"/>'
-        '<rect x="10" y="11" width="44" height="28" rx="6" fill="#F2B53A" stroke="#8A5A12" stroke-width="3"/>'
-        '<text x="32" y="32" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="18" '
-        'fill="#3B2A10">Ad</text>'
-        f'<text x="186" y="33" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="20" '
+        '<rect x="9" y="8" width="96" height="34" rx="8" fill="#F2B53A" stroke="#8A5A12" stroke-width="3"/>'
+        f'<text x="57" y="32" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="22" '
+        f'fill="#3B2A10">{BADGE}</text>'
+        f'<text x="210" y="33" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="22" '
         f'fill="#3E5A73">{AD}</text>')
     return art.svg(320, 50, body)
 
@@ -21,9 +23,9 @@ def card(art, rewarded):
     kind = "Ödüllü video · Rewarded video" if rewarded else "Tam ekran · Full screen"
     body = (
         '<rect x="6" y="6" width="468" height="268" rx="28" fill="#F4EFE6" stroke="#8A96A3" stroke-width="8"/>'
-        '<rect x="170" y="40" width="140" height="70" rx="14" fill="#F2B53A" stroke="#8A5A12" stroke-width="5"/>'
-        '<text x="240" y="90" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="40" '
-        'fill="#3B2A10">Ad</text>'
+        '<rect x="140" y="40" width="200" height="70" rx="14" fill="#F2B53A" stroke="#8A5A12" stroke-width="5"/>'
+        f'<text x="240" y="89" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="40" '
+        f'fill="#3B2A10">{BADGE}</text>'
         f'<text x="240" y="160" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="30" '
         f'fill="#3E5A73">{AD}</text>'
         f'<text x="240" y="210" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="24" '

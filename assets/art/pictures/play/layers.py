@@ -9,14 +9,15 @@ import math
 
 W, H = 800, 480
 BAND_H = 200  # the moving layer: a band of things that rises across the screen
-LOGO_W, LOGO_H = 240, 36
+LOGO_W, LOGO_H = 240, 40
 
 BACKGROUNDS = {0: "arka0", 1: "arkaplanim", 2: "arkalar2", 3: "arka3", 4: "arka4"}
 MOVING = {0: "pembesi0", 1: "pembesi", 2: "pembesi2", 3: "pembesi3", 4: "pembesi4"}
 FRONT = {0: "pembe_onu0", 1: "pembe_onu", 2: "a2", 3: "a3", 4: "a4"}
 LOGOS = {1: ("velmo_logo", "velmo_logo1"), 2: ("t2_tr", "t2_ing"), 3: ("t3_tr", "t3_ing"), 4: ("t4_tr", "t4_ing")}
-LOGO_WORDS = {1: ("Şeker Müzik", "Candy Music"), 2: ("Çiçek Müzik", "Flower Music"),
-              3: ("Balon Müzik", "Balloon Music"), 4: ("Sakız Müzik", "Gum Music")}
+# The theme's own music, in words a parent reads as the screen's name, not a maker's.
+LOGO_WORDS = {1: ("Şeker Müziği", "Candy Music"), 2: ("Çiçek Müziği", "Flower Music"),
+              3: ("Balon Müziği", "Balloon Music"), 4: ("Sakız Müziği", "Bubblegum Music")}
 FONT = 'font-family="Andika" font-weight="bold"'
 
 
@@ -206,18 +207,16 @@ def logo(art, theme, words):
     # One line between the banner strip and an animal figure's top, so a
     # figure at the figure spot is never drawn under it.
     p = art.palette(theme)
-    plate = (f'<rect x="3" y="3" width="{LOGO_W - 6}" height="{LOGO_H - 6}" rx="14" fill="{p["light"]}" '
+    plate = (f'<rect x="3" y="3" width="{LOGO_W - 6}" height="{LOGO_H - 6}" rx="16" fill="{p["light"]}" '
              f'stroke="{p["outline"]}" stroke-width="4"/>'
-             f'<ellipse cx="50" cy="9" rx="30" ry="3.5" fill="{p["shine"]}" opacity="0.4"/>')
-    note = (f'<g fill="{p["outline"]}"><ellipse cx="20" cy="24" rx="5.5" ry="4.2" transform="rotate(-20 20 24)"/>'
-            f'<path d="M24 23 V10 Q31 12 33 17" fill="none" stroke="{p["outline"]}" stroke-width="3" '
+             f'<ellipse cx="60" cy="10" rx="34" ry="3.5" fill="{p["shine"]}" opacity="0.4"/>')
+    note = (f'<g fill="{p["outline"]}"><ellipse cx="22" cy="26" rx="5.5" ry="4.2" transform="rotate(-20 22 26)"/>'
+            f'<path d="M26 25 V12 Q33 14 35 19" fill="none" stroke="{p["outline"]}" stroke-width="3" '
             f'stroke-linecap="round"/></g>')
-    name = (f'<tspan fill="{p["base"]}" stroke="#FFFFFF" stroke-width="3.5" paint-order="stroke">tinyband</tspan>')
     if words:
-        text = (f'<text x="134" y="25" text-anchor="middle" {FONT} font-size="17">{name}'
-                f'<tspan dx="6" fill="{p["outline"]}" font-size="15">{words}</tspan></text>')
+        text = f'<text x="135" y="26" text-anchor="middle" {FONT} font-size="22" fill="{p["outline"]}">{words}</text>'
     else:
-        text = f'<text x="134" y="27" text-anchor="middle" {FONT} font-size="24">{name}</text>'
+        text = f'<text x="135" y="26" text-anchor="middle" {FONT} font-size="24" fill="{p["outline"]}">tinyband</text>'
     return art.svg(LOGO_W, LOGO_H, plate + note + text)
 
 

@@ -28,19 +28,20 @@ def f(v):
 
 
 def power_button(art):
+    """A grown-up's switch: small, flat and grey, so that it draws no child's
+    eye; the picture (and its touch area) stays 48 x 48 round it."""
     c = POWER / 2
-    arc_r = 11
+    arc_r = 7
     # The power symbol: a ring open at the top with a bar through the gap.
-    a0, a1 = math.radians(60), math.radians(120)  # the gap at the top
+    a0, a1 = math.radians(55), math.radians(125)  # the gap at the top
     x0, y0 = c + arc_r * math.cos(a0), c - arc_r * math.sin(a0)
     x1, y1 = c + arc_r * math.cos(a1), c - arc_r * math.sin(a1)
-    symbol = (f'<path d="M{f(x1)} {f(y1)} A{arc_r} {arc_r} 0 1 0 {f(x0)} {f(y0)}" fill="none" stroke="#FFFFFF" '
-              f'stroke-width="5" stroke-linecap="round"/>'
-              f'<path d="M{c} {c - 15} V{c - 2}" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>')
-    body = (f'<circle cx="{c}" cy="{c}" r="21" fill="#F2543D" stroke="#9E2A1B" stroke-width="5"/>'
-            f'<ellipse cx="{c - 8}" cy="{c - 10}" rx="7" ry="4" fill="#FFFFFF" opacity="0.4" '
-            f'transform="rotate(-30 {c - 8} {c - 10})"/>' + symbol)
-    return art.svg(POWER, POWER, body)
+    grey, edge, ink = "#D5D9DE", "#9AA3AD", "#7A848F"
+    symbol = (f'<path d="M{f(x1)} {f(y1)} A{arc_r} {arc_r} 0 1 0 {f(x0)} {f(y0)}" fill="none" stroke="{ink}" '
+              f'stroke-width="3" stroke-linecap="round"/>'
+              f'<path d="M{c} {c - 9.5} V{c - 1.5}" stroke="{ink}" stroke-width="3" stroke-linecap="round"/>')
+    body = f'<rect x="{c - 15}" y="{c - 15}" width="30" height="30" rx="9" fill="{grey}" stroke="{edge}" stroke-width="3"/>'
+    return art.svg(POWER, POWER, body + symbol)
 
 
 def dark_plate(art):
@@ -73,11 +74,16 @@ def wave_screen(art):
 
 
 def beat_screen(art):
-    """A square display with beat bars, like a little equaliser."""
-    heights = [10, 18, 13, 22, 8]
-    bars = "".join(f'<rect x="{10 + 5.2 * i:.1f}" y="{34 - h}" width="3.6" height="{h}" rx="1.5" '
-                   f'fill="{GLOW_YELLOW if i % 2 else GLOW_GREEN}"/>' for i, h in enumerate(heights))
-    body = bezel(RIM, RIM) + bars + '<ellipse cx="16" cy="10" rx="6" ry="1.8" fill="#FFFFFF" opacity="0.35"/>'
+    """Where the rhythm comes out: a little wooden loudspeaker with its cone
+    and its little tweeter, warm wood, so it reads as the rhythms' speaker and not
+    as one more rhythm button in the grid's free cell."""
+    c = RIM / 2
+    body = (f'<rect x="5" y="3" width="34" height="38" rx="9" fill="{WOOD}" stroke="{WOOD_DARK}" stroke-width="3.5"/>'
+            f'<circle cx="{c}" cy="25" r="11" fill="#4A3A30" stroke="{WOOD_DARK}" stroke-width="2"/>'
+            f'<circle cx="{c}" cy="25" r="7" fill="#8A7A6E"/>'
+            f'<circle cx="{c}" cy="25" r="3.2" fill="#D9CFC5"/>'
+            f'<circle cx="{c}" cy="9.5" r="3" fill="#4A3A30"/>'
+            f'<ellipse cx="{c - 5}" cy="7" rx="5" ry="1.6" fill="#FFFFFF" opacity="0.35"/>')
     return art.svg(RIM, RIM, body)
 
 

@@ -107,15 +107,22 @@ def kanun():
 
 
 def crystal():
-    """A shining crystal with its facets and two sparkles."""
-    gem = (f'<path d="M18 3 L29 12 L18 33 L7 12 Z" fill="#9FE3FF" stroke="#2C6E9E" stroke-width="2.5" '
-           f'stroke-linejoin="round"/>'
-           f'<path d="M7 12 H29 M18 3 L14 12 L18 33 L22 12 Z" fill="none" stroke="#2C6E9E" stroke-width="1.3"/>'
-           f'<path d="M14 12 L18 3 L11 9.5 Z" fill="#FFFFFF" opacity="0.7"/>')
-    sparkles = "".join(f'<path d="M{x} {y - s} L{x + s * 0.3} {y - s * 0.3} L{x + s} {y} L{x + s * 0.3} '
-                       f'{y + s * 0.3} L{x} {y + s} L{x - s * 0.3} {y + s * 0.3} L{x - s} {y} L{x - s * 0.3} '
-                       f'{y - s * 0.3} Z" fill="#FFE75C"/>' for x, y, s in ((31, 24, 4), (6, 26, 3)))
-    return gem + sparkles
+    """Crystal glasses played with a little mallet: two stemmed glasses with
+    water at two heights, a ring of light where the mallet strikes."""
+    def glass(x, top, water, w=10):
+        m = x + w / 2
+        return (f'<path d="M{x} {top} H{x + w} Q{x + w} 18 {f(m)} 19 Q{x} 18 {x} {top} Z" fill="#E9F7FF" '
+                f'stroke="#2C6E9E" stroke-width="2" stroke-linejoin="round"/>'
+                f'<path d="M{f(x + 0.6)} {water} H{f(x + w - 0.6)} Q{f(x + w - 1)} 17.6 {f(m)} 18.2 '
+                f'Q{f(x + 1)} 17.6 {f(x + 0.6)} {water} Z" fill="#7CC8F2"/>'
+                f'<path d="M{f(m)} 19 V27" stroke="#2C6E9E" stroke-width="2"/>'
+                f'<ellipse cx="{f(m)}" cy="28" rx="4.5" ry="1.8" fill="#E9F7FF" stroke="#2C6E9E" stroke-width="1.8"/>'
+                f'<path d="M{x + 2.5} {top + 2} V{top + 6}" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round"/>')
+    mallet = (f'<path d="M34 3 L26 10" stroke="{OUTLINE}" stroke-width="2" stroke-linecap="round"/>'
+              f'<circle cx="25" cy="11" r="2.6" fill="#F27BA5" stroke="{OUTLINE}" stroke-width="1.4"/>')
+    ring = (f'<path d="M27 14.5 Q29.5 16 28.5 19 M30.5 13.5 Q33.5 16 32 20.5" fill="none" stroke="#FFD21F" '
+            f'stroke-width="1.6" stroke-linecap="round"/>')
+    return glass(2, 9, 12) + glass(15, 9, 15) + mallet + ring
 
 
 def violin():
@@ -170,15 +177,23 @@ def marimba():
 
 
 def electric_saz():
-    """An electric saz: a small pear body, a very long neck, and a spark."""
-    body = (f'<path d="M4 32 Q2 22 10 20 Q16 20 16 26 Q16 34 4 32 Z" fill="#2F8FE0" stroke="{OUTLINE}" '
+    """An electric saz: a deep pear-shaped bowl, a very long fretted neck with
+    its pegs, and a cable to a little amplifier."""
+    neck = (f'<path d="M9 23 L29 3" stroke="{OUTLINE}" stroke-width="4.4" stroke-linecap="round"/>'
+            f'<path d="M9 23 L29 3" stroke="{WOOD_LIGHT}" stroke-width="2" stroke-linecap="round"/>'
+            + "".join(f'<path d="M{f(x - 1.6)} {f(y - 1.6)} L{f(x + 1.6)} {f(y + 1.6)}" stroke="{OUTLINE}" '
+                      f'stroke-width="0.9"/>' for x, y in ((16, 16), (19, 13), (22, 10), (25, 7)))
+            + f'<path d="M27 2 L25 0.5 M30.5 4.5 L32.5 3 M29 1 L30 -0.2" stroke="{OUTLINE}" stroke-width="1.8" '
+              f'stroke-linecap="round"/>')
+    body = (f'<path d="M3 30 Q0 20 8 17 Q14 15 15 21 Q16 30 3 30 Z" fill="#2F8FE0" stroke="{OUTLINE}" '
             f'stroke-width="2.2" stroke-linejoin="round"/>'
-            f'<rect x="6" y="25" width="6" height="2.2" fill="{METAL}"/>')
-    neck = (f'<path d="M12 22 L31 3" stroke="{OUTLINE}" stroke-width="4" stroke-linecap="round"/>'
-            f'<path d="M12 22 L31 3" stroke="{WOOD}" stroke-width="2" stroke-linecap="round"/>')
-    bolt = (f'<path d="M27 16 L22 25 H26 L23 33 L31 22 H27 L30 16 Z" fill="#FFD21F" stroke="{OUTLINE}" '
-            f'stroke-width="1.3" stroke-linejoin="round"/>')
-    return neck + body + bolt
+            f'<path d="M5 24 Q7 20 11 20" fill="none" stroke="#FFFFFF" stroke-width="1.3" opacity="0.6"/>'
+            f'<rect x="6" y="24.5" width="6" height="2" rx="0.8" fill="{METAL}" stroke="{OUTLINE}" stroke-width="0.8"/>')
+    cable = f'<path d="M10 29 Q14 34 19 31 Q22 29 24 30" fill="none" stroke="{OUTLINE}" stroke-width="1.6"/>'
+    amp = (f'<rect x="23" y="21" width="12" height="13" rx="2" fill="#3B3550" stroke="{OUTLINE}" stroke-width="1.8"/>'
+           f'<circle cx="29" cy="28.5" r="3.4" fill="#6E62A0" stroke="#1E1A2E" stroke-width="1.2"/>'
+           f'<circle cx="26" cy="23.5" r="0.9" fill="#FFD21F"/><circle cx="29" cy="23.5" r="0.9" fill="#FFD21F"/>')
+    return neck + body + cable + amp
 
 
 def electric_guitar():
@@ -245,14 +260,22 @@ def voice_particle(art):
 
 
 def voice_hint(art):
-    """A hand pointing left, at the voice buttons, with a note beside it."""
+    """A hand pointing left, at the voice buttons: a sleeve on the right, the
+    fist, and one long finger whose tip is the picture's left end; a note
+    under the finger says what it shows."""
     w, h = 48, 46
-    hand = (f'<path d="M6 20 H24 Q27 20 27 17 Q27 14 24 14 H20 Q26 12 30 12 Q40 12 42 22 Q43 32 32 34 H20 '
-            f'Q17 34 17 31 Q17 29 19 28 Q15 28 15 25 Q15 23 17 22 H6 Q3 22 3 21 Q3 20 6 20 Z" '
-            f'fill="#FFD9B8" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>')
-    note = (f'<ellipse cx="36" cy="41" rx="4" ry="3" fill="{INK}" transform="rotate(-20 36 41)"/>'
-            f'<path d="M39.5 40 V30 Q43 31 44 34" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
-    return art.Picture("o_ses_tanit", w, h, "center", [art.svg(w, h, hand + note)])
+    skin, skin_dark = "#FFD9B8", "#C98A5E"
+    sleeve = (f'<rect x="37" y="11" width="9" height="24" rx="3" fill="#3A8EE6" stroke="{OUTLINE}" '
+              f'stroke-width="2.5"/>')
+    fist = (f'<rect x="21" y="12" width="18" height="22" rx="7" fill="{skin}" stroke="{OUTLINE}" '
+            f'stroke-width="2.5"/>'
+            f'<path d="M25 24 H33 M25 29 H33" stroke="{skin_dark}" stroke-width="1.8" stroke-linecap="round"/>')
+    finger = (f'<path d="M27 13 H8 Q4 13 4 16.5 Q4 20 8 20 H27" fill="{skin}" stroke="{OUTLINE}" '
+              f'stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<rect x="22" y="14.2" width="8" height="4.6" fill="{skin}"/>')
+    note = (f'<ellipse cx="12" cy="38" rx="4" ry="3" fill="{INK}" transform="rotate(-20 12 38)"/>'
+            f'<path d="M15.5 37 V27 Q19 28 20 31" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
+    return art.Picture("o_ses_tanit", w, h, "center", [art.svg(w, h, sleeve + fist + finger + note)])
 
 
 def barrier(art):
