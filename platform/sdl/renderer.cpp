@@ -38,6 +38,15 @@ double quad_area(const PictureQuad& q) {
   return std::abs(twice) / 2;
 }
 
+// The pixels a quad fills inside the space (the rest is clipped away).
+double filled_area(const PictureQuad& q, const SDL_Rect& space) {
+  Coverage::Rect r{};
+  if (!axis_aligned(q, r)) return quad_area(q);
+  const double w = std::min<double>(r.right, space.x + space.w) - std::max<double>(r.left, space.x);
+  const double h = std::min<double>(r.bottom, space.y + space.h) - std::max<double>(r.top, space.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -262,7 +271,7 @@ void SdlRenderer::draw_plan() {
     for (const QuadCorner& c : p.quad.corners)
       vertices_.push_back({{c.x, c.y}, color, {c.u / static_cast<float>(p.w), c.v / static_cast<float>(p.h)}});
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-    pixels_drawn_ += quad_area(p.quad);
+    pixels_drawn_ += filled_area(p.quad, space_);
   }
   flush();
 }
@@ -318,6 +327,7 @@ void SdlRenderer::present(const DrawList& list) {
                  static_cast<int>(std::lround(kSpaceWidth * box.scale)),
                  static_cast<int>(std::lround(kSpaceHeight * box.scale))};
   SDL_RenderSetClipRect(renderer_, &space);
+  space_ = space;
   // Switching densities frees the other sets.
   const Density density = desktop_density(box, catalogue_);
   if (density != density_in_use_) {

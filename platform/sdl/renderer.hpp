@@ -114,6 +114,7 @@ class SdlRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Rect> fill_;  // where the room's colour shows
+  SDL_Rect space_{0, 0, 0, 0};  // the letterboxed space of the frame being drawn
   double pixels_drawn_ = 0;
   std::size_t quads_drawn_ = 0;
   std::int64_t drawn_ = 0;
