@@ -20,13 +20,13 @@ namespace {
 
 constexpr std::size_t kBuffer = 256;
 
-// Tones of different pitch and length, made here.
+// `notes` tones of different pitch and length and a blip, made here.
 class Tones : public tb::MemorySounds {
  public:
-  Tones() {
-    for (int n = 0; n < 32; ++n) {
-      double hz = 220.0 * std::pow(2.0, n / 12.0);
-      std::size_t frames = 24000 + 997 * static_cast<std::size_t>(n);
+  explicit Tones(int notes) {
+    for (int n = 0; n < notes; ++n) {
+      double hz = 220.0 * std::pow(2.0, (n % 48) / 12.0);
+      std::size_t frames = 24000 + 997 * static_cast<std::size_t>(n % 32);
       std::vector<std::int16_t> c;
       for (std::size_t i = 0; i < frames; ++i)
         c.insert(c.end(), 2, static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hz * i / 48000)));
@@ -65,19 +65,30 @@ class Touchscreen : public tb::FramePlatform {
   bool down_ = false, lift_ = false;
 };
 
-void mixer_buffer_32_voices(benchmark::State& state) {
-  Tones tones;
+// Every voice of the pool sounding: steady, and with every voice's level
+// ramping under words that start and stop again every 1536 frames (each
+// ramp lasts 1440).
+void mixer_buffer_full_pool(benchmark::State& state) {
+  const bool ramping = state.range(0) != 0;
+  Tones tones(tb::Mixer::kVoices);
   tb::Mixer mixer(&tones);
-  for (int v = 0; v < tb::Mixer::kVoices; ++v) mixer.start_voice(v, "note" + std::to_string(v), true);
+  for (int v = 1; v < tb::Mixer::kVoices; ++v) mixer.start_voice(v, "note" + std::to_string(v), true);
   std::vector<float> out(2 * kBuffer);
+  int buffers = 0;
   for (auto _ : state) {
+    if (ramping && buffers % 6 == 0) {
+      if (buffers % 12 == 0) mixer.start_voice(0, "note0", true, true);
+      else mixer.stop_voice(0);
+    }
+    ++buffers;
     mixer.render(out.data(), kBuffer);
     benchmark::DoNotOptimize(out.data());
   }
+  state.counters["voices"] = tb::Mixer::kVoices;
   state.counters["buffer_ms"] = 1000.0 * kBuffer / tb::kSampleRate;
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBuffer));
 }
-BENCHMARK(mixer_buffer_32_voices);
+BENCHMARK(mixer_buffer_full_pool)->ArgName("ramping")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Touches spread evenly over the frame period, each in its own quiet moment;
 // for each, the time from the touch to the first non-silent sample written.
@@ -88,7 +99,7 @@ void touch_to_sound_latency(benchmark::State& state) {
   std::vector<double> latencies;
   for (auto _ : state) {
     latencies.clear();
-    Tones tones;
+    Tones tones(0);
     tb::Mixer mixer(&tones);
     tb::Services services;
     services.audio = &mixer;

@@ -5,16 +5,31 @@
 
 namespace tb {
 
-void Mixer::start_voice(int voice, std::string_view asset, bool loop) {
+namespace {
+
+// Frames up to and with the clip's last sample that is heard.
+std::size_t heard_frames(const PcmClip& clip) {
+  const auto channels = static_cast<std::size_t>(clip.channels);
+  const float quiet = SoundSystem::kHearing * 32768.0f;
+  for (std::size_t i = clip.frames * channels; i-- > 0;)
+    if (std::fabs(static_cast<float>(clip.samples[i])) >= quiet) return i / channels + 1;
+  return 0;
+}
+
+}  // namespace
+
+void Mixer::start_voice(int voice, std::string_view asset, bool loop, bool foreground) {
   if (voice < 0 || voice >= kVoices) return;
   Command c;
   c.op = Command::Op::start;
   c.voice = voice;
   c.loop = loop;
+  c.foreground = foreground;
   // The lookup happens here, on the update thread, so the callback only copies.
   if (sounds_)
     if (auto found = sounds_->find(asset)) c.clip = sounds_->samples(found->clip);
   if (c.clip.channels != 1 && c.clip.channels != 2) c.clip = {};
+  if (foreground && c.clip) c.words = loop ? c.clip.frames : heard_frames(c.clip);
   if (!queue_.push(c)) {
     ++dropped_;
     return;
@@ -73,30 +88,73 @@ void Mixer::apply(const Command& c) {
   v.clip = c.clip;
   v.pos = 0;
   v.loop = c.loop;
+  v.foreground = c.foreground;
+  v.words = c.words;
   v.fade = 0;
+  v.fresh = true;
   v.on = true;
 }
 
-void Mixer::mix_voice(Voice& v, float* out, std::size_t frames) {
+bool Mixer::ducking() const {
+  for (const auto& v : voices_)
+    if (v.on && v.foreground && (v.loop || v.pos < v.words)) return true;
+  return false;
+}
+
+// `level` is the duck's gain the voice moves towards (1 for a foreground voice).
+void Mixer::mix_voice(Voice& v, float* out, std::size_t frames, float level) {
   constexpr float kScale = 1.0f / 32768.0f;
+  constexpr float kDuckStep = (1.0f - kDucked) / static_cast<float>(kDuckFrames);
   const std::int16_t* s = v.clip.samples;
   // A mono clip reads its one sample for both sides, at the same gain.
   const std::size_t step = v.clip.channels == 1 ? 1 : 2;
   const std::size_t right = step - 1;
-  for (std::size_t i = 0; i < frames && v.on; ++i) {
-    float g = kScale;
-    bool last = false;
-    if (v.fade > 0) {
-      g *= static_cast<float>(v.fade) / static_cast<float>(kFadeFrames);
-      last = --v.fade == 0;
+  std::size_t i = 0;
+  while (i < frames && v.on) {
+    // Up to the end of the block or of the clip, whichever comes first.
+    const std::size_t n = std::min(frames - i, v.clip.frames - v.pos);
+    const std::int16_t* p = s + step * v.pos;
+    std::size_t k = 0;
+    if (v.fade == 0 && v.level == level) {
+      // Steady: one gain for the whole stretch.
+      const float g = kScale * v.level;
+      for (; k < n; ++k) {
+        out[2 * (i + k)] += g * static_cast<float>(p[step * k]);
+        out[2 * (i + k) + 1] += g * static_cast<float>(p[step * k + right]);
+      }
+    } else if (v.fade == 0) {
+      // The duck's ramp alone, up to its end.
+      const float d = level > v.level ? kDuckStep : -kDuckStep;
+      const auto steps = static_cast<std::size_t>(std::ceil(std::fabs(level - v.level) / kDuckStep));
+      const std::size_t m = std::min(n, std::max<std::size_t>(steps, 1));
+      float lv = v.level;
+      for (; k < m; ++k) {
+        lv += d;
+        const float g = kScale * lv;
+        out[2 * (i + k)] += g * static_cast<float>(p[step * k]);
+        out[2 * (i + k) + 1] += g * static_cast<float>(p[step * k + right]);
+      }
+      v.level = m >= steps ? level : lv;
+    } else {
+      for (; k < n && v.on && (v.fade > 0 || v.level != level); ++k) {
+        v.level = v.level < level ? std::min(level, v.level + kDuckStep) : std::max(level, v.level - kDuckStep);
+        float g = kScale * v.level;
+        bool last = false;
+        if (v.fade > 0) {
+          g *= static_cast<float>(v.fade) / static_cast<float>(kFadeFrames);
+          last = --v.fade == 0;
+        }
+        out[2 * (i + k)] += g * static_cast<float>(p[step * k]);
+        out[2 * (i + k) + 1] += g * static_cast<float>(p[step * k + right]);
+        if (last) release(v);
+      }
     }
-    out[2 * i] += g * static_cast<float>(s[step * v.pos]);
-    out[2 * i + 1] += g * static_cast<float>(s[step * v.pos + right]);
-    if (++v.pos >= v.clip.frames) {
+    v.pos += k;
+    i += k;
+    if (v.on && v.pos >= v.clip.frames) {
       if (v.loop) v.pos = 0;
-      else last = true;
+      else release(v);
     }
-    if (last) release(v);
   }
 }
 
@@ -124,10 +182,17 @@ void Mixer::render(float* out, std::size_t frames) {
   const float target = paused_.load(std::memory_order_relaxed) ? 0.0f : 1.0f;
   // Silent and paused: every voice waits where it is.
   if (target == 0.0f && master_ == 0.0f) return;
-  for (auto& v : voices_)
-    if (v.on) mix_voice(v, out, frames);
-  for (auto& t : tails_)
-    if (t.on) mix_voice(t, out, frames);
+  const float ducked = ducking() ? kDucked : 1.0f;
+  auto mix = [&](Voice& v) {
+    if (!v.on) return;
+    const float level = v.foreground ? 1.0f : ducked;
+    // A sound starting under words starts lowered, never on top of them.
+    if (v.fresh) v.level = level;
+    v.fresh = false;
+    mix_voice(v, out, frames, level);
+  };
+  for (auto& v : voices_) mix(v);
+  for (auto& t : tails_) mix(t);
   limit(out, frames);
   if (target == 1.0f && master_ == 1.0f) return;
   // A pause or resume ramps over a fade's length, so it never clicks.

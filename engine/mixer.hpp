@@ -48,12 +48,17 @@ class Mixer : public AudioOut, public ClipUsers {
   static constexpr int kFadeFrames = kSampleRate / 200;  // 5 ms: long enough to never click
   static constexpr float kCeiling = 0.9f;                  // the limiter keeps peaks below this
   static constexpr int kReleaseFrames = kSampleRate / 10;  // limiter recovery time
+  // While a foreground sound's words last, every other voice is 10 dB lower,
+  // reached and left in a smooth 30 ms ramp.
+  static constexpr float kDucked = 0.3162f;
+  static constexpr int kDuckFrames = kSampleRate * 3 / 100;
 
   explicit Mixer(const SoundSource* sounds = nullptr) : sounds_(sounds) {}
   void set_sounds(const SoundSource* sounds) { sounds_ = sounds; }
 
   // ---- update thread
-  void start_voice(int voice, std::string_view asset, bool loop) override;
+  void start_voice(int voice, std::string_view asset, bool loop, bool foreground) override;
+  void start_voice(int voice, std::string_view asset, bool loop) { start_voice(voice, asset, loop, false); }
   void stop_voice(int voice) override;
   // While paused the output fades to silence and every voice, loops and
   // fading tails included, waits where it is until the output resumes.
@@ -76,19 +81,26 @@ class Mixer : public AudioOut, public ClipUsers {
   struct Command {
     enum class Op : std::uint8_t { start, stop } op = Op::stop;
     bool loop = false;
+    bool foreground = false;
     int voice = 0;
     PcmClip clip;
+    std::size_t words = 0;  // a foreground clip's frames up to its last heard sample
   };
   struct Voice {
     PcmClip clip;
     std::size_t pos = 0;
     bool loop = false;
     bool on = false;
-    int fade = 0;  // frames of fade-out left; 0 when not fading
+    bool foreground = false;
+    bool fresh = false;    // started in this block: takes the mix's level at once
+    int fade = 0;          // frames of fade-out left; 0 when not fading
+    float level = 1;       // the duck's gain, ramping towards the mix's
+    std::size_t words = 0;
   };
   void apply(const Command& c);
   void fade_out(Voice& v);
-  void mix_voice(Voice& v, float* out, std::size_t frames);
+  bool ducking() const;
+  void mix_voice(Voice& v, float* out, std::size_t frames, float level);
   void release(Voice& v);
   void count_released() const;
   void limit(float* out, std::size_t frames);

@@ -28,7 +28,9 @@ class Storage {
 class AudioOut {
  public:
   virtual ~AudioOut() = default;
-  virtual void start_voice(int voice, std::string_view asset, bool loop) = 0;
+  // A foreground sound (a spoken question, praise) lowers every other voice
+  // while it sounds, so the words stand clear of the play around them.
+  virtual void start_voice(int voice, std::string_view asset, bool loop, bool foreground) = 0;
   virtual void stop_voice(int voice) = 0;
 };
 

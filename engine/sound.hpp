@@ -17,11 +17,27 @@ class SoundSource;
 
 // Voice allocation in frame time. Every platform runs this same logic, so a
 // test hears what a player hears; the platform only renders the voices.
+//
+// How the voices are shared, so a child never loses what matters by playing:
+// - a smaller priority number is more important; priority 0 (a spoken
+//   question, praise) is always given a voice and lowers the rest of the mix
+//   while it sounds;
+// - a loop plays until it is stopped by name or by stopping all sounds: no
+//   other sound ever takes its voice;
+// - with every voice busy, a one-shot of the least important priority gives
+//   way first, and among those the least audible now (the loudest it will
+//   still get), never one of the request's own priority struck this frame;
+// - a one-shot whose rest stays below hearing has given its voice back.
 class SoundSystem {
  public:
-  static constexpr int kVoices = 32;
+  // Ten fingers slapping every 20 frames over a loop in the longest-ringing
+  // voice keep 107 sounds heard at once (bench_pool measures it); the rest is
+  // room for a prompt, the pads and longer notes.
+  static constexpr int kVoices = 160;
   static constexpr int kFramesPerSecond = 60;
   static constexpr double kStandInSeconds = 1.0;  // a sound the bank lacks
+  // Peak sample level, of full scale (-60 dBFS), under which a sound is not heard.
+  static constexpr float kHearing = 0.001f;
 
   using TraceFn = std::function<void(const std::string&)>;
 
@@ -35,15 +51,18 @@ class SoundSystem {
   bool known(SoundId sound) const;
   const std::string& name(SoundId sound) const;
 
-  // Starts a sound; true when it got a voice. With every voice busy it takes
-  // the voice of the lowest-priority sound (the oldest among equals) unless
-  // its own priority is lower than that.
+  // Starts a sound; true when it got a voice (the rules above). The trace's
+  // play line ends in "refused" when it found none, and in "took NAME" when
+  // it took the voice of a sound still heard.
   bool play(SoundId sound, double priority, bool loop);
   // Ends every playing instance of the sound.
   void stop(SoundId sound);
   void stop_all();
+  // Until the sound's clip ends, heard or not.
   bool playing(SoundId sound) const;
   int voices_in_use() const;
+  // Voices whose sound is still heard: loops, and one-shots above hearing.
+  int voices_heard() const;
   // Length of a sound in frames (at least 1).
   std::int64_t length_frames(SoundId sound) const;
 
@@ -61,6 +80,7 @@ class SoundSystem {
     int sound = -1;
     double priority = 0;
     bool loop = false;
+    std::int64_t start = 0;
     std::int64_t end = 0;  // first frame the sound no longer plays
     std::uint64_t serial = 0;
     bool busy = false;
@@ -69,8 +89,18 @@ class SoundSystem {
     std::string name;
     std::int64_t frames = 1;
     bool known = true;
+    std::uint32_t clip = 0;
+    bool measured = false;
+    // The loudest sample from each frame of the sound to its end; empty when
+    // the samples are unknown (the sound counts as heard until its end).
+    std::vector<float> ahead;
   };
   bool alive(const Voice& v) const { return v.busy && (v.loop || frame_ < v.end); }
+  float loudness_ahead(const Voice& v) const;
+  bool heard(const Voice& v) const { return alive(v) && (v.loop || loudness_ahead(v) >= kHearing); }
+  bool gives_way_before(const Voice& a, const Voice& b) const;
+  Voice* victim(double priority);
+  void measure(Entry& e) const;
 
   std::array<Voice, kVoices> voices_{};
   std::int64_t frame_ = 0;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -18,13 +19,22 @@ namespace {
 constexpr std::string_view kTempMark = ".tmp";
 constexpr std::size_t kRandomDigits = 16;
 
-std::uint64_t random_bits() {
-  std::uint64_t v = 0;
-  if (::getrandom(&v, sizeof v, 0) == static_cast<ssize_t>(sizeof v)) return v;
-  // No kernel randomness: the exclusive create still refuses any planted file.
-  return static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
-         static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&v));
+bool kernel_random(std::uint64_t& bits) {
+  return ::getrandom(&bits, sizeof bits, 0) == static_cast<ssize_t>(sizeof bits);
 }
+
+std::uint64_t random_bits(bool (*random)(std::uint64_t&)) {
+  std::uint64_t v = 0;
+  if (random(v)) return v;
+  // No kernel randomness: the exclusive create still refuses any planted
+  // file, and every draw differs, so a clash only costs another draw.
+  static std::atomic<std::uint64_t> draws{0};
+  return (static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+          static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&v))) +
+         ++draws * 0xBF58476D1CE4E5B9ull;
+}
+
+int open_file(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
 bool all_of(std::string_view s, bool (*pred)(char)) {
   for (char c : s)
@@ -45,10 +55,20 @@ bool is_plain_file_name(std::string_view name) {
   return true;
 }
 
-std::string FileStorage::temporary_name(std::string_view name, long pid) {
+const FileStorage::System FileStorage::kRealSystem{open_file, ::write, ::fsync, ::close, ::rename, kernel_random};
+
+namespace {
+
+std::string temporary_name_with(std::string_view name, long pid, std::uint64_t bits) {
   char digits[kRandomDigits + 1];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(random_bits()));
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bits));
   return std::string(name) + std::string(kTempMark) + std::to_string(pid) + '.' + digits;
+}
+
+}  // namespace
+
+std::string FileStorage::temporary_name(std::string_view name, long pid) {
+  return temporary_name_with(name, pid, random_bits(kernel_random));
 }
 
 long FileStorage::temporary_owner(std::string_view file_name) {
@@ -101,37 +121,37 @@ bool FileStorage::write_atomic(std::string_view name, std::string_view content) 
   int fd = -1;
   // A clash with an existing name (planted or not) just draws another one.
   for (int attempt = 0; attempt < 8 && fd < 0 && !fails(Step::open_temp); ++attempt) {
-    temp = folder_ + '/' + temporary_name(name, static_cast<long>(::getpid()));
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    temp = folder_ + '/' + temporary_name_with(name, static_cast<long>(::getpid()), random_bits(sys_.random));
+    fd = sys_.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return false;
   auto abandon = [&](bool close_fd) {
-    if (close_fd) ::close(fd);
+    if (close_fd) sys_.close(fd);
     ::unlink(temp.c_str());
     return false;
   };
   const char* p = content.data();
   std::size_t left = content.size();
   while (left > 0) {
-    ssize_t n = fails(Step::write) ? -1 : ::write(fd, p, left);
+    ssize_t n = fails(Step::write) ? -1 : sys_.write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return abandon(true);
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (fails(Step::flush) || ::fsync(fd) != 0) return abandon(true);
-  int closed = ::close(fd);
+  if (fails(Step::flush) || sys_.fsync(fd) != 0) return abandon(true);
+  int closed = sys_.close(fd);
   if (fails(Step::close) || closed != 0) return abandon(false);
   // The rename replaces a link, FIFO or oversized file at the target itself
   // and never writes through it.
-  if (fails(Step::rename) || ::rename(temp.c_str(), target.c_str()) != 0) return abandon(false);
+  if (fails(Step::rename) || sys_.rename(temp.c_str(), target.c_str()) != 0) return abandon(false);
   // The new file is in place; a failed folder sync only risks the rename on a
   // power cut, and the old or new content is whole either way.
-  int dir = fails(Step::sync_folder) ? -1 : ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = fails(Step::sync_folder) ? -1 : sys_.open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+    sys_.fsync(dir);
+    sys_.close(dir);
   }
   return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +20,20 @@ class FileStorage : public Storage {
  public:
   // Far above the few dozen bytes a settings file holds.
   static constexpr std::size_t kMaxFileBytes = 4096;
+
+  // The system calls a save makes, so a test can watch them in order or act
+  // between them (plant a file at the name a save drew); the real ones by
+  // default. `random` gives 8 bytes of kernel randomness, false when it has none.
+  struct System {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* data, std::size_t size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+    bool (*random)(std::uint64_t& bits);
+  };
+  static const System kRealSystem;
+  void use_system(const System& calls) { sys_ = calls; }
 
   // The steps of an atomic save, for tests that make one of them fail.
   enum class Step { open_temp, write, flush, close, rename, sync_folder };
@@ -49,6 +66,7 @@ class FileStorage : public Storage {
   bool fails(Step s) const { return fail_at_ && fail_at_(s); }
   std::string folder_;
   FailAt fail_at_ = nullptr;
+  System sys_ = kRealSystem;
 };
 
 // File names are plain names inside the folder: no separators, no "..".

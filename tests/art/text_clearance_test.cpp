@@ -193,9 +193,13 @@ std::vector<std::string> text_faults(const std::string& svg, const Pixels& shown
     std::vector<bool> ink(shown.argb.size());
     for (std::size_t i = 0; i < ink.size(); ++i)
       ink[i] = differs(shown.argb[i], bare.argb[i]) && (texts.size() == 1 || differs(alone.argb[i], bare.argb[i]));
-    if (auto fault = check_text(bare, ink, kMargin * density))
-      faults.push_back("\"" + letters_of(svg.substr(texts[t].first, texts[t].second - texts[t].first)) + "\" " +
-                       fault->where + " at (" + std::to_string(fault->x) + ", " + std::to_string(fault->y) + ")");
+    if (auto fault = check_text(bare, ink, kMargin * density)) {
+      // Through a stream: GCC 12's -O3 flags string sums here with a false -Wrestrict.
+      std::ostringstream line;
+      line << '"' << letters_of(svg.substr(texts[t].first, texts[t].second - texts[t].first)) << "\" "
+           << fault->where << " at (" << fault->x << ", " << fault->y << ")";
+      faults.push_back(line.str());
+    }
   }
   return faults;
 }

@@ -125,7 +125,14 @@ TEST(Names, WithoutABankEverySoundIsKnownAndANameIsOneHandle) {
   const tb::SoundId a = h.world.sound_id("anything");
   EXPECT_EQ(h.world.sound_id("anything"), a);
   EXPECT_NE(h.world.sound_id("else"), a);
-  EXPECT_EQ(h.world.picture("box"), h.world.picture("box"));
+  // A picture's handle is one per name and draws that picture.
+  const tb::Picture box = h.world.picture("box");
+  const tb::Picture strip = h.world.picture("strip");
+  EXPECT_EQ(h.world.picture("box"), box);
+  EXPECT_NE(strip, box);
+  ASSERT_NE(h.world.sprite(box), nullptr);
+  EXPECT_EQ(h.world.sprite(box)->name, "box");
+  EXPECT_EQ(h.world.sprite(strip)->name, "strip");
   EXPECT_TRUE(h.world.name_problems().empty());
 }
 

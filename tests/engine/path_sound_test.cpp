@@ -1,7 +1,11 @@
 // Movement paths and the voice allocation of the sound system.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+
 #include "engine/number.hpp"
+#include "engine/standins.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace {
@@ -109,32 +113,134 @@ TEST(Sounds, StopEndsEveryInstanceAndIsTracedOnlyWhenItEndedOne) {
 // Built by appending: GCC 12's -O3 sees a false overlap in "n" + to_string(i).
 std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
 
-TEST(Sounds, AFullMixerStealsTheLowestPriorityVoice) {
+// Two-second clips whose level over time is known: "steady" and "steady2"
+// hold half of full scale, "fading" falls from there to nothing, "faint"
+// stays at 1 %, "short_ring" is loud for half a second and silent after it.
+// "bed" fills every voice a case leaves.
+struct Envelopes : tb::MemorySounds {
+  Envelopes() {
+    shaped("steady", [](double) { return 0.5; });
+    shaped("steady2", [](double) { return 0.5; });
+    shaped("fading", [](double t) { return 0.5 * (1 - t / 2); });
+    shaped("faint", [](double) { return 0.01; });
+    shaped("short_ring", [](double t) { return t < 0.5 ? 0.5 : 0; });
+    shaped("bed", [](double) { return 0.2; });
+  }
+  void shaped(const std::string& name, double (*level)(double seconds)) {
+    std::vector<std::int16_t> pcm;
+    for (int i = 0; i < 2 * tb::kSampleRate; ++i) {
+      const double t = static_cast<double>(i) / tb::kSampleRate;
+      // A square wave at the level: its peak is the level itself.
+      pcm.push_back(static_cast<std::int16_t>(std::lround((i % 96 < 48 ? 1 : -1) * level(t) * 32767)));
+    }
+    add(name, std::move(pcm), 1);
+  }
+};
+
+struct Start {
+  const char* sound;
+  double priority;
+  bool loop;
+  int frame;
+};
+enum class Outcome { free_voice, took, refused };
+struct VictimCase {
+  const char* what;
+  std::vector<Start> playing;  // in frame order; looping "bed"s hold the other voices
+  Start request;               // at the last frame of `playing` or later
+  Outcome outcome;
+  const char* loser = "";  // the sound whose voice the request got
+};
+
+void PrintTo(const VictimCase& c, std::ostream* os) { *os << c.what; }
+
+class Victims : public ::testing::TestWithParam<VictimCase> {};
+
+TEST_P(Victims, TheFullPoolGivesWayAsAListenerExpects) {
+  const VictimCase& c = GetParam();
+  Envelopes clips;
+  tb::Services s;
+  s.sounds = &clips;
+  Harness h(s);
+  h.world.define_room({"r", {}});
+  h.world.start("r");
+  auto& snd = h.world.sound();
+  auto to = [&](int frame) {
+    while (h.world.frame() < frame) h.frames(1);
+  };
+  for (int i = static_cast<int>(c.playing.size()); i < tb::SoundSystem::kVoices; ++i)
+    ASSERT_TRUE(snd.play("bed", 5, true));
+  for (const Start& p : c.playing) {
+    to(p.frame);
+    ASSERT_TRUE(snd.play(p.sound, p.priority, p.loop)) << p.sound;
+  }
+  ASSERT_EQ(snd.voices_in_use(), tb::SoundSystem::kVoices);
+  to(c.request.frame);
+  h.trace.clear();
+  const bool played = snd.play(c.request.sound, c.request.priority, c.request.loop);
+  const std::string line = std::to_string(c.request.frame) + " play " + c.request.sound + ' ' +
+                           tb::format_number(c.request.priority) + (c.request.loop ? " 1" : " 0");
+  const std::string said[] = {line, line + " took " + c.loser, line + " refused"};
+  EXPECT_EQ(h.trace, std::vector<std::string>{said[static_cast<int>(c.outcome)]});
+  EXPECT_EQ(played, c.outcome != Outcome::refused);
+  EXPECT_EQ(snd.playing(c.request.sound), played);
+  // Only the loser lost its voice.
+  for (const Start& p : c.playing)
+    EXPECT_EQ(snd.playing(p.sound), std::string_view(p.sound) != c.loser) << p.sound;
+  EXPECT_TRUE(snd.playing("bed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Victims,
+    ::testing::Values(
+        VictimCase{"the note decayed furthest goes first", {{"steady", 1, false, 0}, {"fading", 1, false, 0}},
+                   {"new", 1, false, 90}, Outcome::took, "fading"},
+        VictimCase{"a faint note before a loud one struck later", {{"faint", 1, false, 0}, {"steady", 1, false, 30}},
+                   {"new", 1, false, 40}, Outcome::took, "faint"},
+        VictimCase{"among equally loud notes the oldest", {{"steady2", 1, false, 0}, {"steady", 1, false, 10}},
+                   {"new", 1, false, 20}, Outcome::took, "steady2"},
+        VictimCase{"the less important sound before a quieter one", {{"steady", 10, false, 0}, {"faint", 1, false, 0}},
+                   {"new", 1, false, 5}, Outcome::took, "steady"},
+        VictimCase{"a note never takes the note struck in its own frame", {{"steady", 1, false, 7}},
+                   {"new", 1, false, 7}, Outcome::refused},
+        VictimCase{"but it takes one struck a frame before", {{"steady", 1, false, 6}}, {"new", 1, false, 7},
+                   Outcome::took, "steady"},
+        VictimCase{"a spoken prompt takes even the note just struck", {{"steady", 1, false, 7}},
+                   {"prompt", 0, false, 7}, Outcome::took, "steady"},
+        VictimCase{"a note never takes a prompt's voice", {{"faint", 0, false, 0}}, {"new", 1, false, 5},
+                   Outcome::refused},
+        VictimCase{"a prompt takes an older prompt when nothing else gives way", {{"steady", 0, false, 0}},
+                   {"prompt", 0, false, 5}, Outcome::took, "steady"},
+        VictimCase{"no one-shot takes a loop, whatever its priority", {}, {"prompt", 0, false, 5}, Outcome::refused},
+        VictimCase{"a loop takes a note", {{"steady", 1, false, 0}}, {"rhythm", 1, true, 5}, Outcome::took, "steady"},
+        VictimCase{"a note silent for the rest of its clip has freed its voice",
+                   {{"short_ring", 1, false, 0}, {"faint", 1, false, 0}}, {"new", 1, false, 40}, Outcome::free_voice,
+                   "short_ring"},
+        VictimCase{"priorities within the tolerance are equal", {{"steady", 0.1 + 0.2, false, 3}},
+                   {"new", 0.3, false, 3}, Outcome::refused},
+        VictimCase{"a less important request takes nothing more important", {{"steady", 0.3, false, 0}},
+                   {"new", 0.31, false, 3}, Outcome::refused}),
+    [](const ::testing::TestParamInfo<VictimCase>& info) {
+      std::string n;
+      for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return n;
+    });
+
+// With no samples to measure (no bank), a one-shot counts as heard to its end.
+TEST(Sounds, WithoutSamplesANoteIsHeardUntilItsEnd) {
   Harness h;
   h.world.define_room({"r", {}});
   h.world.start("r");
   auto& snd = h.world.sound();
-  for (int i = 0; i < tb::SoundSystem::kVoices; ++i)
-    EXPECT_TRUE(snd.play(numbered("n", i), i == 5 ? 1 : 2, true));
-  EXPECT_FALSE(snd.play("quiet", 0, false));  // lower than everything: not played
-  EXPECT_FALSE(snd.playing("quiet"));
-  EXPECT_TRUE(snd.play("loud", 1, false));    // takes the one voice of priority 1
-  EXPECT_FALSE(snd.playing("n5"));
-  EXPECT_TRUE(snd.playing("loud"));
-  EXPECT_EQ(snd.voices_in_use(), tb::SoundSystem::kVoices);
-  snd.stop_all();
-  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play(numbered("m", i), 2, true);
-  EXPECT_TRUE(snd.play("equal", 2, false));  // equal priority: the oldest of them goes
-  EXPECT_FALSE(snd.playing("m0"));
-  EXPECT_TRUE(snd.playing("m1"));
-  // Priorities within the tolerance are equal: 0.1 + 0.2 takes a voice of 0.3.
-  snd.stop_all();
-  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) snd.play(numbered("p", i), 0.1 + 0.2, true);
-  EXPECT_TRUE(snd.play("same", 0.3, false));
-  EXPECT_FALSE(snd.playing("p0"));
-  EXPECT_FALSE(snd.play("lower", 0.29, false));
-  // Every request is traced, also the one that found no voice.
-  EXPECT_NE(std::find(h.trace.begin(), h.trace.end(), "0 play quiet 0 0"), h.trace.end());
+  for (int i = 0; i < tb::SoundSystem::kVoices; ++i) ASSERT_TRUE(snd.play(numbered("n", i), 1, false));
+  h.frames(59);  // stand-ins last 60 frames
+  EXPECT_EQ(snd.voices_heard(), tb::SoundSystem::kVoices);
+  EXPECT_TRUE(snd.play("late", 1, false));
+  EXPECT_EQ(h.trace.back(), "59 play late 1 0 took n0");
+  h.frames(1);
+  EXPECT_EQ(snd.voices_heard(), 1);
+  EXPECT_TRUE(snd.play("later", 1, false));
+  EXPECT_EQ(h.trace.back(), "60 play later 1 0");
 }
 
 TEST(Numbers, TraceFormat) {

@@ -1,8 +1,9 @@
 // A seeded monkey over every room the app registers: random touches, slides,
 // multi-touch, keys, display changes, connectivity, ad readiness, stops and
 // trips to the background. Nothing crashes (the sanitizer build reports any
-// memory or undefined-behaviour fault), the objects stay bounded, a stop
-// silences everything, and the same seed gives the same trace. A room joins
+// memory or undefined-behaviour fault), the objects stay bounded, a loop
+// plays on until it is stopped, a stop silences everything, and the same
+// seed gives the same trace. A room joins
 // the moment the app registers it.
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ struct MonkeyRun {
   std::vector<std::string> rooms_registered;
   std::size_t most_objects = 0;
   int stops = 0;
+  int loop_frames = 0;  // frames a loop played through
 };
 
 MonkeyRun run_monkey(std::uint64_t seed) {
@@ -62,9 +64,22 @@ MonkeyRun run_monkey(std::uint64_t seed) {
   services.storage = &storage;
   tb::World world(services, seed);
   std::ostringstream trace;
+  // Loops that got a voice and were not stopped since, by name or by stopping all.
+  std::set<std::string> loops;
   world.trace().set_sink([&](const std::string& l) {
     trace << l << '\n';
     if (l.find(" room ") != std::string::npos) run.rooms_entered.insert(l.substr(l.find(" room ") + 6));
+    std::istringstream words(l);
+    std::string frame, event, name, priority, loop, outcome;
+    words >> frame >> event >> name >> priority >> loop >> outcome;
+    if (event == "play" && loop == "1" && outcome != "refused") loops.insert(name);
+    if (event == "stop") loops.erase(name);
+    if (event == "stopall") loops.clear();
+    if (event == "play" && outcome == "took") {
+      std::string taken;
+      words >> taken;
+      EXPECT_FALSE(loops.count(taken)) << "a loop lost its voice: " << l;
+    }
   });
   std::string error;
   if (!tb::load_pictures(world, tb::asset_folder(nullptr), &error)) {
@@ -153,6 +168,14 @@ MonkeyRun run_monkey(std::uint64_t seed) {
     world.run_handlers();
     world.finish_frame();
     platform.mix_frame();
+    // A loop started plays on, in the engine and in the mixer, until it is stopped.
+    run.loop_frames += loops.empty() ? 0 : 1;
+    for (const std::string& loop : loops) {
+      EXPECT_TRUE(world.playing(loop)) << loop << " at frame " << f;
+      if (auto found = clips.find(loop)) {
+        EXPECT_TRUE(platform.mixer.holds(clips.samples(found->clip).samples)) << loop << " at frame " << f;
+      }
+    }
     run.most_objects = std::max(run.most_objects, world.objects().size());
     EXPECT_LE(world.objects().size(), kMaxObjects) << "frame " << f;
     if (monkey.below(150) == 0) {  // a stop of every sound leaves nothing sounding
@@ -177,6 +200,7 @@ TEST_P(Monkey, VisitsEveryRoomWithoutFaultsAndRepeatsItself) {
   ASSERT_FALSE(first.rooms_registered.empty());
   for (const auto& room : first.rooms_registered) EXPECT_TRUE(first.rooms_entered.count(room)) << room;
   EXPECT_GT(first.stops, 0);
+  EXPECT_GT(first.loop_frames, 0) << "no loop was started to check";
   MonkeyRun second = run_monkey(GetParam());
   EXPECT_EQ(first.trace, second.trace);
   RecordProperty("most_objects", static_cast<int>(first.most_objects));

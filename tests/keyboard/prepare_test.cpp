@@ -15,7 +15,7 @@ using tb::test::PlayScreen;
 struct Recorder : tb::SoundSource, tb::AudioOut {
   mutable std::vector<std::string> log;
   std::optional<tb::FoundSound> find(std::string_view) const override { return tb::FoundSound{1.0, 0}; }
-  void start_voice(int, std::string_view asset, bool) override { log.push_back("start " + std::string(asset)); }
+  void start_voice(int, std::string_view asset, bool, bool) override { log.push_back("start " + std::string(asset)); }
   void stop_voice(int) override {}
   tb::PcmClip samples(std::uint32_t) const override { return {}; }
   void prepare(std::span<const std::string_view> assets) const override {

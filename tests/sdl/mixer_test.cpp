@@ -35,6 +35,17 @@ class TestClips : public tb::MemorySounds {
     put("ramp", ramp);
     tone("tone", 30000);
     tone("soft", 16000);
+    // Clips whose two sides differ.
+    sides("left_dc", [](int) -> int { return 10000; }, [](int) -> int { return 0; });
+    sides("right_dc", [](int) -> int { return 0; }, [](int) -> int { return 10000; });
+    sides("two_tones", [](int i) -> int { return sine(12000, i); },
+          [](int i) -> int { return static_cast<std::int16_t>(std::lround(8000 * std::sin(2 * M_PI * 660 * i / 48000.0))); });
+    sides("loud_left", [](int i) -> int { return sine(30000, i); }, [](int) -> int { return 1000; });
+    sides("loud_right", [](int) -> int { return 1000; }, [](int i) -> int { return sine(30000, i); });
+    sides("silence", [](int) -> int { return 0; }, [](int) -> int { return 0; });
+    // Words on the right alone: a tone for 0.25 s, then 0.5 s of silence.
+    sides("words", [](int) -> int { return 0; }, [](int i) -> int { return i < 12000 ? sine(16000, i) : 0; });
+    sides("left_words", [](int i) -> int { return i < 12000 ? sine(16000, i) : 0; }, [](int) -> int { return 0; });
   }
 
  private:
@@ -53,7 +64,19 @@ class TestClips : public tb::MemorySounds {
   void level(const std::string& name, std::int16_t v, int frames) {
     put(name, std::vector<std::int16_t>(static_cast<std::size_t>(2 * frames), v));
   }
+  void sides(const std::string& name, int (*l)(int), int (*r)(int)) {
+    std::vector<std::int16_t> lr;
+    for (int i = 0; i < 36000; ++i) lr.insert(lr.end(), {static_cast<std::int16_t>(l(i)), static_cast<std::int16_t>(r(i))});
+    add(name, lr);
+  }
 };
+
+// Renders `frames` frames of both sides.
+std::vector<float> render(Mixer& m, std::size_t frames) {
+  std::vector<float> out(2 * frames);
+  m.render(out.data(), frames);
+  return out;
+}
 
 struct MixerTest : testing::Test {
   TestClips clips;
@@ -72,6 +95,7 @@ struct MixerTest : testing::Test {
 };
 
 constexpr float kDc = 20000.0f / 32768.0f;
+constexpr float kSide = 10000.0f / 32768.0f;  // the one-sided clips' level
 
 TEST_F(MixerTest, SilentUntilAVoiceStartsThenPlaysTheClipAsItIs) {
   for (float s : left(256)) EXPECT_EQ(s, 0.0f);
@@ -254,13 +278,203 @@ TEST_F(MixerTest, TheWorldsSoundsPlayStopAndStealVoicesInTheMixer) {
   auto l = left(Mixer::kFadeFrames + 1);
   EXPECT_GT(l[0], kDc * 0.9f);  // faded, not cut
   EXPECT_EQ(mixer.sounding(), 1);
-  // A 33rd loop takes the oldest voice: still 32 sound once its old one faded.
-  for (int i = 0; i < Mixer::kVoices + 1; ++i) world.sound().play(i % 2 ? "dc" : "minus", 1, true);
-  left(Mixer::kFadeFrames + 1);
+  // Notes fill every voice beside the loop; in the next frame one more takes
+  // the oldest note's voice, whose sound fades out beside the new one.
+  for (int i = 0; i < Mixer::kVoices - 1; ++i) world.sound().play(i % 2 ? "dc" : "minus", 1, false);
+  world.step();
+  EXPECT_TRUE(world.sound().play("dc", 1, false));
+  left(1);
+  EXPECT_EQ(mixer.sounding(), Mixer::kVoices + 1);
+  left(Mixer::kFadeFrames);
   EXPECT_EQ(mixer.sounding(), Mixer::kVoices);
+  // A loop more takes a note's voice, never the loop's.
+  EXPECT_TRUE(world.sound().play("minus", 1, true));
+  EXPECT_TRUE(world.playing("ramp"));
   world.stop_all();
   left(Mixer::kFadeFrames + 1);
   EXPECT_EQ(mixer.sounding(), 0);
+}
+
+// Each side of a stereo clip reaches its own side of the mix, alone and
+// mixed with others, through fades, and a mono clip stays on both sides.
+TEST_F(MixerTest, EachSideOfAClipPlaysOnItsOwnSide) {
+  const struct {
+    const char* what;
+    std::vector<const char*> clips;  // one voice each
+  } cases[] = {
+      {"the left side alone", {"left_dc"}},
+      {"the right side alone", {"right_dc"}},
+      {"a different tone each side", {"two_tones"}},
+      {"two one-sided clips together", {"left_dc", "right_dc"}},
+      {"a mono clip beside a stereo one", {"mono_soft", "right_dc"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mixer m(&clips);
+    std::vector<tb::PcmClip> played;
+    for (std::size_t v = 0; v < c.clips.size(); ++v) {
+      m.start_voice(int(v), c.clips[v], false);
+      played.push_back(clips.samples(clips.find(c.clips[v])->clip));
+    }
+    const std::size_t frames = 2000;
+    auto out = render(m, frames);
+    for (std::size_t v = 0; v < c.clips.size(); ++v) m.stop_voice(int(v));
+    auto faded = render(m, Mixer::kFadeFrames);
+    for (std::size_t i = 0; i < frames + Mixer::kFadeFrames; ++i) {
+      const float g = i < frames ? 1.0f : float(Mixer::kFadeFrames - (i - frames)) / Mixer::kFadeFrames;
+      float want[2] = {0, 0};
+      for (const tb::PcmClip& p : played)
+        for (int side = 0; side < 2; ++side)
+          want[side] += g * p.samples[i * std::size_t(p.channels) + (p.channels == 2 ? side : 0)] / 32768.0f;
+      const float* got = i < frames ? &out[2 * i] : &faded[2 * (i - frames)];
+      ASSERT_NEAR(got[0], want[0], 1e-6f) << "left, frame " << i;
+      ASSERT_NEAR(got[1], want[1], 1e-6f) << "right, frame " << i;
+    }
+  }
+}
+
+// The limiter answers a peak on either side, and lowers both sides alike.
+TEST_F(MixerTest, TheLimiterAnswersAPeakOnEitherSide) {
+  for (const char* loud : {"loud_left", "loud_right"}) {
+    SCOPED_TRACE(loud);
+    Mixer m(&clips);
+    for (int v = 0; v < 6; ++v) m.start_voice(v, loud, true);
+    const auto out = render(m, 4800);
+    float peak[2] = {0, 0};
+    for (std::size_t i = 0; i < out.size(); ++i) peak[i % 2] = std::max(peak[i % 2], std::fabs(out[i]));
+    const int side = std::string(loud) == "loud_left" ? 0 : 1;
+    EXPECT_LE(peak[side], Mixer::kCeiling + 1e-6f);
+    EXPECT_GT(peak[side], Mixer::kCeiling * 0.9f);  // limited, not silenced
+    EXPECT_LT(m.limiter_gain(), 0.6f);
+    // The quiet side (6 x 1000) is lowered by the same gain, not left at its level.
+    EXPECT_NEAR(out[out.size() - 2 + std::size_t(1 - side)], 6 * 1000 / 32768.0f * m.limiter_gain(), 1e-4f);
+  }
+}
+
+// ---------------------------------------------------------------- a tail for every stop
+
+// Every voice's sound is stopped at some moment and fades out in a tail of
+// its own; when one more stop finds every tail busy, the tail nearest its
+// end is cut for it. Marked tails ("left_dc", "right_dc", "minus") say which;
+// "silence" fills the other tails.
+struct TailCase {
+  const char* what;
+  std::vector<std::pair<const char*, int>> marked;  // clip, frame it was stopped
+  int fillers_at;                                   // frame the fillers were stopped
+  const char* cut;                                  // the marked tail cut, or "" (a filler)
+};
+
+TEST(MixerTails, WithEveryTailBusyTheOneNearestItsEndIsCut) {
+  const TailCase cases[] = {
+      {"the oldest of the marked tails", {{"left_dc", 0}, {"right_dc", 50}}, 100, "left_dc"},
+      {"the oldest, stopped second", {{"right_dc", 0}, {"left_dc", 50}}, 100, "right_dc"},
+      {"a filler older than every marked tail", {{"left_dc", 50}, {"right_dc", 100}}, 0, ""},
+      {"not the freshest", {{"right_dc", 150}, {"left_dc", 120}}, 30, ""},
+      {"between the fillers and the freshest", {{"minus", 20}, {"left_dc", 140}}, 60, "minus"},
+  };
+  constexpr int kNow = 160;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestClips clips;
+    Mixer m(&clips);
+    const int marked = int(c.marked.size());
+    for (int v = 0; v < Mixer::kVoices; ++v) m.start_voice(v, v < marked ? c.marked[std::size_t(v)].first : "silence", true);
+    // Stop everything at its frame, in time order.
+    std::vector<std::pair<int, int>> stops;  // frame, voice
+    for (int v = 0; v < Mixer::kVoices; ++v) stops.push_back({v < marked ? c.marked[std::size_t(v)].second : c.fillers_at, v});
+    std::stable_sort(stops.begin(), stops.end());
+    int now = 0;
+    for (auto [frame, voice] : stops) {
+      if (frame > now) render(m, std::size_t(frame - now));
+      now = std::max(now, frame);
+      m.stop_voice(voice);
+    }
+    render(m, std::size_t(kNow - now));
+    ASSERT_EQ(m.sounding(), Mixer::kVoices);
+    // One more stop: a quiet sound started and stopped on voice 0.
+    m.start_voice(0, "mono_ramp", true);
+    m.stop_voice(0);
+    const auto out = render(m, 1);
+    float want[2] = {0, 0};  // the ramp's first sample is 0
+    for (int v = 0; v < marked; ++v) {
+      const auto& [clip, stopped] = c.marked[std::size_t(v)];
+      if (std::string(clip) == c.cut) continue;
+      const float g = float(Mixer::kFadeFrames - (kNow - stopped)) / Mixer::kFadeFrames;
+      const std::string name(clip);
+      const float level = name == "minus" ? -kDc : kSide;
+      want[0] += name == "right_dc" ? 0 : g * level;
+      want[1] += name == "left_dc" ? 0 : g * level;
+    }
+    EXPECT_NEAR(out[0], want[0], 1e-5f);
+    EXPECT_NEAR(out[1], want[1], 1e-5f);
+  }
+}
+
+// ---------------------------------------------------------------- words over play
+
+// Frames the left side takes to fall from its first level to within 1 % of
+// `to` (or -1), checking it never jumps on the way.
+int ramp_frames(const std::vector<float>& out, float from, float to) {
+  const float most = std::fabs(from - to) / (tb::kSampleRate * 0.02f) + 1e-6f;
+  for (std::size_t i = 0; i < out.size() / 2; ++i) {
+    if (i > 0) {
+      EXPECT_LE(std::fabs(out[2 * i] - out[2 * i - 2]), most) << "a jump at " << i;
+    }
+    if (std::fabs(out[2 * i] - to) <= 0.01f * std::fabs(from - to)) return int(i);
+  }
+  return -1;
+}
+
+// A foreground sound (words on the right) lowers a loop (on the left) by
+// 10 dB in a smooth 20 to 50 ms ramp, holds it there while its words last and
+// brings it back after them, although its clip runs on in silence.
+TEST_F(MixerTest, WordsLowerEverythingElseAndGiveItBackAfterThem) {
+  mixer.start_voice(1, "left_dc", true);
+  render(mixer, 1000);
+  mixer.start_voice(2, "words", false, true);
+  const auto down = render(mixer, 12000);
+  const int fell = ramp_frames(down, kSide, kSide * Mixer::kDucked);
+  EXPECT_GE(fell, tb::kSampleRate / 50);
+  EXPECT_LE(fell, tb::kSampleRate / 20);
+  EXPECT_NEAR(20 * std::log10(down[2 * 11999] / kSide), -10, 0.1);
+  // The words themselves are not lowered.
+  for (std::size_t i = 0; i < 12000; ++i) ASSERT_EQ(down[2 * i + 1], sine(16000, int(i)) / 32768.0f) << i;
+  const auto up = render(mixer, 12000);
+  const int rose = ramp_frames(up, kSide * Mixer::kDucked, kSide);
+  EXPECT_GE(rose, tb::kSampleRate / 50);
+  EXPECT_LE(rose, tb::kSampleRate / 20);
+  EXPECT_EQ(mixer.sounding(), 2) << "the words' clip still plays, silent";
+}
+
+TEST_F(MixerTest, ASoundStartingWithTheWordsStartsLowered) {
+  // Whichever reaches the mixer first in the frame.
+  for (bool words_first : {true, false}) {
+    SCOPED_TRACE(words_first);
+    Mixer m(&clips);
+    if (words_first) m.start_voice(2, "words", false, true);
+    m.start_voice(1, "left_dc", false);
+    if (!words_first) m.start_voice(2, "words", false, true);
+    const auto out = render(m, 2000);
+    for (std::size_t i = 0; i < 2000; ++i) ASSERT_FLOAT_EQ(out[2 * i], kSide * Mixer::kDucked) << i;
+  }
+}
+
+TEST_F(MixerTest, WordsNeitherLowerOtherWordsNorOutliveTheirStop) {
+  mixer.start_voice(1, "left_words", false, true);
+  mixer.start_voice(2, "words", false, true);
+  const auto both = render(mixer, 4000);
+  for (std::size_t i = 0; i < 4000; ++i) {
+    ASSERT_EQ(both[2 * i], sine(16000, int(i)) / 32768.0f) << i;
+    ASSERT_EQ(both[2 * i + 1], sine(16000, int(i)) / 32768.0f) << i;
+  }
+  // Stopped words give the play back at once, with the same smooth ramp.
+  mixer.stop_voice(1);
+  mixer.stop_voice(2);
+  mixer.start_voice(3, "left_dc", true);
+  const auto after = render(mixer, Mixer::kDuckFrames + 10);
+  // Once the words' tails have faded the loop is heard at its own level.
+  EXPECT_FLOAT_EQ(after[2 * (Mixer::kFadeFrames + 1)], kSide);
+  EXPECT_FLOAT_EQ(after[2 * (Mixer::kDuckFrames + 9)], kSide);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -212,19 +213,59 @@ TEST(Listed, AnElementWithoutAnimationGetsNothingAndOneWithTwoGetsBoth) {
   EXPECT_NEAR(o.y, 230, 1e-9);
 }
 
-// Every element of the tables can be built and run on an empty screen.
+// What a listed behaviour can change of an element.
+struct Seen {
+  const tb::Sprite* sprite = nullptr;
+  double x = 0, y = 0, alpha = 0, scale_x = 0, scale_y = 0, rotation = 0, image = 0, speed = 0;
+  bool active = true;
+  bool operator==(const Seen&) const = default;
+};
+Seen seen(const Object& o) {
+  return {o.look.sprite, o.x, o.y, o.look.alpha, o.look.scale_x, o.look.scale_y, o.look.rotation,
+          o.look.image_index, o.look.image_speed, o.active};
+}
+
+// Elements whose behaviour on their own is the default look: the moving hair
+// only keeps the speed its still kind hands over (its table row checks that).
+const std::set<std::string, std::less<>> kAsIfPlainOnItsOwn{"o_sac"};
+
+// Every element of the tables has a behaviour, and on an empty screen of its
+// own, beside a plain kind of the same picture, it shows it within 450 frames
+// (it moves, fades, grows, turns, animates otherwise, swaps or goes), every
+// object's place and look staying numbers (an open-ended fade may take alpha
+// past 1 or below 0 on purpose).
 TEST(Listed, EveryListedElementRunsOnItsOwn) {
   const auto names = ui::listed_elements();
-  std::vector<std::string> kinds(names.begin(), names.end());
+  ASSERT_FALSE(names.empty());
   Stage s;
-  prepare(s, kinds);
-  for (const auto& name : kinds) {
+  s.world.paths().add({"asagi_git", {{0, 0}, {0, 100}}});
+  s.world.paths().add({"ot_ye", {{0, 0}, {10, 0}}});
+  s.world.paths().add({"balons", {{100, 400}, {100, 0}}});
+  s.kind("o_asil_log");
+  s.kind("plain", "strip");
+  for (std::string_view name : names)
+    EXPECT_GT(ui::attach_listed(s.world, s.kind(std::string(name), "strip")), 0) << name;
+  for (std::string_view name : names) {
     SCOPED_TRACE(name);
-    s.world.define_room({"one", {{name, 400, 240}}});
-    EXPECT_NO_THROW({
-      s.world.start("one");
-      s.frames(450);
-    });
+    s.world.define_room({"one", {{std::string(name), 400, 240}, {"plain", 400, 240}}});
+    s.world.start("one");
+    const Object* element = s.world.objects().front().get();
+    const tb::KindId kind = element->kind;
+    bool differs = false;
+    for (int f = 1; f <= 450 && !differs; ++f) {
+      s.world.step();
+      const Object* plain = s.world.first("plain");
+      ASSERT_NE(plain, nullptr);
+      differs = element->removed || s.world.objects().front().get() != element || element->kind != kind ||
+                !(seen(*element) == seen(*plain));
+      for (const auto& o : s.world.objects()) {
+        ASSERT_TRUE(std::isfinite(o->x) && std::isfinite(o->y)) << "frame " << f;
+        ASSERT_TRUE(std::isfinite(o->look.scale_x) && std::isfinite(o->look.scale_y)) << "frame " << f;
+        ASSERT_TRUE(std::isfinite(o->look.alpha) && std::isfinite(o->look.rotation)) << "frame " << f;
+      }
+    }
+    if (kAsIfPlainOnItsOwn.contains(name)) EXPECT_FALSE(differs);
+    else EXPECT_TRUE(differs) << "it ran 450 frames as a plain picture";
   }
 }
 
