@@ -111,11 +111,11 @@ Events WebPlatform::pump(World& world) {
   return {input_.pump(world.input()), false};
 }
 
-void PageSoundOut::start_voice(int voice, std::string_view asset, bool loop) {
+void PageSoundOut::start_voice(int voice, std::string_view asset, bool loop, bool foreground) {
   bool heard = true;
   if (bank_)
     if (auto found = bank_->find(asset)) heard = bank_->present(found->clip);
-  mixer_.start_voice(voice, asset, loop);
+  mixer_.start_voice(voice, asset, loop, foreground);
   tb_sound_started(std::string(asset).c_str(), heard ? 1 : 0);
 }
 

@@ -93,7 +93,7 @@ class PageSoundOut : public AudioOut {
  public:
   explicit PageSoundOut(Mixer& mixer) : mixer_(mixer) {}
   void set_bank(const bank::SoundBank* bank) { bank_ = bank; }
-  void start_voice(int voice, std::string_view asset, bool loop) override;
+  void start_voice(int voice, std::string_view asset, bool loop, bool foreground) override;
   void stop_voice(int voice) override { mixer_.stop_voice(voice); }
 
  private:
