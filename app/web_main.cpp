@@ -15,15 +15,18 @@
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "app/start.hpp"
+#include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "keyboard/voice_sounds.hpp"
 #include "platform/common/web_keys.hpp"
 #include "platform/web/web_platform.hpp"
+#include "state/app_state.hpp"
 
 extern "C" {
 void tb_page_start(const float* ring, int ring_frames, const void* slots);
 void tb_page_over(int status);
 void tb_sound_wanted(int clip, double offset, double size, int now);
+void tb_page_language(int english);
 }
 
 namespace {
@@ -40,9 +43,18 @@ struct WebApp {
   std::unique_ptr<tb::ScriptRun> run;
   std::unique_ptr<tb::FrameLoop> loop;
   bool over = false;
+  int language = -1;  // what the page was last told: 0 Turkish, 1 English
 };
 
 WebApp* app = nullptr;
+
+// The page's language and title follow the app's language.
+void tell_language() {
+  const int english = tb::same(tb::app(*app->world).dil, 1) ? 1 : 0;
+  if (english == app->language) return;
+  app->language = english;
+  tb_page_language(english);
+}
 
 // Runs what is due; false once the run is over (the page is told once).
 bool tick() {
@@ -53,7 +65,9 @@ bool tick() {
     app->platform.draw_held();
     if (app->platform.holding()) return true;
   }
-  if (!app->loop->tick()) {
+  const bool going = app->loop->tick();
+  tell_language();
+  if (!going) {
     app->over = true;
     std::cout.flush();
     tb_page_over(app->run->status());

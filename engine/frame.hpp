@@ -10,7 +10,7 @@ struct DrawList;
 
 // What a platform gathered since the last tick.
 struct Events {
-  bool pressed = false;  // a touch, click or key went down
+  bool pressed = false;  // a touch, click or key went down (a page: or a touch or click came up)
   bool closed = false;   // the user closed the app
 };
 

@@ -101,19 +101,23 @@ Kind gate(World& world) {
 }
 
 // Its ring fills over three seconds of holding, frame by frame, and empties
-// when the hold stops; a full ring opens the page and closes the gate.
+// when the hold stops. The release that ends a full hold opens the page and
+// closes the gate: a browser lets a page open another only inside the
+// handler of the person's own touch, and the release is one, the frame in
+// which the ring filled is not.
 Kind gate_hold(World& world) {
   Kind k = element_at(world, kGateHold, kGateHold, kGateFrontDepth);
   const FieldId held = field_id("credits.gate_held"), last = field_id("credits.gate_last");
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0; });
-  k.hold = [held, last, g = gate_ids(world)](World& w, Object& self) {
+  k.hold = [held, last](World& w, Object& self) {
     if (same(self.fields.get(last), static_cast<double>(w.frame()))) return;  // two fingers count once
     self.fields[last] = static_cast<double>(w.frame());
-    self.fields[held] += 1;
-    if (at_least(self.fields.get(held), kGateHoldFrames)) {
-      close_gate(w, g);
-      open_social_page(w);
-    }
+    self.fields[held] = std::min(self.fields.get(held) + 1, kGateHoldFrames);
+  };
+  k.release = [held, g = gate_ids(world)](World& w, Object& self) {
+    if (!at_least(self.fields.get(held), kGateHoldFrames)) return;
+    close_gate(w, g);
+    open_social_page(w);
   };
   chain(k.step, [held, last](World& w, Object& self) {
     if (!same(self.fields.get(last), static_cast<double>(w.frame()))) self.fields[held] = 0;

@@ -10,6 +10,7 @@
 #include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
 #include "state/app_state.hpp"
+#include "ui/touch.hpp"
 
 namespace tb::menus {
 namespace {
@@ -28,6 +29,7 @@ Kind help_button(World& world) {
     w.activate_every(close);
     w.deactivate_every(self);
   };
+  ui::takes_touches(k);
   return k;
 }
 
@@ -53,6 +55,7 @@ Kind page_display(World& world) {
 Kind page_button(World& world, std::string_view name) {
   Kind k = element_at(world, name, name, kPageButtonDepth);
   chain(k.create, [self = world.kind_id(name)](World& w, Object&) { w.deactivate_every(self); });
+  ui::takes_touches(k);
   return k;
 }
 
@@ -80,6 +83,7 @@ void register_help_pages(World& world) {
     w.deactivate_every(next);
     w.deactivate_every(self);
   };
+  ui::takes_touches(close);
   world.define(std::move(close));
 
   // The help button at the right edge under the tour's close button, where

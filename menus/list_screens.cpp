@@ -29,7 +29,8 @@ struct Board {
 inline constexpr std::array kBoards{
     Board{"o_sari_sesler", "menu_baslik_sesler", "ic_sesler_tr", "ic_sesler_ing", -70, -180},
     Board{"o_sari_ritimler", "menu_baslik_ritimler", "ritim_baslik_tr", "ritim_baslik_ing", -1, -145}};
-constexpr double kBoardX = 400, kBoardY = 262;
+// The board stands whole above the shelf (its bottom at 363, the shelf's top at 366).
+constexpr double kBoardX = 400, kBoardY = 228;
 constexpr double kTitleAt = 20;
 
 // The board shows its words in the language it loads; its title follows.

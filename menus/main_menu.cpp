@@ -56,9 +56,12 @@ inline constexpr std::array kCharacterButtons{
 struct Label {
   std::string_view kind, tr, en;
 };
+// The characters' names, and the board's invitation under them (its own
+// picture, so the board itself carries no words and serves the list screens too).
 inline constexpr std::array kLabels{Label{"o_sesleri", "sesler_tr", "sesler_ing"},
                                     Label{"o_temalari", "temalar_tr", "temalar_ing"},
-                                    Label{"o_ritimleri", "ritimler_tr", "ritimler_ing"}};
+                                    Label{"o_ritimleri", "ritimler_tr", "ritimler_ing"},
+                                    Label{"o_menu_davet", "davet_tr", "davet_ing"}};
 
 // Decorations animating at their own speed from creation.
 struct Decor {
@@ -88,7 +91,7 @@ Kind board(World& world) {
     load(w, Field::dil);
   });
   ui::language_picture(world, k, "sari", "sari_ing");
-  ui::timeline(k, {spawn_beside(world, 20, "menu_baslik", -70, -180)});
+  ui::timeline(k, {spawn_beside(world, 20, "menu_baslik", -70, -180), spawn_beside(world, 20, "o_menu_davet", 0, 112)});
   return k;
 }
 
@@ -140,7 +143,7 @@ void register_main_menu(World& world) {
   world.define_room({"menu_oda",
                      {{"menu_zemin", 0, 0},
                       {"o_sari", 400, 270},
-                      {"menu_cikis", 722, 52},
+                      {"menu_cikis", 700, 52},
                       {"o_ayarlar_menu", 62, 418},
                      },
                      0xFFF1D6});

@@ -72,7 +72,7 @@ void register_map_rooms(World& world) {
   world.define(maker_logo(world));
 
   constexpr double kBackX = 72, kBackY = 56;
-  world.define_room({"bilgi_ekrani", {{"bilgi_zemin", 0, 0}, {"o_totodan_cik", 740, 48}}, 0xFFF4C2});
+  world.define_room({"bilgi_ekrani", {{"bilgi_zemin", 0, 0}, {"o_totodan_cik", 728, 44}}, 0xFFF4C2});
   world.define_room({"menu_temalar",
                      {{"temalar_zemin", 0, 0},
                       {"menu_geri_tema", kBackX, kBackY},

@@ -99,7 +99,7 @@ Kind board(World& world) {
 Kind title(World& world) {
   Kind k = picture_element(world, kTitle, "temalar_baslik_tr", "temalar_baslik_ing", kTitleDepth);
   chain(k.create, [mark = world.kind_id(kMark)](World& w, Object&) { place_mark(w, mark); });
-  ui::timeline(k, {{52, [desc = world.kind_id(kDescription)](World& w, Object&) { w.create(desc, 390, 390); }}},
+  ui::timeline(k, {{52, [desc = world.kind_id(kDescription)](World& w, Object&) { w.create(desc, 390, 376); }}},
                kOwnTimer);
   return k;
 }

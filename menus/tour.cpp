@@ -10,6 +10,7 @@
 #include "menus/pieces.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/looks.hpp"
+#include "ui/touch.hpp"
 
 namespace tb::menus {
 namespace {
@@ -106,6 +107,8 @@ Kind page(World& world, const Page& p) {
     w.create(next, to.x, to.y);
     w.remove_every(self_kind);
   };
+  // A touch on a help page's control is the help page's alone.
+  ui::passes_taken_touches(k);
   return k;
 }
 

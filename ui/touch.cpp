@@ -1,5 +1,7 @@
 #include "ui/touch.hpp"
 
+#include <array>
+
 #include "engine/number.hpp"
 #include "engine/world.hpp"
 
@@ -17,7 +19,40 @@ int pointer_over(World& w, const Object& o, bool went_up) {
   return -1;
 }
 
+// Pointers whose touch a control took: a touch is taken from its press until
+// the frame after it ends.
+struct TakenTouches {
+  std::array<bool, Input::kPointers> taken{};
+};
+
 }  // namespace
+
+void takes_touches(Kind& k) {
+  chain(k.press, [](World& w, Object& self) {
+    for (int p = 0; p < Input::kPointers; ++p) {
+      const auto& ptr = w.input().pointer(p);
+      if (ptr.went_down && w.hits(self, ptr.x, ptr.y)) w.get<TakenTouches>().taken[static_cast<std::size_t>(p)] = true;
+    }
+  });
+}
+
+void passes_taken_touches(Kind& k) {
+  k.release = [action = std::move(k.release)](World& w, Object& self) {
+    const auto& taken = w.get<TakenTouches>().taken;
+    for (int p = 0; p < Input::kPointers; ++p) {
+      const auto& ptr = w.input().pointer(p);
+      if (ptr.went_up && w.hits(self, ptr.x, ptr.y) && !taken[static_cast<std::size_t>(p)]) {
+        if (action) action(w, self);
+        return;
+      }
+    }
+  };
+  chain(k.step, [](World& w, Object&) {
+    auto& taken = w.get<TakenTouches>().taken;
+    for (int p = 0; p < Input::kPointers; ++p)
+      if (!w.input().pointer(p).down) taken[static_cast<std::size_t>(p)] = false;
+  });
+}
 
 void release_after_press(Kind& k, Handler action) {
   k.press = [](World& w, Object& self) {

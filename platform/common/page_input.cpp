@@ -15,7 +15,7 @@ void PageInput::pointer(PointerOp op, bool mouse, std::int64_t id, double x, dou
     if (!slot) return;
     mouse_down_ = mouse_down_ || mouse;
     events_.push_back({Event::Type::down, *slot, p->x, p->y});
-    pressed_ = true;
+    at_once_ = true;
     return;
   }
   std::optional<int> slot = mouse ? (mouse_down_ ? std::optional<int>(0) : std::nullopt) : fingers_.find(id);
@@ -26,6 +26,7 @@ void PageInput::pointer(PointerOp op, bool mouse, std::int64_t id, double x, dou
     return;
   }
   events_.push_back({Event::Type::up, *slot, 0, 0});
+  at_once_ = true;
   if (mouse) mouse_down_ = false;
   else fingers_.release(*slot);
 }
@@ -35,7 +36,7 @@ void PageInput::key(int code, bool down) {
   if (down) {
     if (!keys_down_.insert(code).second) return;
     events_.push_back({Event::Type::key_down, code, 0, 0});
-    pressed_ = true;
+    at_once_ = true;
   } else if (keys_down_.erase(code)) {
     events_.push_back({Event::Type::key_up, code, 0, 0});
   }
@@ -63,9 +64,9 @@ bool PageInput::pump(Input& in) {
     }
   }
   events_.clear();
-  bool pressed = pressed_;
-  pressed_ = false;
-  return pressed;
+  bool at_once = at_once_;
+  at_once_ = false;
+  return at_once;
 }
 
 }  // namespace tb

@@ -22,7 +22,9 @@ class PageInput {
   void key(int code, bool down);
   // The page went out of sight: every pointer and key that is down comes up.
   void release_everything();
-  // Hands what arrived to the input, in order; true when a press came.
+  // Hands what arrived to the input, in order; true when a press or a
+  // pointer's release came: the frame of either runs at once (a browser lets
+  // a page open a window only inside the handler of the touch that asks).
   bool pump(Input& in);
 
  private:
@@ -35,7 +37,7 @@ class PageInput {
   std::set<int> keys_down_;
   bool mouse_down_ = false;
   PointerSlots fingers_;
-  bool pressed_ = false;
+  bool at_once_ = false;
 };
 
 }  // namespace tb

@@ -172,7 +172,21 @@ var Module = {
     fetchPart(clips[clip].part, now ? NOW : AHEAD);
   };
 
-  // ---- what the first screen waits for
+  // ---- what the first screen waits for; nothing is fetched on a browser
+  // that cannot run the page (page.js tells why), nor before a new version
+  // waiting in the offline copy has taken over
+  var page = window.tinybandPage;
+  if (page) {
+    var lacking = page.missing();
+    if (lacking.length) {
+      document.getElementById('loading').remove();
+      page.explain(lacking);
+      return;
+    }
+    page.start();
+  }
+  (page ? page.newVersionFirst() : Promise.resolve()).then(load);
+  function load() {
   var scale = density();
   // A later start (the language saved) shows the splash screen first, the
   // first start the language screen.
@@ -253,8 +267,11 @@ var Module = {
     });
     parts.forEach(function (p, n) { fetchPart(n, LATER); });
     Module.tbPages('menus', scale).forEach(function (name) { fetchPicture(name, LAST); });
+    // The offline copy is asked for once the app runs (page.js).
+    if (page) page.keepOffline();
   }).catch(function (e) {
     console.error('tinyband: ' + e.message);
     bar.style.background = '#c0392b';
   });
+  }
 })();

@@ -3,8 +3,8 @@
 
 Every file the page fetches is copied under a name that carries its content's
 hash (index.js -> index.1a2b3c4d5e.js), so a server may let browsers keep it
-for good; index.html, the deployment settings and the licence keep their
-names, and the loader (LOADER_JS) is written into index.html. What
+for good; index.html, the deployment settings, the licence and the page's
+own files (page.js, icons, manifest) keep their names, and the loader (LOADER_JS) is written into index.html. What
 compresses is stored beside itself precompressed (NAME.gz, and NAME.br where
 Python's brotli module is installed). The list of files, files.json, is
 written into the site and into index.html (there without the sha256 fields),
@@ -47,6 +47,9 @@ except ImportError:  # the page still works; browsers get gzip
 PART_BYTES = 64 * 1024
 INDEX_ENTRY = 64  # bytes of one index entry (bank_format.hpp)
 HASHED = ('.js', '.wasm', '.png', '.bank', '.txt')
+# Hashed names for what the loader fetches (the code and the assets); every
+# other file (the page's own scripts, icons, manifest) keeps its name.
+CODE = {'index.js', 'index.worker.js', 'index.wasm'}
 KEEP_NAME = {'index.html', 'tinyband.conf', 'assets/LICENSE-soundfont.txt', 'files.json'}
 COMPRESSED = ('.js', '.wasm', '.html', '.txt', '.json', '.conf')
 PLACEHOLDER = '<script id="tb-files" type="application/json">{}</script>'
@@ -140,7 +143,7 @@ def main():
                 continue
             digest = hashlib.sha256(data).hexdigest()
             url = rel
-            if rel not in KEEP_NAME and rel.endswith(HASHED):
+            if (rel in CODE or rel.startswith('assets/')) and rel not in KEEP_NAME and rel.endswith(HASHED):
                 stem, ext = os.path.splitext(rel)
                 url = f'{stem}.{digest[:10]}{ext}'
             target = os.path.join(site, url)

@@ -134,6 +134,11 @@ mergeInto(LibraryManager.library, {
   tb_page_over__deps: ['$TB'],
   tb_page_over: function (status) { TB.over = status; },
 
+  // The page around the app (page.js) takes the app's language.
+  tb_page_language: function (english) {
+    if (window.tinybandPage) window.tinybandPage.language(english ? 'en' : 'tr');
+  },
+
   tb_page_start__deps: ['$TB'],
   tb_page_start: function (ring, ringFrames, slots) {
     var canvas = Module.canvas;
@@ -157,11 +162,16 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('resize', resize);
     window.addEventListener('orientationchange', resize);
 
-    // The context is made (or resumed) inside the first touch or key, as
-    // browsers require; the mixer waits with that first sound until it runs.
+    // The context is made at the first touch or key and resumed at every
+    // event that gives the page leave to start sound (for a touch that is its
+    // end, not its start) until it runs. Until then the mixer keeps time as
+    // if it were heard and keeps only the latest 100 ms for it (HeldOutput):
+    // the note of a touch whose end lets the sound start is heard from its
+    // start, and nothing asked for long before comes late.
     var startAudio = function () {
       if (TB.audio) {
-        if (!TB.hidden && TB.audio.context.state === 'suspended') TB.audio.context.resume();
+        var c = TB.audio.context;
+        if (!TB.hidden && c.state !== 'running' && c.state !== 'closed') c.resume().catch(function () {});
         return;
       }
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -172,6 +182,8 @@ mergeInto(LibraryManager.library, {
       // The worklet plays from the ring the mixer's thread writes (WebAudio,
       // web_platform.hpp): slots 0 played, 1 written, 2 times found dry. The
       // thread waits on slot 0, so the worklet wakes it after every quantum.
+      // The mixer may move slot 0 itself while the output is held up, so the
+      // worklet moves it only from where it read.
       var code =
         'class Out extends AudioWorkletProcessor {' +
         ' constructor(options) { super(); const o = options.processorOptions;' +
@@ -181,10 +193,11 @@ mergeInto(LibraryManager.library, {
         ' process(inputs, outputs) {' +
         '  const l = outputs[0][0], r = outputs[0][1] || l, n = l.length;' +
         '  const read = Atomics.load(this.slots, 0), have = (Atomics.load(this.slots, 1) - read) >>> 0;' +
+        '  if (!this.began) { this.began = true; this.port.postMessage(read); }' +
         '  const m = Math.min(n, have);' +
         '  for (let i = 0; i < m; ++i) { const at = ((read + i) % this.frames) * 2; l[i] = this.ring[at]; r[i] = this.ring[at + 1]; }' +
         '  if (m < n) Atomics.add(this.slots, 2, 1);' +
-        '  Atomics.store(this.slots, 0, (read + m) >>> 0);' +
+        '  Atomics.compareExchange(this.slots, 0, read, (read + m) >>> 0);' +
         '  Atomics.notify(this.wake, 0);' +
         '  return true; } }' +
         'registerProcessor("tinyband-out", Out);';
@@ -194,6 +207,8 @@ mergeInto(LibraryManager.library, {
           numberOfInputs: 0, outputChannelCount: [2],
           processorOptions: { memory: HEAPF32.buffer, ring: ring, frames: ringFrames, slots: slots },
         });
+        // Where in the mixer's time the output began (a figure for the test).
+        a.node.port.onmessage = function (e) { TB.began = e.data; };
         a.node.connect(context.destination);
         TB.baseLatency = context.baseLatency || 0;
         // The device takes its buffer (baseLatency) at once: keep that and a
@@ -241,6 +256,9 @@ mergeInto(LibraryManager.library, {
       var y = (e.clientY - rect.top) * canvas.height / Math.max(1, rect.height);
       _tb_web_pointer(op, e.pointerType === 'mouse' ? 1 : 0, e.pointerId, x, y);
     };
+    ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (name) {
+      window.addEventListener(name, startAudio, true);
+    });
     canvas.addEventListener('pointerdown', function (e) {
       e.preventDefault();
       if (e.pointerType === 'mouse' && e.button !== 0) return;
@@ -252,7 +270,14 @@ mergeInto(LibraryManager.library, {
       press();
     });
     canvas.addEventListener('pointermove', function (e) { e.preventDefault(); point(1, e); });
-    canvas.addEventListener('pointerup', function (e) { e.preventDefault(); point(2, e); });
+    // A release runs its frame here, inside its own handler, where the page
+    // may still open a window for it (the grown-ups' gate); a press still
+    // waiting for its frame takes the release into that frame.
+    canvas.addEventListener('pointerup', function (e) {
+      e.preventDefault();
+      point(2, e);
+      if (!pressPending) _tb_web_press();
+    });
     canvas.addEventListener('pointercancel', function (e) { point(3, e); });
     ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'dblclick', 'selectstart'].forEach(function (name) {
       canvas.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
@@ -286,6 +311,7 @@ mergeInto(LibraryManager.library, {
       if (hidden === TB.hidden) return;
       TB.hidden = hidden;
       _tb_web_hidden(hidden ? 1 : 0);
+      Atomics.store(HEAPU32, (slots >> 2) + 6, hidden ? 1 : 0);  // the mixer stands still
       if (TB.audio) {
         if (hidden) TB.audio.context.suspend();
         else TB.audio.context.resume();

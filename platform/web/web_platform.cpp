@@ -13,6 +13,7 @@
 #include "assets/bank/sound_bank.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/world.hpp"
+#include "platform/common/held_output.hpp"
 #include "platform/common/picture_quad.hpp"
 #include "platform/common/web_address.hpp"
 
@@ -220,13 +221,29 @@ void WebAudio::set_hidden(bool hidden) {
   if (!hidden) emscripten_futex_wake(&hidden_, 1);
 }
 
+void WebAudio::mix_chunk(std::uint32_t write) {
+  const int sounding = mixer_.sounding();
+  mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
+  if (mixer_.sounding() > sounding) {
+    slots_[kStartedAt].store(write, std::memory_order_relaxed);
+    slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
+  }
+  slots_[kWrite].store(write + kChunk, std::memory_order_release);
+}
+
 void WebAudio::run() {
   using Clock = std::chrono::steady_clock;
   std::uint32_t dry_seen = 0;
   Clock::time_point steady = Clock::now();
+  HeldOutput held(kChunk);
+  const auto seconds = [] { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); };
+  std::uint32_t last_read = slots_[kRead].load(std::memory_order_acquire);
+  Clock::time_point read_moved = Clock::now();
   while (!stop_) {
-    // Hidden, the worklet is suspended: nothing to write until the page shows.
+    // Hidden, the worklet is suspended and the mixer stands still: nothing
+    // to write until the page shows.
     if (hidden_.load()) {
+      held.turn(slots_[kRead].load(std::memory_order_acquire), seconds(), true);
       emscripten_futex_wait(&hidden_, 1, 1000);
       continue;
     }
@@ -245,20 +262,36 @@ void WebAudio::run() {
     }
     lead_.store(lead, std::memory_order_relaxed);
 
-    const std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
-    const std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+    std::uint32_t read = slots_[kRead].load(std::memory_order_acquire);
+    std::uint32_t write = slots_[kWrite].load(std::memory_order_relaxed);
+    // While the output is held up the sound keeps time as if it were heard,
+    // and what waits beyond the kept frames is dropped. The worklet moves the
+    // read position by compare-and-swap too, so a drop never undoes its pull.
+    const double now = seconds();
+    for (std::uint32_t owed = held.turn(read, now, slots_[kPaused].load(std::memory_order_relaxed) != 0);
+         owed > 0; --owed) {
+      mix_chunk(write);
+      write += kChunk;
+      if (auto to = HeldOutput::drop_to(read, write)) {
+        std::uint32_t seen = read;
+        if (!slots_[kRead].compare_exchange_strong(seen, *to, std::memory_order_acq_rel)) break;  // it pulled
+        read = *to;
+        held.moved(read);
+      }
+    }
+    if (read != last_read) {
+      last_read = read;
+      read_moved = Clock::now();
+    }
     if (write - read + kChunk > lead) {
-      // Until the worklet has played more (it notifies on every quantum it reads).
-      emscripten_futex_wait(&slots_[kRead], read, 1000);
+      // Until the worklet has played more: it notifies after every quantum it
+      // reads. While it reads none (the output held up) the held output's
+      // clock still wants a turn every few milliseconds.
+      const bool pulling = Clock::now() - read_moved < std::chrono::milliseconds(30);
+      emscripten_futex_wait(&slots_[kRead], read, pulling ? 100.0 : 5.0);
       continue;
     }
-    const int sounding = mixer_.sounding();
-    mixer_.render(ring_.data() + 2 * (write % kRingFrames), kChunk);
-    if (mixer_.sounding() > sounding) {
-      slots_[kStartedAt].store(write, std::memory_order_relaxed);
-      slots_[kStarts].fetch_add(1, std::memory_order_relaxed);
-    }
-    slots_[kWrite].store(write + kChunk, std::memory_order_release);
+    mix_chunk(write);
   }
 }
 

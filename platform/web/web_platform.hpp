@@ -70,14 +70,18 @@ class WebAudio {
   // Shared with the worklet: frames it has played, frames written, times it
   // found the ring dry; for the page's touch-to-sound figure, the write
   // position of the latest chunk a sound started in and how many did; and the
-  // least lead the page asks for (the device's own buffer pulls that much at once).
-  enum Slot { kRead, kWrite, kDry, kStartedAt, kStarts, kDeviceLead, kSlots };
+  // least lead the page asks for (the device's own buffer pulls that much at once);
+  // whether the page paused the sound (hidden), when the mixer stands still
+  // with its output rather than keep time while it is held up (HeldOutput).
+  enum Slot { kRead, kWrite, kDry, kStartedAt, kStarts, kDeviceLead, kPaused, kSlots };
   const float* ring() const { return ring_.data(); }
   const std::atomic<std::uint32_t>* slots() const { return slots_; }
   std::uint32_t lead() const { return lead_.load(std::memory_order_relaxed); }
 
  private:
   void run();
+  // Mixes one chunk into the ring at `write` and hands it to the worklet.
+  void mix_chunk(std::uint32_t write);
   Mixer& mixer_;
   std::vector<float> ring_ = std::vector<float>(2 * kRingFrames);
   std::atomic<std::uint32_t> slots_[kSlots] = {};

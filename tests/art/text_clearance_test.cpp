@@ -243,13 +243,6 @@ TEST(TextClearance, TellsATextWithRoomFromOneOnItsShapesEdge) {
     }
 }
 
-// Texts of the menus that still touch their shapes, being re-laid out with
-// the menus' words; each must still fail here, so the list only shrinks.
-const std::set<std::string> kBeingMended{
-    "ayarlar_ing", "ayarlar_tr", "balon3_k", "baloon3",   "baloon3_k", "bilgi_ing",  "bilgi_tr",
-    "candy1",      "dore_acik",  "flower2",  "gum4",      "gum4_k",    "kapat",      "menu_baslik",
-    "o_dileng",    "o_dilsec",   "o_diltr",  "o_ic_geri_ing", "o_pembe_buton_rit10", "ritimler_tr",
-    "sakiz4_k",    "secing",     "t3",       "tema_kedi", "tema_pon",  "tema_renk",  "tema_seker"};
 
 TEST(TextClearance, EveryTextOfTheBuiltPicturesStandsOnItsShapeWithRoomToSpare) {
   tb::SpriteCatalogue cat;
@@ -264,7 +257,6 @@ TEST(TextClearance, EveryTextOfTheBuiltPicturesStandsOnItsShapeWithRoomToSpare) 
     if (it == atlases.end()) it = atlases.emplace(file, load_png(file)).first;
     return it->second.get();
   };
-  for (const std::string& name : kBeingMended) EXPECT_TRUE(names.count(name)) << name << " has no text now";
   for (const std::string& name : names) {
     const tb::Sprite* s = cat.find(name);
     ASSERT_NE(s, nullptr) << name;
@@ -282,10 +274,6 @@ TEST(TextClearance, EveryTextOfTheBuiltPicturesStandsOnItsShapeWithRoomToSpare) 
         for (const std::string& fault : text_faults(svg, shown, density))
           faults.push_back(name + " frame " + std::to_string(f) + " at " + std::to_string(density) + "x: " + fault);
       }
-    }
-    if (kBeingMended.count(name)) {
-      EXPECT_FALSE(faults.empty()) << name << " stands clear now: take it off the list of texts being mended";
-      continue;
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
   }

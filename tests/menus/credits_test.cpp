@@ -130,17 +130,35 @@ TEST(Credits, WithTheGateOnTheReleaseShowsTheGateAndOnlyAFullHoldOpensThePage) {
 
   a.down_on("o_ebeveyn_tus");
   a.frames(180);
-  EXPECT_EQ(a.opened(), 1u);
-  EXPECT_EQ(a.count("o_ebeveyn_kapisi"), 0);
-  EXPECT_EQ(a.count("o_ebeveyn_tus"), 0);
-  a.frames(100);  // still held: nothing more opens
+  EXPECT_EQ(a.opened(), 0u) << "a full ring waits for the release, the browser's moment to open a page";
+  EXPECT_EQ(a.one("o_ebeveyn_tus").look.image_index, a.one("o_ebeveyn_tus").look.sprite->frames - 1);
+  a.frames(100);  // held on: still nothing
+  EXPECT_EQ(a.opened(), 0u);
   a.up();
   a.frames();
   EXPECT_EQ(a.opened(), 1u);
-  EXPECT_EQ(a.frame_of("url https://tinyband.example/").value_or(-1), a.world.frame() - 101);
+  EXPECT_EQ(a.frame_of("url https://tinyband.example/").value_or(-1), a.world.frame()) << "on the release";
+  EXPECT_EQ(a.count("o_ebeveyn_kapisi"), 0);
+  EXPECT_EQ(a.count("o_ebeveyn_tus"), 0);
+  EXPECT_EQ(a.count("o_ebeveyn_kapat"), 0);
 
   a.touch_page_button();  // every page visit passes the gate again
   EXPECT_EQ(a.opened(), 1u);
+  EXPECT_EQ(a.count("o_ebeveyn_kapisi"), 1);
+}
+
+TEST(Credits, AFullHoldThatSlidesOffTheGatesButtonOpensNothing) {
+  Credits a;
+  a.touch_page_button();
+  a.down_on("o_ebeveyn_tus");
+  a.frames(200);
+  const tb::Rect b = a.area("o_ebeveyn_tus");
+  a.move(b.cx(), b.b + 20);  // off the button, still on the gate
+  a.frames();
+  EXPECT_EQ(a.one("o_ebeveyn_tus").look.image_index, 0) << "the hold stopped: the ring empties";
+  a.up();
+  a.frames();
+  EXPECT_EQ(a.opened(), 0u);
   EXPECT_EQ(a.count("o_ebeveyn_kapisi"), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/number.hpp"
 #include "tests/menus/app_fixture.hpp"
@@ -127,3 +128,46 @@ TEST_F(HelpScreen, ThePageButtonsDrawInFrontOfThePageClearOfTheToursCloseButton)
 }
 
 }  // namespace
+
+// A release on a help control belongs to the help pages alone: the tour page
+// behind stays where it is, on the first page (there before the help
+// controls) and on a later one (created after them), while a tap on the tour
+// beside the help still turns it.
+struct HelpOverTour : HelpScreen, ::testing::WithParamInterface<int> {};
+
+TEST_P(HelpOverTour, AReleaseOnAHelpControlLeavesTheTourPageAsItIs) {
+  const std::vector<std::string> pages{"o_tot1", "o_tot2", "o_tot3"};
+  const int at = GetParam();
+  for (int i = 0; i < at; ++i) tap_at(app.area(pages[static_cast<std::size_t>(i)]));
+  const std::string& shown = pages[static_cast<std::size_t>(at)];
+  ASSERT_EQ(app.count(shown), 1);
+
+  open();  // the help button's release
+  EXPECT_EQ(app.count(shown), 1) << "the help button turned the tour page";
+  tap_at(next);
+  tap_at(next);
+  EXPECT_EQ(page(app), "t3");
+  EXPECT_EQ(app.count(shown), 1) << "the next button turned the tour page";
+  tap_at(close);
+  EXPECT_EQ(page(app), "");
+  EXPECT_EQ(app.count(shown), 1) << "the close button turned the tour page";
+  // A pointer that went down on a help control and comes up elsewhere on the
+  // tour is still the help's.
+  open();
+  app.down(next.cx(), next.cy());
+  app.frames();
+  app.move(400, 200);
+  app.frames();
+  app.up();
+  app.frames();
+  EXPECT_EQ(app.count(shown), 1);
+  // The same pointer's next touch, on the tour, turns it.
+  app.down(400, 200);
+  app.frames();
+  app.up();
+  app.frames();
+  EXPECT_EQ(app.count(shown), 0);
+  EXPECT_EQ(app.count(pages[static_cast<std::size_t>((at + 1) % 3)]), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTourPage, HelpOverTour, ::testing::Values(0, 1, 2));

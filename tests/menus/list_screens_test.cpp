@@ -21,7 +21,7 @@ struct Appears {
 
 TEST(SoundsScreen, TheBackButtonBringsOnTheGridAndItsIconsFrame30To60) {
   const Appears grid[] = {
-      {"menu_baslik_sesler", 20, 330, 82, false},
+      {"menu_baslik_sesler", 20, 330, 48, false},  // 70 left of and 180 above the board
       {"o_pembe_buton_sesler", 30, 167, 187, true},   {"o_pembe_buton_sesler1", 30, 167, 292, true},
       {"o_pembe_buton_sesler2", 35, 282, 187, true},  {"o_pembe_buton_sesler3", 35, 282, 292, true},
       {"o_pembe_buton_sesler4", 40, 397, 187, true},  {"o_pembe_buton_sesler5", 40, 397, 292, false},

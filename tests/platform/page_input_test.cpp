@@ -42,10 +42,11 @@ TEST(PageInput, MouseIsPointerZeroAndEveryTouchItsOwnInOneTick) {
 
   // A finger moves anywhere, the bars too; it lifts and its pointer is free again.
   p.touch(Op::move, 77, 100, 0);
-  p.touch(Op::up, 91, 0, 0);
   p.touch(Op::up, 12, 0, 0);  // never reached the app
-  EXPECT_FALSE(p.tick());
+  EXPECT_FALSE(p.tick()) << "a move, or the release of a touch that reached nothing, waits for its frame";
   EXPECT_DOUBLE_EQ(p.input.pointer(1).x, -50);
+  p.touch(Op::up, 91, 0, 0);
+  EXPECT_TRUE(p.tick()) << "a release runs its frame at once, inside the page's handler of it";
   EXPECT_TRUE(p.input.pointer(2).went_up);
   p.touch(Op::down, 13, 1000, 480);
   p.tick();

@@ -1,7 +1,8 @@
 // The browser build in Debian's Chromium at a phone's size with touch: the
 // language chosen at the first start, taps and chords heard in the page's trace, a script whose trace matches the
 // headless runner's, a screenshot of the play screen, a setting kept across a
-// reload. Usage: node web_test.mjs SITE_DIR HEADLESS_TINYBAND
+// reload; then the page as a phone app (phone_app.mjs).
+// Usage: node web_test.mjs SITE_DIR HEADLESS_TINYBAND
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -9,6 +10,7 @@ import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { runNetwork } from './network.mjs';
+import { phoneApp } from './phone_app.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [site, tinyband] = process.argv.slice(2);
@@ -34,8 +36,8 @@ function findChromium() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-function startServer() {
-  const server = spawn('python3', [join(root, 'platform/web/serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+function startServer(dir = site, port = '0') {
+  const server = spawn('python3', [join(root, 'platform/web/serve.py'), dir, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the page server did not start in 10 s')), 10000);
     server.stdout.on('data', (chunk) => {
@@ -83,17 +85,24 @@ setTimeout(() => {
 }, 270000).unref();
 let browser;
 try {
-  browser = await chromium.launch({ executablePath: findChromium(), headless: true, timeout: step });
-  const context = await browser.newContext(phone);
+  const launch = (args = []) => chromium.launch({ executablePath: findChromium(), headless: true, timeout: step, args });
+  browser = await launch();
+  // The page without its offline worker here: the tests of that have their
+  // own contexts (a worker would also answer the requests routed below).
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
 
   // ---- the first start asks for the language; a tap on a flag leads through
   // the splash to the play screen, where a tapped key plays its note
   const first = await open(context, '?trace=1');
   check(await until(first, 'the language screen', () => first.lines.some((l) => / room dil_secim$/.test(l))),
         'the page starts on the language screen');
-  await first.waitForTimeout(1200);  // the flag buttons come 40 frames after the screen
+  // The flag buttons come 40 frames after the screen (later on a loaded
+  // machine): tapped until the choice is saved.
   const turkish = at(343, 394);
-  await first.touchscreen.tap(turkish.x, turkish.y);
+  for (const end = Date.now() + step; Date.now() < end && !first.lines.some((l) => / save dils\.ini 0$/.test(l));) {
+    await first.touchscreen.tap(turkish.x, turkish.y);
+    await first.waitForTimeout(700);
+  }
   check(await until(first, 'the play screen', () => first.lines.some((l) => / room arkaplan$/.test(l))),
         'a tap on the Turkish flag leads through the splash to the play screen');
   // Everything the page fetched before its first screen, and what it fetched
@@ -149,7 +158,14 @@ try {
   // bottom of the space, black bars beside it, and more than a few colours.
   await first.waitForTimeout(500);
   const shot = (await first.screenshot()).toString('base64');
-  const look = await first.evaluate(async ([png, left, right]) => {
+  // The bars hold nothing the app draws; the page's full-screen control stands in one.
+  const control = await first.evaluate(() => {
+    const e = document.getElementById('full');
+    if (!e || e.hidden) return [0, 0, 0, 0];
+    const r = e.getBoundingClientRect();
+    return [r.left * 3, r.top * 3, r.right * 3, r.bottom * 3];
+  });
+  const look = await first.evaluate(async ([png, left, right, control]) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + png;
     await img.decode();
@@ -163,11 +179,12 @@ try {
     for (let y = 0; y < c.height; y += 3) for (let x = 0; x < c.width; x += 3) {
       const i = (y * c.width + x) * 4, r = d[i], gr = d[i + 1], b = d[i + 2];
       colours.add((r >> 4) << 8 | (gr >> 4) << 4 | b >> 4);
-      if (x < left - 3 || x > right + 3) { ++bar; if (r + gr + b < 30) ++barBlack; }
+      const onControl = x >= control[0] && x < control[2] && y >= control[1] && y < control[3];
+      if ((x < left - 3 || x > right + 3) && !onControl) { ++bar; if (r + gr + b < 30) ++barBlack; }
       else if (y > c.height * 0.9) { ++band; if (r > 220 && gr > 220 && b > 220) ++white; }
     }
     return { w: c.width, h: c.height, colours: colours.size, white: white / band, black: barBlack / bar };
-  }, [shot, at(0, 0).x * 3, at(800, 0).x * 3]);
+  }, [shot, at(0, 0).x * 3, at(800, 0).x * 3, control]);
   check(look.w === 844 * 3 && look.colours > 20 && look.white > 0.4 && look.black > 0.99,
         `the screenshot shows the play screen (${look.w}x${look.h}, ${look.colours} colours, ` +
         `${Math.round(look.white * 100)}% white along the keys, ${Math.round(look.black * 100)}% black bars)`);
@@ -256,6 +273,9 @@ try {
     check(kept.every(Boolean), `after a reload the saved settings are still set (${saves.join(' / ')})`);
     await again.close();
   }
+
+  // ---- the page as a phone app (phone_app.mjs)
+  await phoneApp({ browser, launch, serve: startServer, site, root, phone, check, step });
 
   // ---- on a phone's network (network.mjs)
   console.log('on throttled networks:');

@@ -4,6 +4,7 @@
 //   tb_art_pack OUT_DIR [DENSE_DIR]   (reads OUT_DIR/manifest.txt; with
 //                                      DENSE_DIR, the dense atlases go there)
 //   tb_art_pack --icon SVG OUT_DIR   (the app's icon in the hicolor layout)
+//   tb_art_pack --web-icon SVG OUT_DIR RRGGBB   (the page's icons, OUT_DIR/web/)
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -390,16 +391,66 @@ int icon(const fs::path& svg, const fs::path& out) {
   return 0;
 }
 
+// The page's icons: the sizes an install prompt, a home screen, an app store
+// and a browser tab ask for, and "maskable" ones whose picture keeps to the
+// middle (the circle of 80 % a launcher's mask never cuts) over a full square
+// of the tile's colour, for launchers that cut a shape of their own.
+struct WebIcon {
+  const char* file;
+  int size;
+  bool maskable;
+};
+constexpr WebIcon kWebIcons[] = {
+    {"icon-192.png", 192, false},     {"icon-512.png", 512, false},     {"maskable-192.png", 192, true},
+    {"maskable-512.png", 512, true},  {"apple-touch-icon.png", 180, false}, {"favicon-32.png", 32, false},
+};
+// The icon's picture in a maskable icon: its corners stay inside the safe circle.
+constexpr double kMaskableShare = 0.72;
+
+int web_icons(const fs::path& svg, const fs::path& out, const std::string& rgb) {
+  if (rgb.size() != 6 || rgb.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    throw std::runtime_error("the background must be RRGGBB, not " + rgb);
+  const unsigned long colour = std::stoul(rgb, nullptr, 16);
+  const fs::path dir = out / "web";
+  fs::create_directories(dir);
+  for (const WebIcon& icon : kWebIcons) {
+    Surface image;
+    if (!icon.maskable) {
+      image = render(svg, icon.size, icon.size, 1);
+    } else {
+      const int inner = static_cast<int>(std::lround(icon.size * kMaskableShare));
+      Surface picture = render(svg, inner, inner, 1);
+      image = Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, icon.size, icon.size));
+      cairo_t* cr = cairo_create(image.s);
+      cairo_set_source_rgb(cr, ((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0);
+      cairo_paint(cr);
+      const double at = (icon.size - inner) / 2.0;
+      cairo_set_source_surface(cr, picture.s, at, at);
+      cairo_paint(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(image.s);
+    }
+    const fs::path file = dir / icon.file;
+    if (cairo_surface_write_to_png(image.s, file.c_str()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot write " + file.string());
+  }
+  fs::copy_file(svg, dir / "icon.svg", fs::copy_options::overwrite_existing);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool icon_mode = argc == 4 && std::string(argv[1]) == "--icon";
-  if ((argc != 2 && argc != 3) && !icon_mode) {
-    std::cerr << "usage: tb_art_pack OUT_DIR [DENSE_DIR] | tb_art_pack --icon SVG OUT_DIR\n";
+  const bool web_mode = argc == 5 && std::string(argv[1]) == "--web-icon";
+  if ((argc != 2 && argc != 3) && !icon_mode && !web_mode) {
+    std::cerr << "usage: tb_art_pack OUT_DIR [DENSE_DIR] | tb_art_pack --icon SVG OUT_DIR | "
+                 "tb_art_pack --web-icon SVG OUT_DIR RRGGBB\n";
     return 2;
   }
   try {
     if (icon_mode) return icon(argv[2], argv[3]);
+    if (web_mode) return web_icons(argv[2], argv[3], argv[4]);
     return run(argv[1], argc == 3 ? fs::path(argv[2]) : fs::path());
   } catch (const std::exception& e) {
     std::cerr << "tb_art_pack: " << e.what() << '\n';

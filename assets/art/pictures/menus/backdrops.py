@@ -55,10 +55,17 @@ def themes_room(art):
                  f'stroke-width="6" stroke-linejoin="round"/>'
                  f'<ellipse cx="{cx}" cy="340" rx="40" ry="10" fill="{p["base"]}" stroke="{p["outline"]}" '
                  f'stroke-width="6"/>')
-    flags = "".join(
-        f'<path d="M{60 + 70 * i} 28 l35 0 l-17.5 34 Z" fill="{c}" stroke="#FFFFFF" stroke-width="3"/>'
-        for i, c in enumerate(["#F27BA5", "#5DB85C", "#2F8FE0", "#9B5FD6"] * 3))
-    body += '<path d="M40 26 Q400 60 760 26" fill="none" stroke="#C85C8E" stroke-width="4"/>' + flags
+    # The bunting hangs from its line right of the back button, never under it.
+    x0, x1, dip = 170, 770, 30
+    flags = ""
+    for i, c in enumerate(["#F27BA5", "#5DB85C", "#2F8FE0", "#9B5FD6"] * 3):
+        if i == 9:
+            break
+        t = (i + 0.5) / 9
+        x, y = x0 + (x1 - x0) * t - 17.5, 26 + 2 * t * (1 - t) * dip
+        flags += f'<path d="M{x:.1f} {y:.1f} l35 0 l-17.5 34 Z" fill="{c}" stroke="#FFFFFF" stroke-width="3"/>'
+    body += (f'<path d="M{x0} 26 Q{(x0 + x1) / 2} {26 + dip} {x1} 26" fill="none" stroke="#C85C8E" '
+             f'stroke-width="4"/>' + flags)
     return art.svg(800, 480, body)
 
 

@@ -91,12 +91,13 @@ def words(art, head, line):
     return art.svg(w, h, body)
 
 
-def gate(art, head, line):
-    """A dimmed screen with a card asking a grown-up to hold the button."""
+def gate(art, head, lines):
+    """A dimmed screen with a card asking a grown-up to hold the button, and
+    saying what it opens."""
     body = ('<rect width="800" height="480" fill="#1E2452" opacity="0.6"/>'
             '<rect x="180" y="96" width="440" height="300" rx="30" fill="#FFFFFF" stroke="#3E5A73" stroke-width="7"/>'
-            + s.text(400, 150, head, 30, "#3E5A73")
-            + s.text(400, 194, line, 24, "#3E5A73"))
+            + s.text(400, 148, head, 30, "#3E5A73")
+            + "".join(s.text(400, 186 + 30 * i, line, 24, "#3E5A73") for i, line in enumerate(lines)))
     return art.svg(800, 480, body)
 
 
@@ -116,14 +117,18 @@ def hold_button(art, frames=31):
                    f'stroke-width="12" stroke-linecap="round"/>')
         body = (f'<circle cx="60" cy="60" r="{r}" fill="none" stroke="#D9E2EA" stroke-width="12"/>' + arc
                 + '<circle cx="60" cy="60" r="34" fill="#3A8EE6" stroke="#1D5A9E" stroke-width="5"/>'
-                + hand_mark())
+                + count_mark(fr, frames))
         out.append(art.svg(w, h, body))
     return out
 
 
-def hand_mark():
-    """The three seconds to hold it."""
-    return s.text(60, 76, "3", 44, "#FFFFFF")
+def count_mark(frame, frames):
+    """The seconds still to hold, counted down 3, 2, 1 as the ring fills; a tick once full."""
+    if frame == frames - 1:
+        return ('<path d="M44 60 L56 72 L78 48" fill="none" stroke="#FFFFFF" stroke-width="9" '
+                'stroke-linecap="round" stroke-linejoin="round"/>')
+    left = 3 - (3 * frame) // (frames - 1)
+    return s.text(60, 76, str(left), 44, "#FFFFFF")
 
 
 def gate_close(art):
@@ -146,9 +151,9 @@ def pictures(art):
         art.Picture("yazi_tr", 280, 96, "center", [words(art, "Yapanlar", "tinyband ekibi")]),
         art.Picture("yazi_ing", 280, 96, "center", [words(art, "Made by", "the tinyband team")]),
         art.Picture("ebeveyn_kapisi_tr", 800, 480, "top-left",
-                    [gate(art, "Büyükler için", "Düğmeyi 3 saniye basılı tutun")]),
+                    [gate(art, "Büyükler için", ("Web sayfamızı açmak için", "düğmeyi 3 saniye basılı tutun"))]),
         art.Picture("ebeveyn_kapisi_ing", 800, 480, "top-left",
-                    [gate(art, "For grown-ups", "Hold the button for 3 seconds")]),
+                    [gate(art, "For grown-ups", ("To open our web page,", "hold the button for 3 seconds"))]),
         art.Picture("o_ebeveyn_tus", 120, 120, "center", hold_button(art)),
         art.Picture("o_ebeveyn_kapat", 64, 64, "center", [gate_close(art)]),
     ]

@@ -1,16 +1,20 @@
 """The help pages for a parent, in Turkish and English on one page (they have
 no language forms), the help button that opens them, and the next-page and
-close buttons that stand on them."""
+close buttons that stand on them. A page is drawn over the whole screen: its
+card over a veil that dims the tour behind it."""
 import _shapes as s
 
 PW, PH = 560, 340
+# Where the page display stands: the card's centre; the veil fills the screen round it.
+AT_X, AT_Y = 392, 262
+VEIL = '<rect x="0" y="0" width="800" height="480" fill="#1E2433" opacity="0.5"/>'
 INK_TR, INK_EN, INK = "#C8324A", "#1D5A9E", "#3E5A73"
 
 PAGES = [
-    {"tr": ("Çal ve dinle", "Tuşlara dokun, nota çalar.", "Ritim seç, hızını ayarla."),
-     "en": ("Play and listen", "Touch the keys to play.", "Pick a rhythm and a speed.")},
-    {"tr": ("Hayvanlar", "Pedlere vur, hayvan gelir.", "Başla: dinle, hayvanı bul."),
-     "en": ("Animals", "Tap a pad, an animal comes.", "Start: listen, find it.")},
+    {"tr": ("Çalın ve dinleyin", "Tuşlara dokunun: nota çalar.", "Ritim seçin, hızını ayarlayın."),
+     "en": ("Play and listen", "Tap the keys to play.", "Pick a rhythm and a speed.")},
+    {"tr": ("Hayvanlar", "Davullara vurun: hayvan gelir.", "Başlat'a basın, hayvanı bulun."),
+     "en": ("Animals", "Tap a drum: an animal comes.", "Press start, find the animal.")},
     {"tr": ("Menü ve ayarlar", "Temalar ve tanıtım menüde.", "Ayarlar: dil, nota adları."),
      "en": ("Menu and settings", "Themes and a tour are there.", "Settings: language, notes.")},
 ]
@@ -31,8 +35,12 @@ def keyboard_and_drum():
 
 
 def pad_and_cat():
-    return ('<rect x="24" y="150" width="124" height="96" rx="26" fill="#F29E6D" stroke="#9A4E22" stroke-width="6"/>'
-            '<ellipse cx="86" cy="194" rx="40" ry="26" fill="#FFD0B0"/>'
+    # the animal's drum under it, as the play screen's pads are drums
+    return ('<path d="M30 170 V226 Q86 252 142 226 V170" fill="#F29E6D" stroke="#9A4E22" stroke-width="6" '
+            'stroke-linejoin="round"/>'
+            '<path d="M34 190 L58 232 L86 196 L114 232 L138 190" fill="none" stroke="#FFFFFF" stroke-width="5" '
+            'stroke-linejoin="round" stroke-linecap="round"/>'
+            '<ellipse cx="86" cy="170" rx="56" ry="18" fill="#FFF7E3" stroke="#9A4E22" stroke-width="6"/>'
             # a cat's face above the pad
             '<path d="M48 66 L56 26 L80 52 Z M124 66 L116 26 L92 52 Z" fill="#FFB14A" stroke="#A86B12" '
             'stroke-width="5" stroke-linejoin="round"/>'
@@ -55,8 +63,8 @@ def gear_and_flags():
             'stroke-linejoin="round"/>'
             f'<circle cx="86" cy="96" r="18" fill="#FFFFFF" stroke="{INK}" stroke-width="5"/>'
             + s.turkish_flag(20, 178, 66, 44) + s.union_flag(96, 178, 66, 44, "help")
-            + '<rect x="24" y="236" width="140" height="22" rx="11" fill="#FFFFFF" stroke="' + INK
-            + '" stroke-width="4"/>' + s.text(94, 254, "Do / C", 22, INK))
+            + '<rect x="24" y="229" width="140" height="34" rx="15" fill="#FFFFFF" stroke="' + INK
+            + '" stroke-width="4"/>' + s.text(94, 253, "Do / C", 22, INK))
 
 
 PICTURES = [keyboard_and_drum, pad_and_cat, gear_and_flags]
@@ -100,7 +108,10 @@ def close_button():
 
 def pictures(art):
     P = art.Picture
-    pics = [P(f"t{n + 1}", PW, PH, "center", [art.svg(PW, PH, page(n))]) for n in range(3)]
+    card_at = f'<g transform="translate({AT_X - PW // 2} {AT_Y - PH // 2})">'
+    card = (AT_X - PW // 2, AT_Y - PH // 2, PW, PH)  # the page's own place: its card
+    pics = [P(f"t{n + 1}", 800, 480, f"{AT_X} {AT_Y}", [art.svg(800, 480, VEIL + card_at + page(n) + "</g>")],
+              hitbox=card) for n in range(3)]
     pics.append(P("o_yardim_duss", 88, 88, "center", [art.svg(88, 88, help_button())]))
     pics.append(P("diger_sayfaya", 110, 72, "center", [art.svg(110, 72, next_button())]))
     pics.append(P("sayfa_kapat", 76, 76, "center", [art.svg(76, 76, close_button())]))

@@ -8,23 +8,22 @@ EYE_FRAMES = 130  # the eye plays frames 103 to 125, then holds 104
 def bubble(art, frame):
     """A speech bubble from the bird: a Turkish and a British flag and a bobbing question mark."""
     w, h = 150, 116
-    bob = [0, -4, 0, 3][frame]
+    bob = [0, -2, 0, 2][frame]
     tilt = [-6, 0, 6, 0][frame]
     body = (f'<path d="M14 14 H126 Q140 14 140 28 V60 L148 70 L138 76 V88 Q138 102 124 102 H28 '
             f'Q14 102 14 88 V28 Q14 14 28 14 Z" fill="#FFFFFF" stroke="#3E5A73" stroke-width="6" '
             f'stroke-linejoin="round"/>'
-            f'<rect x="24" y="20" width="90" height="10" rx="5" fill="#BDE3F7" opacity="0.6"/>'
-            + s.turkish_flag(22, 56, 46, 32)
-            + s.union_flag(80, 56, 46, 32, f"b{frame}")
+            + s.turkish_flag(22, 62, 46, 30)
+            + s.union_flag(80, 62, 46, 30, f"b{frame}")
             + f'<g transform="rotate({tilt} 75 34)">'
-            + s.text(75, 52 + bob, "?", 44, "#F26D3D", stroke="#FFFFFF", sw=4)
+            + s.text(75, 51 + bob, "?", 34, "#F26D3D", stroke="#FFFFFF", sw=4)
             + '</g>')
     return art.svg(w, h, body)
 
 
 def flag_button(art, which):
     w, h = 146, 100
-    flag = (s.turkish_flag(19, 11, 108, 50) if which == "tr" else s.union_flag(19, 11, 108, 50, "btn"))
+    flag = (s.turkish_flag(21, 11, 104, 44) if which == "tr" else s.union_flag(21, 11, 104, 44, "btn"))
     word = "Türkçe" if which == "tr" else "English"
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="20" fill="#FFFFFF" stroke="#3E5A73" '
             f'stroke-width="6"/>' + flag
@@ -57,8 +56,10 @@ def pictures(art):
     pics = [
         art.Picture("o_dilkus", 260, 200, "center", [art.svg(260, 200, s.bird())]),
         art.Picture("o_dilsec", 150, 116, "center", [bubble(art, i) for i in range(4)]),
-        art.Picture("o_diltr", 146, 100, "center", [flag_button(art, "tr")]),
-        art.Picture("o_dileng", 146, 100, "center", [flag_button(art, "en")]),
+        # The buttons stand at (343, 394) and (502, 367); held by these points
+        # they line up in one row under the bird's feet, apart from each other.
+        art.Picture("o_diltr", 146, 100, (83, 40), [flag_button(art, "tr")]),
+        art.Picture("o_dileng", 146, 100, (53, 13), [flag_button(art, "en")]),
         art.Picture("o_intro_goz", 40, 40, "center", [eye_frame(art, f) for f in range(EYE_FRAMES)]),
         art.Picture("dil_zemin", 800, 480, "top-left", [sky(art)]),
     ]

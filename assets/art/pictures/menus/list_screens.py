@@ -136,7 +136,7 @@ LW, LH = 220, 44
 
 
 def add_label(lang):
-    words = "Sesi ekle" if lang == "tr" else "Add sound"
+    words = "Ses ekle" if lang == "tr" else "Add sound"
     return (f'<rect x="4" y="4" width="{LW - 8}" height="{LH - 8}" rx="18" fill="#5DB85C" stroke="#2F6B34" '
             f'stroke-width="5"/>' + s.text(LW / 2, 31, words, 24, "#FFFFFF"))
 
@@ -146,8 +146,10 @@ def pictures(art):
     pics = []
     for lang, suffix in (("tr", "_tr"), ("en", "_ing")):
         tr = lang == "tr"
-        pics.append(P("ic_sesler" + suffix, 380, 84, (120, 72), [art.svg(380, 84, ribbon("Sesler" if tr else "Sounds"))]))
-        pics.append(P("ritim_baslik" + suffix, 380, 84, (189, 107),
+        # One name for the screen the main menu's gear opens: the gear's own.
+        pics.append(P("ic_sesler" + suffix, 380, 84, (120, 54),
+                      [art.svg(380, 84, ribbon("Ayarlar" if tr else "Settings"))]))
+        pics.append(P("ritim_baslik" + suffix, 380, 84, (189, 73),
                       [art.svg(380, 84, ribbon("Ritimler" if tr else "Rhythms"))]))
         pics.append(P("sesi_ekle" + suffix, LW, LH, (-20, 12), [art.svg(LW, LH, add_label(lang))]))
     # the grid: top buttons carry an icon; the bottom-left one adds a sound
@@ -159,8 +161,11 @@ def pictures(art):
         elif i % 2 == 1:
             inside = s.note(BW / 2 - 8, BH / 2 + 12, 34, PINK["light"], PINK["light"])
         pics.append(P(name, BW, BH, "center", [art.svg(BW, BH, pink_button(inside))]))
+    # An icon is placed by its box's top left at its tile's top: drawn smaller
+    # and lower in the box, it stays inside the tile.
     for name, (draw, origin) in ICONS.items():
-        pics.append(P(name, 72, 72, origin, [art.svg(72, 72, draw())]))
+        pics.append(P(name, 72, 72, origin,
+                      [art.svg(72, 72, f'<g transform="translate(8 14) scale(0.78)">{draw()}</g>')]))
     pics.append(P("o_ses_siyah_arka", 800, 480, "top-left", [art.svg(800, 480, dark_panel())]))
     for n in range(1, 7):
         pics.append(P(f"o_ses_{n}", SW, SH, "center", [art.svg(SW, SH, sound_slot(n))]))
@@ -168,7 +173,7 @@ def pictures(art):
     # the rhythm buttons: a drum and the rhythm's number
     drums = ["#FFD93B", "#8EC5F0", "#7CD67A", "#C9A3F2", "#F29E6D"]
     for n in range(1, 11):
-        inside = (small_drum(34, 50, 18, drums[(n - 1) % len(drums)])
-                  + s.text(72, 60, str(n), 30, "#FFFFFF", stroke=PINK["edge"], sw=6))
+        inside = (small_drum(30, 50, 16, drums[(n - 1) % len(drums)])
+                  + s.text(68, 58, str(n), 28, "#FFFFFF", stroke=PINK["edge"], sw=6))
         pics.append(P(f"o_pembe_buton_rit{n}", BW, BH, "center", [art.svg(BW, BH, pink_button(inside))]))
     return pics

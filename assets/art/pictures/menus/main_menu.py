@@ -171,22 +171,32 @@ def label(art, key, lang):
     tr, en, fill, edge = LABELS[key]
     w, h = 136, 44
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="18" fill="{fill}" stroke="{edge}" '
-            f'stroke-width="5"/>' + s.text(w / 2, 31, tr if lang == "tr" else en, 24, "#FFFFFF"))
+            f'stroke-width="5"/>' + s.text(w / 2, 29, tr if lang == "tr" else en, 22, "#FFFFFF"))
     return art.svg(w, h, body)
 
 
-def board(art, lang):
-    w, h = 580, 300
-    words = "Birine dokun!" if lang == "tr" else "Tap a friend!"
+BOARD_W, BOARD_H = 580, 270
+
+
+def board(art):
+    """The yellow board of the main menu and the list screens; no words, so
+    the list screens show it whole above their shelves."""
+    w, h = BOARD_W, BOARD_H
     notes = (s.note(40, 64, 34, "#F26D6D", "#9E2F3A") + s.note(520, 70, 34, "#5DB85C", "#2F6B34", True)
-             + s.note(44, 250, 30, "#8EC5F0", "#2F5E8E", True) + s.note(530, 252, 30, "#C9A3F2", "#4B2A7A"))
+             + s.note(44, 226, 30, "#8EC5F0", "#2F5E8E", True) + s.note(530, 228, 30, "#C9A3F2", "#4B2A7A"))
     body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="40" fill="#FFD54A" stroke="#C28A1E" '
             f'stroke-width="8"/>'
-            f'<rect x="26" y="24" width="{w - 52}" height="{h - 80}" rx="28" fill="#FFE48A"/>'
-            f'<ellipse cx="{w / 2}" cy="212" rx="250" ry="18" fill="#F6C445"/>'
-            f'<rect x="60" y="20" width="200" height="14" rx="7" {s.SHINE}/>'
-            + notes + s.text(w / 2, 276, words, 28, "#9A5B12"))
+            f'<rect x="26" y="24" width="{w - 52}" height="{h - 72}" rx="28" fill="#FFE48A"/>'
+            f'<ellipse cx="{w / 2}" cy="196" rx="250" ry="18" fill="#F6C445"/>'
+            f'<rect x="60" y="20" width="200" height="14" rx="7" {s.SHINE}/>' + notes)
     return art.svg(w, h, body)
+
+
+def invitation(art, lang):
+    """The main menu's words under its characters."""
+    w, h = 320, 44
+    words = "Bir arkadaşa dokun!" if lang == "tr" else "Tap a friend!"
+    return art.svg(w, h, s.text(w / 2, 32, words, 28, "#9A5B12"))
 
 
 def title(art):
@@ -198,7 +208,7 @@ def title(art):
             '<rect x="40" y="8" width="300" height="62" rx="18" fill="#F27BA5" stroke="#8A2E58" stroke-width="6"/>'
             f'<rect x="60" y="14" width="150" height="12" rx="6" {s.SHINE}/>'
             + s.note(68, 56, 30, "#FFFFFF", "#8A2E58") + s.note(296, 56, 30, "#FFFFFF", "#8A2E58", True)
-            + s.text(190, 55, "tinyband", 38, "#FFFFFF", stroke="#8A2E58", sw=6))
+            + s.text(190, 50, "tinyband", 34, "#FFFFFF", stroke="#8A2E58", sw=6))
     return art.svg(w, h, body)
 
 
@@ -237,7 +247,8 @@ def pictures(art):
         P("menu_zemin", 800, 480, "top-left", [room(art)]),
     ]
     for lang, suffix in (("tr", ""), ("en", "_ing")):
-        pics.append(P("sari" + suffix, 580, 300, "center", [board(art, lang)]))
+        pics.append(P("sari" + suffix, BOARD_W, BOARD_H, "center", [board(art)]))
+        pics.append(P("davet" + ("_tr" if lang == "tr" else "_ing"), 320, 44, "center", [invitation(art, lang)]))
     for key in LABELS:
         for lang, suffix in (("tr", "_tr"), ("en", "_ing")):
             pics.append(P(key + suffix, 136, 44, "center", [label(art, key, lang)]))

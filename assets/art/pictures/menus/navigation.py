@@ -13,16 +13,21 @@ def back_button(art, word):
             + '<circle cx="36" cy="36" r="21" fill="#FFFFFF"/>'
             + '<path d="M44 36 H26 M34 26 L24 36 L34 46" fill="none" stroke="#2F6B34" stroke-width="7" '
               'stroke-linecap="round" stroke-linejoin="round"/>'
-            + s.text(94, 45, word, 26, "#FFFFFF"))
+            + s.text(93, 45, word, 24, "#FFFFFF"))
     return art.svg(w, h, body)
 
 
+# The tour shows the close button at 0.7 of its size: its word is drawn at
+# 32 px so it still reads at 22 there.
+CLOSE_W, CLOSE_H = 184, 76
+
+
 def close_button(art, word):
-    w, h = 146, 72
+    w, h = CLOSE_W, CLOSE_H
     body = (s.pill(w, h, "#F26D6D", "#9E2F3A")
-            + '<circle cx="36" cy="36" r="21" fill="#FFFFFF"/>'
-            + '<path d="M28 28 L44 44 M44 28 L28 44" stroke="#9E2F3A" stroke-width="7" stroke-linecap="round"/>'
-            + s.text(100, 45, word, 26, "#FFFFFF"))
+            + '<circle cx="40" cy="38" r="23" fill="#FFFFFF"/>'
+            + '<path d="M31 29 L49 47 M49 29 L31 47" stroke="#9E2F3A" stroke-width="7" stroke-linecap="round"/>'
+            + s.text(118, 49, word, 32, "#FFFFFF"))
     return art.svg(w, h, body)
 
 
@@ -46,11 +51,11 @@ def gear(cx, cy, r, teeth=8):
 
 def settings_button(art, word):
     w, h = 128, 104
-    body = (f'<polygon points="{gear(64, 40, 36)}" fill="#8FA3B8" stroke="#3E5A73" stroke-width="6" '
+    body = (f'<polygon points="{gear(64, 36, 31)}" fill="#8FA3B8" stroke="#3E5A73" stroke-width="6" '
             f'stroke-linejoin="round"/>'
-            f'<circle cx="64" cy="40" r="13" fill="#FFFFFF" stroke="#3E5A73" stroke-width="5"/>'
+            f'<circle cx="64" cy="36" r="11" fill="#FFFFFF" stroke="#3E5A73" stroke-width="5"/>'
             f'<ellipse cx="52" cy="22" rx="12" ry="6" {s.SHINE}/>'
-            + s.text(64, 98, word, 22, "#FFFFFF", stroke="#3E5A73", sw=6))
+            + s.text(64, 93, word, 22, "#FFFFFF", stroke="#3E5A73", sw=6))
     return art.svg(w, h, body)
 
 
@@ -58,7 +63,7 @@ def pictures(art):
     pics = []
     for lang, i, suffix in (("tr", 0, "_tr"), ("en", 1, "_ing")):
         pics.append(art.Picture("o_ic_geri" + suffix, 136, 72, "center", [back_button(art, WORDS["geri"][i])]))
-        pics.append(art.Picture("kapat" if lang == "tr" else "kapat_ing", 146, 72, "center",
+        pics.append(art.Picture("kapat" if lang == "tr" else "kapat_ing", CLOSE_W, CLOSE_H, "center",
                                 [close_button(art, WORDS["kapat"][i])]))
         pics.append(art.Picture("ayarlar" + suffix, 128, 104, "center",
                                 [settings_button(art, WORDS["ayarlar"][i])]))

@@ -1,11 +1,13 @@
 """The settings controls of the sounds screen: the note-naming toggles ("Do Re
 Mi", "C D E") and the language toggles (flags), each in an on look (bright,
-ringed, a tick) and an off look (grey, flat); the info button, the how-to
+ringed, a tick) and an off look (plain white or a paler flag, flat); the info button, the how-to
 picture that explains them, and the shelf they stand on."""
 import _shapes as s
 
 ON = {"fill": "#7CD67A", "edge": "#2F6B34", "text": "#FFFFFF", "ring": "#FFD21F"}
-OFF = {"fill": "#C9CED8", "edge": "#7A8296", "text": "#6B7386"}
+# Off is white with dark words: there to be chosen, not greyed out as if it
+# could not be.
+OFF = {"fill": "#FFFFFF", "edge": "#8E9AAF", "text": "#3E5A73"}
 
 W, H = 144, 84          # note-naming toggles; the pill is inset for the ring
 FW, FH = 120, 84        # flag toggles
@@ -32,8 +34,8 @@ def naming_toggle(words, size, on):
         body = ring(W, H, 30) + body + f'<rect x="{x + 16}" y="{y + 6}" width="{w - 40}" height="9" rx="4" {s.SHINE}/>'
     body += s.text(W / 2, y + h / 2 + size * 0.36, words, size, c["text"],
                    stroke=c["edge"] if on else None, sw=5)
-    if on:
-        body += tick(W - 17, 17)
+    if on:  # the tick up in the ring's corner, clear of the words
+        body += tick(W - 16, 15, 12)
     return body
 
 
@@ -42,20 +44,18 @@ def flag_toggle(lang, on):
     flag = (s.turkish_flag(x, y, w, h) if lang == "tr" else s.union_flag(x, y, w, h, f"t{int(on)}"))
     if on:
         return ring(FW, FH, 16) + flag + tick(FW - 17, 17)
-    # off: the flag pales under a grey veil, with no ring and no tick
-    return (f'<g opacity="0.5">{flag}</g>'
-            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="8" fill="{OFF["fill"]}" opacity="0.55" '
-            f'stroke="{OFF["edge"]}" stroke-width="5"/>')
+    # off: the flag a little paler, with no ring and no tick
+    return (flag + f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="8" fill="#FFFFFF" opacity="0.3"/>')
 
 
 def info_button(lang):
     w, h = 100, 100
     word = "Bilgi" if lang == "tr" else "Info"
-    body = ('<circle cx="50" cy="38" r="33" fill="#3A8EE6" stroke="#1D5A9E" stroke-width="6"/>'
-            f'<ellipse cx="38" cy="20" rx="12" ry="6" {s.SHINE}/>'
-            '<circle cx="50" cy="22" r="6" fill="#FFFFFF"/>'
-            '<rect x="44" y="32" width="12" height="26" rx="5" fill="#FFFFFF"/>'
-            + s.text(50, 94, word, 22, "#FFFFFF", stroke="#1D5A9E", sw=6))
+    body = ('<circle cx="50" cy="35" r="29" fill="#3A8EE6" stroke="#1D5A9E" stroke-width="6"/>'
+            f'<ellipse cx="40" cy="19" rx="11" ry="5" {s.SHINE}/>'
+            '<circle cx="50" cy="21" r="5.5" fill="#FFFFFF"/>'
+            '<rect x="44.5" y="30" width="11" height="23" rx="5" fill="#FFFFFF"/>'
+            + s.text(50, 90, word, 22, "#FFFFFF", stroke="#1D5A9E", sw=6))
     return body
 
 
@@ -140,7 +140,7 @@ def pictures(art):
     P = art.Picture
     pics = []
     for on, state in ((True, "acik"), (False, "kapali")):
-        pics.append(P(f"dore_{state}", W, H, "center", [art.svg(W, H, naming_toggle("Do Re Mi", 26, on))]))
+        pics.append(P(f"dore_{state}", W, H, "center", [art.svg(W, H, naming_toggle("Do Re Mi", 22, on))]))
         pics.append(P(f"cd_{state}", W, H, "center", [art.svg(W, H, naming_toggle("C D E", 30, on))]))
         for lang, name in (("tr", "tr_dil"), ("en", "ing_dil")):
             pics.append(P(f"{name}_{state}", FW, FH, "center", [art.svg(FW, FH, flag_toggle(lang, on))]))

@@ -11,9 +11,9 @@ THEMES = {
     1: ("Şeker", "Candy", "tema_seker", "candy1", None, None),
     2: ("Çiçek", "Flower", "tema_pon", "flower2", None, None),
     3: ("Balon", "Balloon", "tema_renk", "baloon3", "balon3_k", "baloon3_k"),
-    4: ("Sakız", "Gum", "tema_kedi", "gum4", "sakiz4_k", "gum4_k"),
+    4: ("Sakız", "Bubblegum", "tema_kedi", "gum4", "sakiz4_k", "gum4_k"),
 }
-BUTTON = 140
+BUTTON = 150  # room for "Bubblegum" at 22 px with its outline
 
 
 def candy(p):
@@ -83,13 +83,15 @@ def theme_button(art, theme, word, locked):
     w = h = BUTTON
     body = (f'<rect x="5" y="5" width="{w - 10}" height="{h - 10}" rx="30" fill="{p["light"]}" '
             f'stroke="{p["outline"]}" stroke-width="7"/>'
-            f'<ellipse cx="44" cy="22" rx="26" ry="8" {s.SHINE}/>'
-            + ICONS[theme](p)
-            + s.text(70, 127, word, 24, "#FFFFFF", stroke=p["outline"], sw=6))
+            f'<ellipse cx="46" cy="22" rx="26" ry="8" {s.SHINE}/>'
+            # The icon a little up, so the word and its cedillas stay clear of the outline.
+            + f'<g transform="translate(19 4) scale(0.8)">{ICONS[theme](p)}</g>'
+            + s.text(w / 2, 122, word, 24 if len(word) <= 7 else 22, "#FFFFFF", stroke=p["outline"],
+                     sw=6 if len(word) <= 7 else 5))
     if locked:
         pad = art.part("padlock", lift=0, swing=0, **{"p.lock": p["lock"], "p.shine": p["shine"]})
         body += (f'<rect x="5" y="5" width="{w - 10}" height="{h - 10}" rx="30" fill="#FFFFFF" opacity="0.45"/>'
-                 f'<g transform="translate(74 8) scale(0.9)">{pad}</g>')
+                 f'<g transform="translate(82 8) scale(0.9)">{pad}</g>')
     return art.svg(w, h, body)
 
 
@@ -118,20 +120,28 @@ def description(art, words):
     return art.svg(w, h, s.text(280, 32, words, 24, "#7A4E12", stroke="#FFFFFF", sw=6))
 
 
+MARK_W, MARK_H = 150, 44
+# The mark is placed by its top left as under a button 122 wide: held 14 to the
+# left of its own corner, it stays centred under the button.
+MARK_ORIGIN = "14 0"
+
+
 def mark(art, word):
     """A green ribbon with a tick: the theme in use."""
-    w, h = 122, 44
-    body = ('<rect x="4" y="4" width="114" height="36" rx="18" fill="#5DB85C" stroke="#2F6B34" stroke-width="5"/>'
-            '<path d="M16 22 L24 30 L38 14" fill="none" stroke="#FFFFFF" stroke-width="6" '
+    w, h = MARK_W, MARK_H
+    body = (f'<rect x="4" y="4" width="{w - 8}" height="36" rx="18" fill="#5DB85C" stroke="#2F6B34" '
+            f'stroke-width="5"/>'
+            '<path d="M18 22 L26 30 L40 14" fill="none" stroke="#FFFFFF" stroke-width="6" '
             'stroke-linecap="round" stroke-linejoin="round"/>'
-            + s.text(78, 30, word, 22, "#FFFFFF"))
+            + s.text(92, 30, word, 22, "#FFFFFF"))
     return art.svg(w, h, body)
 
 
 def veil(art):
-    """Translucent even when fully shown: the picked theme's button stays in sight."""
-    body = ('<rect width="800" height="480" fill="#1E2452" opacity="0.42"/>'
-            + "".join(s.sparkle(x, y, r, "#FFF3B0", 0.55)
+    """Translucent even when fully shown: the picked theme's button stays in
+    sight. A warm light one: a dark veil over the yellow board turns it olive."""
+    body = ('<rect width="800" height="480" fill="#FFF4FA" opacity="0.55"/>'
+            + "".join(s.sparkle(x, y, r, "#FFC93C", 0.8)
                       for x, y, r in ((90, 70, 14), (700, 90, 18), (150, 400, 12), (650, 420, 16),
                                       (400, 50, 10), (60, 250, 10), (740, 260, 12))))
     return art.svg(800, 480, body)
@@ -225,10 +235,10 @@ def pictures(art):
     pics.append(art.Picture("o_sari_temalar", 680, 300, "center", [board(art)]))
     pics.append(art.Picture("temalar_baslik_tr", 360, 76, "center", [title(art, "Temalar")]))
     pics.append(art.Picture("temalar_baslik_ing", 360, 76, "center", [title(art, "Themes")]))
-    pics.append(art.Picture("t_ac_trr", 560, 44, "center", [description(art, "Oyun ekranının rengini seç")]))
+    pics.append(art.Picture("t_ac_trr", 560, 44, "center", [description(art, "Oyun ekranının rengini seçin")]))
     pics.append(art.Picture("t_ac_ing", 560, 44, "center", [description(art, "Pick the play screen's colours")]))
-    pics.append(art.Picture("sectr", 122, 44, "top-left", [mark(art, "Seçili")]))
-    pics.append(art.Picture("secing", 122, 44, "top-left", [mark(art, "Chosen")]))
+    pics.append(art.Picture("sectr", MARK_W, MARK_H, MARK_ORIGIN, [mark(art, "Seçili")]))
+    pics.append(art.Picture("secing", MARK_W, MARK_H, MARK_ORIGIN, [mark(art, "Chosen")]))
     pics.append(art.Picture("o_tema_karalik", 800, 480, "top-left", [veil(art)]))
     pics.append(art.Picture("o_tema_kus", 240, 210, "center", [cheering_bird(art)]))
     pics.append(art.Picture("tema_tebrik_tr", 380, 64, "center", [cheer_words(art, "Harika seçim!")]))

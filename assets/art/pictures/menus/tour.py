@@ -1,9 +1,11 @@
 """The guided tour: three pages that show a parent what the play screen does
-(the keyboard; the rhythm buttons and their speeds; the animal pads and the
-start button), the yellow bird facing left, right and front, its pointing
-hands, its speech bubbles and the continue sign."""
+(the keyboard and the voice buttons; the rhythm buttons and their tempo and
+stop buttons; the animal drums and the start button), with those controls
+drawn by the play screen's own sources; the yellow bird facing left, right
+and front, its pointing hands, its speech bubbles and the continue sign."""
 import math
 
+import _borrow as b
 import _shapes as s
 
 FRAMES = 4  # the pages, birds and hands breathe slowly (speed 0.03)
@@ -12,117 +14,119 @@ PAGES = {
     "tot1": ("bottom-right", "#FFF4C2", "#C99A1E",
              ("Klavye", "Tuşlara dokunun: her tuş bir nota çalar.",
               "Üstteki düğmeler çalgıyı seçer."),
-             ("The keyboard", "Touch the keys: each key plays a note.",
+             ("The keyboard", "Tap the keys: each key plays a note.",
               "The buttons above choose the instrument.")),
     "tot2": ("bottom-left", "#DFF3FF", "#3E7AB0",
-             ("Ritimler", "Bir ritim düğmesi bir ritim başlatır.",
-              "Yavaş, orta, hızlı; kare düğme durdurur."),
-             ("Rhythms", "A rhythm button starts a beat.",
-              "Slow, medium, fast; the square stops it.")),
+             ("Ritimler", "Ritim düğmeleri bir ritim başlatır.",
+              "Kaplumbağa yavaş, tavşan hızlı çalar;", "kare düğme ritmi durdurur."),
+             ("Rhythms", "The rhythm buttons start a beat.",
+              "The tortoise plays it slow, the hare fast;", "the square button stops it.")),
     "tot3": ("bottom", "#E9F8E0", "#4E8A3A",
-             ("Hayvanlar", "Pedlere vurun: davul çalar, bir hayvan gelir.",
-              "Başla: bir hayvan seslenir, çocuk pedini bulur."),
-             ("Animals", "Tap a pad: a drum sounds, an animal comes.",
-              "Start: an animal calls, your child finds its pad.")),
+             ("Hayvanlar", "Davullara vurun: her davul bir hayvan getirir.",
+              "Başlat düğmesine basın: bir ses bir hayvanı sorar,", "çocuk onu bulur."),
+             ("Animals", "Tap a drum: each drum brings an animal.",
+              "Press start: a voice names an animal;", "your child finds it.")),
 }
+
+# The card stands under a top strip of the screen that holds the continue
+# sign and the close button, so neither sits on its edge.
+CARD_TOP = 86
+# The theme the play screen shows when none is stored, and its button plates.
+THEME = 0
+PLATE, PLATE_LIT = "duss", "aacikdus"
 
 
 def card(fill, edge):
-    return (f'<rect x="18" y="18" width="764" height="444" rx="40" fill="{fill}" stroke="{edge}" stroke-width="8"/>'
-            f'<ellipse cx="170" cy="40" rx="110" ry="11" {s.SHINE}/>')
+    return (f'<rect x="18" y="{CARD_TOP}" width="764" height="{458 - CARD_TOP}" rx="40" fill="{fill}" '
+            f'stroke="{edge}" stroke-width="8"/>'
+            f'<ellipse cx="170" cy="{CARD_TOP + 22}" rx="110" ry="11" {s.SHINE}/>')
 
 
 def heading(x, words, edge, anchor="start"):
-    head, line1, line2 = words
-    return (s.text(x, 84, head, 40, edge, anchor, stroke="#FFFFFF", sw=8)
-            + s.text(x, 130, line1, 26, "#3B2A20", anchor)
-            + s.text(x, 166, line2, 26, "#3B2A20", anchor))
+    head, *lines = words
+    out = s.text(x, CARD_TOP + 50, head, 40, edge, anchor, stroke="#FFFFFF", sw=8)
+    for i, line in enumerate(lines):
+        out += s.text(x, CARD_TOP + 88 + 34 * i, line, 26, "#3B2A20", anchor)
+    return out
 
 
-def keyboard(x, y, f):
-    """A small keyboard, one key lit, notes rising from it."""
-    whites = "".join(f'<rect x="{x + 44 * i}" y="{y}" width="40" height="96" rx="7" '
-                     f'fill="{"#FFE066" if i == 3 else "#FFFFFF"}" stroke="#5E6B78" stroke-width="4"/>'
-                     for i in range(10))
-    blacks = "".join(f'<rect x="{x + 28 + 44 * i}" y="{y}" width="24" height="56" rx="5" fill="#3B4250"/>'
-                     for i in (0, 1, 3, 4, 5, 7, 8))
+def play(art, area, source, name, cx, cy, scale=1.0, frame=0, uid=""):
+    return b.place(art, area, source, name, cx, cy, scale, frame, uid)
+
+
+def selector_button(art, icon_source, icon, cx, cy, scale, lit=False):
+    """A voice or rhythm button as the play screen draws it: its plate and,
+    over it, its instrument or its drum."""
+    plate = play(art, "common", "selector_plates", PLATE_LIT if lit else PLATE, cx, cy, scale)
+    area, source = icon_source
+    return plate + play(art, area, source, icon, cx, cy, scale, uid=f"{int(cx)}_{int(cy)}")
+
+
+VOICES = ("simge_kaval", "simge_ud", "simge_keman", "simge_gitar")
+WHITES = ("lee", "tee", "test_kara", "lee", "tee", "tee", "tersle")  # the third one pressed
+BLACK_AFTER = (0, 1, 3, 4, 5)  # the white keys a black key follows
+
+
+def keyboard(art, x, y, f):
+    """The play screen's voice buttons over its keys, the third key pressed
+    and notes rising from it."""
+    k = 0.8
+    keys = ""
+    for i, name in enumerate(WHITES):
+        keys += play(art, "keyboard", "keys", name, x + (60 * i + 30) * k, y + 137 * k / 2, k)
+    for i in BLACK_AFTER:
+        keys += play(art, "keyboard", "keys", "siyah_tus", x + (60 * (i + 1) + 3) * k, y + (75 / 2 - 10) * k, k)
     rise = 6 * math.sin(2 * math.pi * f / FRAMES)
-    notes = (s.note(x + 150, y - 30 - rise, 40, "#F27BA5", "#8A2E58")
-             + s.note(x + 220, y - 60 + rise, 40, "#5DB85C", "#2F6B34", True))
-    voices = "".join(f'<circle cx="{x + 40 + 70 * i}" cy="{y - 100}" r="24" fill="{c}" stroke="#3E5A73" '
-                     f'stroke-width="5"/>' + s.note(x + 34 + 70 * i, y - 92, 26, "#FFFFFF", "#3E5A73")
-                     for i, c in enumerate(("#F29E6D", "#8CC7A1", "#B5D3EC", "#C9A3F2")))
-    return voices + whites + blacks + notes
+    notes = (s.note(x + 360, y + 20 - rise, 36, "#F27BA5", "#8A2E58")
+             + s.note(x + 330, y - 30 + rise, 36, "#5DB85C", "#2F6B34", True))
+    voices = "".join(selector_button(art, ("play", "voice_pictures"), v, x + 34 + 78 * i, y - 52, 1.5, i == 0)
+                     for i, v in enumerate(VOICES))
+    return voices + keys + notes
 
 
-def rhythm_section(x, y, f):
-    """Drum buttons, the three speed buttons and the square stop button."""
-    beat = 1 + 0.06 * math.sin(2 * math.pi * f / FRAMES)
-    drums = ""
-    for i, c in enumerate(("#F2433A", "#FFD21F", "#2F8FE0", "#9B5FD6", "#5DB85C")):
-        cx, cy = x + 60 * i, y
-        drums += (f'<g transform="translate({cx} {cy}) scale({beat if i == 1 else 1:.3f})">'
-                  f'<ellipse cx="0" cy="12" rx="24" ry="12" fill="{c}" stroke="#3B2A20" stroke-width="4"/>'
-                  f'<rect x="-24" y="-6" width="48" height="18" fill="{c}"/>'
-                  f'<ellipse cx="0" cy="-6" rx="24" ry="11" fill="#FFF4E0" stroke="#3B2A20" stroke-width="4"/>'
-                  f'<path d="M-24 -6 V12 M24 -6 V12" stroke="#3B2A20" stroke-width="4"/></g>')
-    speeds = ""
-    for i, arrows in enumerate((1, 2, 3)):
-        cx = x + 40 + 80 * i
-        chev = "".join(f'<path d="M{cx - 12 + 9 * k - 4 * (arrows - 1)} {y + 76} l9 10 l-9 10" fill="none" '
-                       f'stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
-                       for k in range(arrows))
-        speeds += (f'<circle cx="{cx}" cy="{y + 86}" r="28" fill="#F29E6D" stroke="#9A4E22" stroke-width="5"/>'
-                   + chev)
-    stop = (f'<rect x="{x + 262}" y="{y + 60}" width="54" height="54" rx="12" fill="#F26D6D" stroke="#9E2F3A" '
-            f'stroke-width="5"/><rect x="{x + 279}" y="{y + 77}" width="20" height="20" rx="3" fill="#FFFFFF"/>')
-    return drums + speeds + stop
-
-
-def animal_face(cx, cy, kind):
-    if kind == "cat":
-        return (f'<path d="M{cx - 24} {cy - 8} l4 -26 l16 14 Z M{cx + 24} {cy - 8} l-4 -26 l-16 14 Z" '
-                f'fill="#F2A65A" stroke="#8A5626" stroke-width="4" stroke-linejoin="round"/>'
-                f'<circle cx="{cx}" cy="{cy}" r="26" fill="#F2A65A" stroke="#8A5626" stroke-width="5"/>'
-                + s.eye(cx - 10, cy - 4, 7) + s.eye(cx + 10, cy - 4, 7)
-                + f'<path d="M{cx - 4} {cy + 10} h8 l-4 5 Z" fill="#C2452D"/>')
-    if kind == "dog":
-        return (f'<ellipse cx="{cx - 26}" cy="{cy}" rx="10" ry="20" fill="#8A5626"/>'
-                f'<ellipse cx="{cx + 26}" cy="{cy}" rx="10" ry="20" fill="#8A5626"/>'
-                f'<circle cx="{cx}" cy="{cy}" r="26" fill="#E0B080" stroke="#8A5626" stroke-width="5"/>'
-                + s.eye(cx - 10, cy - 6, 7) + s.eye(cx + 10, cy - 6, 7)
-                + f'<ellipse cx="{cx}" cy="{cy + 10}" rx="8" ry="6" fill="#3B2A20"/>')
-    return (f'<circle cx="{cx}" cy="{cy}" r="26" fill="#FFFFFF" stroke="#8E9AAF" stroke-width="5"/>'
-            f'<ellipse cx="{cx}" cy="{cy + 4}" rx="16" ry="18" fill="#9C8878"/>'
-            + s.eye(cx - 7, cy, 6) + s.eye(cx + 7, cy, 6))
-
-
-def pads(x, y, f):
-    """Three animal pads and the green start button."""
+def rhythm_section(art, x, y, f):
+    """Rhythm buttons in the play screen's columns, its tempo buttons down
+    their right (the medium one lit, as while a rhythm plays) and the stop
+    button in its slot."""
+    beat = f % FRAMES
     body = ""
-    for i, (c, kind) in enumerate((("#FFB3CF", "cat"), ("#B5D3EC", "dog"), ("#A6E39A", "sheep"))):
-        cx = x + 96 * i
-        press = 4 if (f % FRAMES) == i else 0
-        body += (f'<rect x="{cx - 42}" y="{y - 42 + press}" width="84" height="84" rx="20" fill="{c}" '
-                 f'stroke="#3E5A73" stroke-width="5"/>' + animal_face(cx, y + press, kind))
-    sx, sy = x + 96, y + 100
-    body += (f'<rect x="{sx - 80}" y="{sy - 26}" width="160" height="52" rx="26" fill="#5DB85C" stroke="#2F6B34" '
-             f'stroke-width="6"/><path d="M{sx - 54} {sy - 13} l22 13 l-22 13 Z" fill="#FFFFFF"/>')
+    for i in range(8):
+        cx, cy = x + 64 * (i % 4), y + 64 * (i // 4)
+        body += selector_button(art, ("rhythm", "rhythm_icons"), f"simge_ritim_{i + 1}", cx, cy, 1.3, i == 1)
+    for i, name in enumerate(("eksi", "orta_yesil", "arti")):
+        body += play(art, "rhythm", "controls", name, x + 290, y - 32 + 62 * i, 1.1)
+    body += play(art, "rhythm", "controls", f"stopv{THEME}", x + 380, y + 30, 0.9, beat * 3)
     return body
+
+
+PAD_FACES = {  # a pad's face, its layers back to front
+    "cat": ("kedi_kulak", "yuz_kedi", "goz", "kedi_biyik"),
+    "dog": ("kopek_surat", "kop_kulak"),
+    "chick": ("yuz_civciv", "goz"),
+}
+
+
+def pads(art, x, y, f):
+    """The play screen's animal drums round its start button, one struck."""
+    body = ""
+    for i, (cx, kind) in enumerate(((x, "cat"), (x + 100, "dog"), (x + 300, "chick"))):
+        hit = (f % FRAMES) == i
+        body += play(art, "animals", "pads", "davul0", cx, y + 22 * 1.3, 1.3)
+        for layer in PAD_FACES[kind]:
+            body += play(art, "animals", "faces", layer, cx, y - 4 * hit, 1.3, uid=f"{i}")
+    return body + play(art, "rhythm", "controls", f"playv{THEME}", x + 200, y + 14, 1.1)
 
 
 def page(art, name, spec, lang, f):
     _, fill, edge, tr, en = spec
     words = tr if lang == "tr" else en
-    start = "Başla" if lang == "tr" else "Start"
     body = card(fill, edge)
     if name == "tot1":
-        body += heading(60, words, edge) + keyboard(70, 330, f)
+        body += heading(60, words, edge) + keyboard(art, 60, 320, f)
     elif name == "tot2":
-        body += heading(670, words, edge, "end") + rhythm_section(380, 250, f)
+        body += heading(670, words, edge, "end") + rhythm_section(art, 330, 330, f)
     else:
-        body += heading(670, words, edge, "end") + pads(420, 270, f)
-        body += s.text(530, 379, start, 24, "#FFFFFF")
+        body += heading(670, words, edge, "end") + pads(art, 390, 360, f)
     return art.svg(800, 480, body)
 
 
@@ -179,7 +183,10 @@ def pointing_hand(f, mirror):
 
 BUBBLE_W, BUBBLE_H = 170, 56
 # Where the bubble is held: the end its tail points from, towards the bird.
-BUBBLE_ORIGIN = {"right": "165 28", "left": "5 28", "down": "5 28"}
+# The side bubbles stand over their pointing hands; the first two bubbles on
+# the front bird's page stack up without touching.
+BUBBLE_ORIGIN = {"right": "165 44", "left": "5 44", "down": "5 28"}
+STACKED = {"yazi_3_{}_2": "5 42"}
 
 
 def bubble(art, words, tail):
@@ -194,12 +201,15 @@ def bubble(art, words, tail):
 
 
 SPEECH = {
-    "yazi_1": ("Dokun!", "Touch!", "right"),
+    "yazi_1": ("Dokun!", "Tap!", "right"),
     "yazi_2": ("Ritim!", "Rhythm!", "left"),
     "yazi_3_{}_1": ("Vur!", "Tap!", "down"),
     "yazi_3_{}_2": ("Dinle!", "Listen!", "down"),
     "yazi_3_{}_3": ("Başla!", "Start!", "down"),
 }
+
+
+SIGN_ORIGIN = "196 10"
 
 
 def sign(art, word, frames=10):
@@ -221,19 +231,21 @@ def pictures(art):
         for lang, suffix in (("tr", "tr"), ("en", "ing")):
             pics.append(art.Picture(name + suffix, 800, 480, spec[0],
                                     [page(art, name, spec, lang, f) for f in range(FRAMES)]))
-    pics.append(art.Picture("o_kus_sola1", 150, 112, "145 110",
+    pics.append(art.Picture("o_kus_sola1", 150, 112, "145 118",
                             [art.svg(150, 112, side_bird(f, False)) for f in range(FRAMES)]))
-    pics.append(art.Picture("o_kus_saga", 150, 112, "5 110",
+    pics.append(art.Picture("o_kus_saga", 150, 112, "5 124",
                             [art.svg(150, 112, side_bird(f, True)) for f in range(FRAMES)]))
-    pics.append(art.Picture("o_kus_duz", 120, 120, "60 118", [art.svg(120, 120, front_bird(f)) for f in range(FRAMES)]))
-    pics.append(art.Picture("o_sola_el", 110, 76, "100 38",
+    pics.append(art.Picture("o_kus_duz", 120, 120, "60 126", [art.svg(120, 120, front_bird(f)) for f in range(FRAMES)]))
+    pics.append(art.Picture("o_sola_el", 110, 76, "100 52",
                             [art.svg(110, 76, pointing_hand(f, False)) for f in range(FRAMES)]))
-    pics.append(art.Picture("o_saga_el", 110, 76, "10 38",
+    pics.append(art.Picture("o_saga_el", 110, 76, "10 52",
                             [art.svg(110, 76, pointing_hand(f, True)) for f in range(FRAMES)]))
     for template, (tr, en, tail) in SPEECH.items():
         for lang, suffix, words in (("tr", "tr", tr), ("en", "ing", en)):
             name = template.format(suffix) if "{}" in template else f"{template}_{suffix}"
-            pics.append(art.Picture(name, BUBBLE_W, BUBBLE_H, BUBBLE_ORIGIN[tail], [bubble(art, words, tail)]))
-    pics.append(art.Picture("ok_devamtr", 210, 64, "160 10", sign(art, "Devam")))
-    pics.append(art.Picture("ok_devaming", 210, 64, "160 10", sign(art, "Next")))
+            origin = STACKED.get(template, BUBBLE_ORIGIN[tail])
+            pics.append(art.Picture(name, BUBBLE_W, BUBBLE_H, origin, [bubble(art, words, tail)]))
+    # Held well left of its place, so it keeps clear of the close button.
+    pics.append(art.Picture("ok_devamtr", 210, 64, SIGN_ORIGIN, sign(art, "Devam")))
+    pics.append(art.Picture("ok_devaming", 210, 64, SIGN_ORIGIN, sign(art, "Next")))
     return pics

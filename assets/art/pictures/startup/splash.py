@@ -1,7 +1,9 @@
 """The splash screen: a stage that opens out of black (two lids with a
 greeting and a keyboard, two curtains), the tinyband badge whose rainbow ring
 spins in round a happy note, its wordmark, the lights, the sparkles of the
-keys and the loading bar."""
+keys and the loading bar. The splash always shows its Turkish pictures, so
+they carry no Turkish words: the greeting says hello in both languages, the
+wordmark and the loading line are the name and music alone."""
 import math
 
 FONT = 'font-family="Andika" font-weight="bold"'
@@ -97,14 +99,33 @@ def bottom_lid():
     return svg(800, 240, body)
 
 
-def wordmark(lang):
+def note(x, y, colour, double=False):
+    """An eighth note (or two beamed) with its head at (x, y), outlined in white."""
+    head = lambda hx, hy: (f'<ellipse cx="{f(hx)}" cy="{f(hy)}" rx="9" ry="7" transform="rotate(-20 {f(hx)} {f(hy)})" '
+                           f'fill="{colour}" stroke="#FFFFFF" stroke-width="3"/>')
+    if double:
+        stem = (f'<path d="M{x + 7} {y} V{y - 28} L{x + 29} {y - 33} V{y - 5}" fill="none" stroke="#FFFFFF" '
+                f'stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+        return stem + head(x, y) + head(x + 22, y - 5)
+    stem = (f'<path d="M{x + 7} {y} V{y - 30} q4 9 13 12" fill="none" stroke="#FFFFFF" stroke-width="5" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+    return stem + head(x, y)
+
+
+def wordmark():
+    """The name in rainbow letters between notes: the same in both languages."""
     letters = "tinyband"
-    tag = "Çocuklar için müzik" if lang == "tr" else "Music for children"
     spans = "".join(f'<tspan fill="{RAINBOW[i % 7]}">{ch}</tspan>' for i, ch in enumerate(letters))
+    notes = (note(52, 70, RAINBOW[1]) + note(96, 62, RAINBOW[3], True)
+             + note(446, 62, RAINBOW[4], True) + note(500, 70, RAINBOW[6]))
     body = (f'<text x="280" y="58" text-anchor="middle" {FONT} font-size="60" stroke="#FFFFFF" stroke-width="8" '
-            f'stroke-linejoin="round" paint-order="stroke">{spans}</text>'
-            + text(280, 90, tag, 26, "#FFFFFF"))
+            f'stroke-linejoin="round" paint-order="stroke">{spans}</text>' + notes)
     return svg(560, 100, body)
+
+
+def loading_notes():
+    """Under the loading bar: three notes in a row, the same in both languages."""
+    return svg(240, 34, "".join(note(88 + 30 * i, 28 - 3 * i, RAINBOW[(3 * i) % 7]) for i in range(3)))
 
 
 def loading(frame, frames=16):
@@ -118,19 +139,18 @@ def loading(frame, frames=16):
 
 
 def glow(w, h, spots):
-    """Soft white lights: a faint halo with a bright twinkle, at each spot."""
+    """Lights: a bright twinkle with a small gold one in its heart, at each
+    spot; no halo, which on the night sky reads as a grey disc."""
     body = ""
     for x, y, r in spots:
-        body += (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.18"/>'
-                 f'<circle cx="{x}" cy="{y}" r="{r * 0.55}" fill="#FFFFFF" opacity="0.25"/>'
-                 + star(x, y, r * 0.8, "#FFFFFF"))
+        body += star(x, y, r * 0.8, "#FFFFFF") + star(x, y, r * 0.35, "#FFE066", 0.45)
     return svg(w, h, body)
 
 
 def key_sparkles():
     """Little coloured piano keys and notes tumbling round the badge."""
     body = ""
-    for i, (x, y, a) in enumerate([(40, 60, -20), (330, 40, 25), (60, 220, 15), (330, 230, -25), (190, 10, 5)]):
+    for i, (x, y, a) in enumerate([(40, 60, -20), (330, 40, 25), (30, 170, 15), (350, 175, -25), (190, 10, 5)]):
         col = RAINBOW[(i * 2) % 7]
         body += (f'<g transform="rotate({a} {x} {y})"><rect x="{x - 10}" y="{y - 22}" width="20" height="44" rx="5" '
                  f'fill="#FFFFFF" stroke="{col}" stroke-width="4"/><rect x="{x - 4}" y="{y - 22}" width="8" '
@@ -151,25 +171,26 @@ def pictures(art):
         P("o_karalik", 800, 480, "top-left", [black]),
         P("o_aust", 400, 480, "top-left", [curtain(True)]),
         P("o_aalt", 400, 480, "top-left", [curtain(False)]),
-        P("auuu", 800, 240, "top-left", [top_lid("Merhaba!")]),
-        P("auuu1", 800, 240, "top-left", [top_lid("Hello!")]),
+        P("auuu", 800, 240, "top-left", [top_lid("Merhaba! Hello!")]),
+        P("auuu1", 800, 240, "top-left", [top_lid("Merhaba! Hello!")]),
         P("o_aust111", 800, 240, "top-left", [bottom_lid()]),
         # Drawn upside down: after its half turn it looks as the resting badge does.
         P("o_t_logo", d, d, "center", [svg(d, d, f'<g transform="rotate(180 {c} {c})">{ring(c)}</g>')]),
         P("o_asil_log", d, d, "center", [svg(d, d, ring(c))]),
         P("o_ic_logo", d, d, "center", [svg(d, d, happy_note(c))]),
-        P("rek_logg", 560, 100, "center", [wordmark("tr")]),
-        P("rek_logg1", 560, 100, "center", [wordmark("en")]),
+        P("rek_logg", 560, 100, "center", [wordmark()]),
+        P("rek_logg1", 560, 100, "center", [wordmark()]),
         P("o_yukleniy", 300, 36, "center", [loading(i) for i in range(16)]),
-        P("yuk", 240, 34, "center", [svg(240, 34, text(120, 26, "Yükleniyor…", 24, "#FFFFFF"))]),
-        P("yuk_ing", 240, 34, "center", [svg(240, 34, text(120, 26, "Loading…", 24, "#FFFFFF"))]),
+        P("yuk", 240, 34, "center", [loading_notes()]),
+        P("yuk_ing", 240, 34, "center", [loading_notes()]),
         # Lights round the badge (centre 400, 186): each is placed by the one before.
         P("o_beyaz_isik", 120, 80, "center", [glow(120, 80, [(70, 30, 26)])]),
         P("o_beyaz_isik2", 120, 80, "center", [glow(120, 80, [(90, 30, 22)])]),
         P("o_beyaz_isik3", 120, 100, "center", [glow(120, 100, [(50, 40, 28), (100, 80, 14)])]),
         P("o_beyaz_isik4", 300, 300, "center",
-          [glow(300, 300, [(150 + 124 * math.cos(a), 150 + 124 * math.sin(a), 22)
-                           for a in [i * math.pi / 4 + math.pi / 8 for i in range(8)]])]),
+          # over the badge's upper half only: the wordmark stands under it
+          [glow(300, 300, [(150 + 124 * math.cos(a), 150 + 124 * math.sin(a), 30)
+                           for a in [-math.pi * i / 6 for i in range(7)]])]),
         P("o_tus_efekleri", 380, 260, (70, 20), [key_sparkles()]),
     ]
     return pics
