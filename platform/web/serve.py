@@ -135,7 +135,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         accepted = [e.split(';')[0].strip() for e in self.headers.get('Accept-Encoding', '').split(',')]
         body_path, encoding = full, None
         for name, suffix in ENCODINGS:
-            if name in accepted and os.path.isfile(full + suffix):
+            # A copy older than its file (one edited in place since the build) is stale.
+            if name in accepted and os.path.isfile(full + suffix) and \
+                    os.path.getmtime(full + suffix) >= os.path.getmtime(full):
                 body_path, encoding = full + suffix, name
                 break
         self.send_response(200)

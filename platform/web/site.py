@@ -150,7 +150,8 @@ def main():
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copyfile(source, target)
             entry = {'url': url, 'size': len(data), 'sha256': digest}
-            if rel.endswith(COMPRESSED):
+            # The deployment settings are edited in place: no copy to go stale.
+            if rel.endswith(COMPRESSED) and rel != 'tinyband.conf':
                 entry.update(precompress(target, data))
             if rel in pages:
                 entry['group'], entry['scale'] = pages[rel]

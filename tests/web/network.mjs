@@ -16,7 +16,10 @@ export const profiles = {
 // the page's own bound (pictures_glue.js).
 export const pictureBudget = 256 * 1024 * 1024;
 
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+// The offline worker, which copies the whole site behind the start, is kept
+// out: the figures are the loading path's own.
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+                serviceWorkers: 'block' };
 const scale = Math.min(844 / 800, 390 / 480);
 const at = (x, y) => ({ x: (844 - 800 * scale) / 2 + x * scale, y: (390 - 480 * scale) / 2 + y * scale });
 const mb = (bytes) => (bytes / 1e6).toFixed(2);

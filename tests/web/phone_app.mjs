@@ -270,7 +270,8 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
         out[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
       return out;
     });
-    const everything = filesOf(copy).filter((f) => f !== 'sw.js');
+    // Every file but the worker and the compressed copies a server sends in a file's place.
+    const everything = filesOf(copy).filter((f) => f !== 'sw.js' && !/\.(gz|br)$/.test(f));
     const names = Object.keys(cached);
     check(ready && names.length === 1 && names[0] === `tinyband-${listed.version}` &&
           JSON.stringify(cached[names[0]]) === JSON.stringify(everything) &&

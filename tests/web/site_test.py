@@ -182,7 +182,8 @@ class Server(Staged):
             ('/' + js['url'], {}, 200, {'Cache-Control': 'public, max-age=31536000, immutable'}, self.js.encode()),
             ('/' + js['url'], {'Accept-Encoding': 'gzip, deflate'}, 200, {'Content-Encoding': 'gzip', 'Vary': 'Accept-Encoding'},
              self.read(js['url'] + '.gz')),
-            ('/' + conf, {}, 200, {'Cache-Control': 'no-cache', 'Content-Type': 'text/plain; charset=utf-8'}, self.read(conf)),
+            ('/' + conf, {'Accept-Encoding': 'gzip'}, 200, {'Cache-Control': 'no-cache', 'Content-Encoding': None},
+             self.read(conf)),
             ('/' + self.files[self.listing['bank']['parts'][0]]['url'], {'Range': 'bytes=10-19'}, 206,
              {'Content-Range': 'bytes 10-19/40000'}, self.read(self.files[self.listing['bank']['parts'][0]]['url'])[10:20]),
             ('/' + js['url'], {'Range': 'bytes=-5'}, 206, {}, self.js.encode()[-5:]),
@@ -209,6 +210,15 @@ class Server(Staged):
         r, data = self.get('/' + js['url'], **{'Accept-Encoding': 'gzip, br'})
         self.assertEqual(r.getheader('Content-Encoding'), 'br')
         self.assertEqual(data, self.read(js['url'] + '.br'))
+
+    def test_a_compressed_copy_older_than_its_file_is_not_sent(self):
+        path = os.path.join(self.site, 'edited.txt')
+        write(path + '.gz', gzip.compress(b'as built'))
+        write(path, 'edited in place')
+        os.utime(path + '.gz', (1, 1))
+        r, data = self.get('/edited.txt', **{'Accept-Encoding': 'gzip'})
+        self.assertIsNone(r.getheader('Content-Encoding'))
+        self.assertEqual(data, b'edited in place')
 
     def test_a_file_is_revalidated_by_its_etag(self):
         r, _ = self.get('/tinyband.conf')
