@@ -123,6 +123,43 @@ void BM_NotePlayedBeforeItsVoiceWasReady(benchmark::State& state) {
 }
 BENCHMARK(BM_NotePlayedBeforeItsVoiceWasReady)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// What a press that starts a clip nobody prepared spends in its frame, for
+// every rhythm sound and the offer's clap: with the worker (argument 1) only
+// the first block is decoded there; without it (0, as headless runs) the
+// whole clip is. The counter gives the slowest.
+void BM_ClipPlayedBeforeItWasReady(benchmark::State& state) {
+  std::vector<std::string_view> clips = tb::rhythm::all_rhythm_sounds();
+  clips.push_back("cikses");
+  double worst = 0;
+  std::string_view slowest;
+  for (auto _ : state) {
+    for (std::string_view clip : clips) {
+      state.PauseTiming();
+      auto bank = tb::bank::SoundBank::open(kBank, {kCache, state.range(0) != 0});
+      if (!bank || !bank->find(clip)) {
+        state.SkipWithError("no generated bank");
+        return;
+      }
+      const std::uint32_t index = bank->find(clip)->clip;
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(bank->samples(index).samples);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (ms > worst) {
+        worst = ms;
+        slowest = clip;
+      }
+      state.PauseTiming();
+      bank.reset();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["clips"] = double(clips.size());
+  state.SetLabel(std::string(slowest));
+}
+BENCHMARK(BM_ClipPlayedBeforeItWasReady)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // A note whose voice was prepared: what the update thread spends to hand its
 // samples to the mixer.
 void BM_PreparedNote(benchmark::State& state) {

@@ -29,7 +29,9 @@ void Mixer::start_voice(int voice, std::string_view asset, bool loop, bool foreg
   if (sounds_)
     if (auto found = sounds_->find(asset)) c.clip = sounds_->samples(found->clip);
   if (c.clip.channels != 1 && c.clip.channels != 2) c.clip = {};
-  if (foreground && c.clip) c.words = loop ? c.clip.frames : heard_frames(c.clip);
+  // A clip still being decoded cannot be searched for its last heard
+  // sample yet: its words last to its end.
+  if (foreground && c.clip) c.words = loop || c.clip.decoded ? c.clip.frames : heard_frames(c.clip);
   if (!queue_.push(c)) {
     ++dropped_;
     return;
@@ -91,6 +93,7 @@ void Mixer::apply(const Command& c) {
   v.foreground = c.foreground;
   v.words = c.words;
   v.fade = 0;
+  v.catch_up = 1;
   v.fresh = true;
   v.on = true;
 }
@@ -109,13 +112,43 @@ void Mixer::mix_voice(Voice& v, float* out, std::size_t frames, float level) {
   // A mono clip reads its one sample for both sides, at the same gain.
   const std::size_t step = v.clip.channels == 1 ? 1 : 2;
   const std::size_t right = step - 1;
+  // A clip still being decoded plays as far as it is written. A voice that
+  // catches up with the decoder fades out over the last frames written and
+  // waits there, and fades back in as more comes, so it never clicks.
+  constexpr float kCatchStep = 1.0f / static_cast<float>(kFadeFrames);
+  const std::size_t end =
+      v.clip.decoded ? std::min(v.clip.frames, v.clip.decoded->load(std::memory_order_acquire)) : v.clip.frames;
+  const bool partial = end < v.clip.frames;
   std::size_t i = 0;
   while (i < frames && v.on) {
     // Up to the end of the block or of the clip, whichever comes first.
     const std::size_t n = std::min(frames - i, v.clip.frames - v.pos);
     const std::int16_t* p = s + step * v.pos;
     std::size_t k = 0;
-    if (v.fade == 0 && v.level == level) {
+    bool waiting = false;
+    const bool catching = partial || v.catch_up < 1.0f;
+    if (catching) {
+      for (; k < n && v.on; ++k) {
+        const std::size_t ahead = end - (v.pos + k);
+        if (ahead == 0) {
+          waiting = true;
+          break;
+        }
+        const float room = partial ? static_cast<float>(ahead) * kCatchStep : 1.0f;
+        v.catch_up = std::min({v.catch_up + kCatchStep, room, 1.0f});
+        if (!partial && v.catch_up == 1.0f) break;  // back to the stretches below
+        v.level = v.level < level ? std::min(level, v.level + kDuckStep) : std::max(level, v.level - kDuckStep);
+        float g = kScale * v.level * v.catch_up;
+        bool last = false;
+        if (v.fade > 0) {
+          g *= static_cast<float>(v.fade) / static_cast<float>(kFadeFrames);
+          last = --v.fade == 0;
+        }
+        out[2 * (i + k)] += g * static_cast<float>(p[step * k]);
+        out[2 * (i + k) + 1] += g * static_cast<float>(p[step * k + right]);
+        if (last) release(v);
+      }
+    } else if (v.fade == 0 && v.level == level) {
       // Steady: one gain for the whole stretch.
       const float g = kScale * v.level;
       for (; k < n; ++k) {
@@ -151,6 +184,10 @@ void Mixer::mix_voice(Voice& v, float* out, std::size_t frames, float level) {
     }
     v.pos += k;
     i += k;
+    if (waiting) {
+      if (v.fade > 0) release(v);  // a silenced tail has nothing left to fade
+      return;
+    }
     if (v.on && v.pos >= v.clip.frames) {
       if (v.loop) v.pos = 0;
       else release(v);

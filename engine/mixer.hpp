@@ -95,6 +95,7 @@ class Mixer : public AudioOut, public ClipUsers {
     bool fresh = false;    // started in this block: takes the mix's level at once
     int fade = 0;          // frames of fade-out left; 0 when not fading
     float level = 1;       // the duck's gain, ramping towards the mix's
+    float catch_up = 1;    // below 1 only near where a clip still being decoded is written up to
     std::size_t words = 0;
   };
   void apply(const Command& c);

@@ -2,6 +2,7 @@
 // The one interface through which the engine reaches the outside world. The
 // headless platform (tests, scripted runner) and the desktop platform both
 // implement it; the engine never includes anything of theirs.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -88,6 +89,9 @@ struct PcmClip {
   const std::int16_t* samples = nullptr;  // frames * channels values, interleaved when stereo
   std::size_t frames = 0;                 // sample frames (one sample per channel each)
   int channels = 2;                       // 1: the one channel plays on both sides
+  // While the clip is still being decoded: how many of its frames are
+  // written so far (the count only grows); null when all are.
+  const std::atomic<std::size_t>* decoded = nullptr;
   explicit operator bool() const { return samples != nullptr && frames > 0; }
 };
 

@@ -66,9 +66,15 @@ std::int64_t SoundSystem::length_frames(SoundId sound) const {
 // Read once, at the sound's first play, when its samples are needed anyway.
 void SoundSystem::measure(Entry& e) const {
   if (e.measured) return;
-  e.measured = true;
-  if (!source_ || !e.known) return;
+  if (!source_ || !e.known) {
+    e.measured = true;
+    return;
+  }
   const PcmClip clip = source_->samples(e.clip);
+  // A clip still being decoded is measured at a later play, once it is whole;
+  // until then it counts as loud all through.
+  if (clip.decoded) return;
+  e.measured = true;
   if (!clip) return;
   constexpr std::size_t kPerFrame = kSampleRate / kFramesPerSecond;
   const auto channels = static_cast<std::size_t>(clip.channels);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -68,62 +69,112 @@ bool comments_fit(std::string_view header_pages) {
   return true;
 }
 
-// Sets the clip's silent spans to 0 in `pcm`, which holds it at `rate`.
-void clear_silences(std::vector<std::int16_t>& pcm, const StoredClip& clip, std::uint32_t rate) {
+// Sets the clip's silent spans to 0 in frames [lo, hi) of `pcm`, which holds
+// the clip at `rate` (`frames` frames in all): a block at a time, as the
+// clip is decoded.
+void clear_silences(std::int16_t* pcm, std::size_t lo, std::size_t hi, std::size_t frames, const StoredClip& clip,
+                    std::string_view silences, std::uint32_t rate) {
   const auto ch = static_cast<std::size_t>(clip.channels);
-  const std::size_t frames = pcm.size() / ch;
-  for (std::size_t at = 0; at + sizeof(SilentSpan) <= clip.silences.size(); at += sizeof(SilentSpan)) {
+  for (std::size_t at = 0; at + sizeof(SilentSpan) <= silences.size(); at += sizeof(SilentSpan)) {
     SilentSpan span;
-    std::memcpy(&span, clip.silences.data() + at, sizeof span);
+    std::memcpy(&span, silences.data() + at, sizeof span);
     // Whole frames at `rate` that lie inside the span.
     const auto from = static_cast<std::size_t>((std::uint64_t{span.start} * rate + clip.rate - 1) / clip.rate);
     const auto to = std::min(frames, static_cast<std::size_t>((std::uint64_t{span.start} + span.frames) * rate / clip.rate));
-    if (from < to) std::fill(pcm.begin() + std::ptrdiff_t(from * ch), pcm.begin() + std::ptrdiff_t(to * ch), 0);
+    const std::size_t a = std::max(from, lo), b = std::min(to, hi);
+    if (a < b) std::fill(pcm + a * ch, pcm + b * ch, std::int16_t{0});
   }
 }
 
 }  // namespace
 
 std::optional<std::vector<std::int16_t>> decode_clip(const StoredClip& clip, std::uint32_t out_rate) {
-  const auto ch = static_cast<std::size_t>(clip.channels);
-  std::vector<std::int16_t> pcm(clip.frames * ch);
-  if (clip.frames > 0) {
-    // The decoder reads one stream: the shared header pages, then this clip's audio.
-    std::string stream;
-    stream.reserve(clip.header_pages.size() + clip.audio_pages.size());
-    stream.append(clip.header_pages).append(clip.audio_pages);
-    if (stream.size() > std::size_t(std::numeric_limits<int>::max()) || !comments_fit(clip.header_pages))
-      return std::nullopt;
-    int error = 0;
-    // All of the decoder's memory comes from this arena: a damaged header that
-    // claims a comment of gigabytes fails to decode instead of allocating them.
-    thread_local std::vector<char> arena(kDecoderArenaBytes);
-    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
-    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> v(
-        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(stream.data()), int(stream.size()), &error,
-                               &alloc),
-        stb_vorbis_close);
-    if (!v) return std::nullopt;
-    const stb_vorbis_info info = stb_vorbis_get_info(v.get());
-    if (info.channels != clip.channels || info.sample_rate != clip.rate) return std::nullopt;
-    std::size_t got = 0;
-    while (got < clip.frames) {
-      const std::size_t want = std::min<std::size_t>(clip.frames - got, 1 << 16);
-      const int n = stb_vorbis_get_samples_short_interleaved(v.get(), clip.channels, pcm.data() + got * ch,
-                                                             int(want * ch));
-      if (n <= 0) break;
-      got += std::size_t(n);
-    }
-    // The index keeps the length written; a stream that ends short is damaged.
-    if (got < clip.frames) return std::nullopt;
-    clear_silences(pcm, clip, clip.rate);
+  auto decoder = ClipDecoder::open(clip, out_rate);
+  if (!decoder) return std::nullopt;
+  std::vector<std::int16_t> pcm(decoder->frames() * static_cast<std::size_t>(clip.channels));
+  if (!decoder->decode(decoder->frames(), pcm.data())) return std::nullopt;
+  return pcm;
+}
+
+void ClipDecoder::Close::operator()(void* v) const { stb_vorbis_close(static_cast<stb_vorbis*>(v)); }
+
+ClipDecoder::~ClipDecoder() = default;
+
+std::unique_ptr<ClipDecoder> ClipDecoder::open(const StoredClip& clip, std::uint32_t out_rate, bool* busy) {
+  std::unique_ptr<ClipDecoder> d(new ClipDecoder);
+  d->clip_ = clip;
+  d->clip_.header_pages = d->clip_.audio_pages = {};
+  d->silences_ = clip.silences;
+  d->clip_.silences = {};
+  d->frames_ = clip.frames;
+  d->channels_ = clip.channels;
+  d->out_rate_ = out_rate;
+  d->out_frames_ = clip.rate == out_rate ? clip.frames : resampled_frames(clip.frames, clip.rate, out_rate);
+  if (clip.frames == 0) return d;
+  if (clip.header_pages.size() + clip.audio_pages.size() > std::size_t(std::numeric_limits<int>::max()) ||
+      !comments_fit(clip.header_pages))
+    return nullptr;
+  d->stream_.reserve(clip.header_pages.size() + clip.audio_pages.size());
+  d->stream_.append(clip.header_pages).append(clip.audio_pages);
+  // All of the decoder's memory comes from this arena: a damaged header that
+  // claims a comment of gigabytes fails to decode instead of allocating them.
+  d->arena_ = std::unique_ptr<char[]>(new char[kDecoderArenaBytes]);
+  const stb_vorbis_alloc alloc{d->arena_.get(), static_cast<int>(kDecoderArenaBytes)};
+  int error = 0;
+  // Opening a stream rewrites the decoder's one shared table (its page
+  // checksums), so the update thread and the worker take turns at it.
+  static std::mutex opening;
+  std::unique_lock turn(opening, std::defer_lock);
+  if (!busy) {
+    turn.lock();
+  } else if (!turn.try_lock()) {
+    *busy = true;
+    return nullptr;
   }
-  if (clip.rate == out_rate) return pcm;
-  // The resampler's reach (some 2 ms) would carry the sounds either side into
-  // a silence again.
-  std::vector<std::int16_t> out = resample(pcm.data(), clip.frames, clip.channels, clip.rate, out_rate);
-  clear_silences(out, clip, out_rate);
-  return out;
+  d->vorbis_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(d->stream_.data()),
+                                          int(d->stream_.size()), &error, &alloc));
+  if (!d->vorbis_) return nullptr;
+  const stb_vorbis_info info = stb_vorbis_get_info(static_cast<stb_vorbis*>(d->vorbis_.get()));
+  if (info.channels != clip.channels || info.sample_rate != clip.rate) return nullptr;
+  if (clip.rate != out_rate) {
+    d->stored_.resize(clip.frames * static_cast<std::size_t>(clip.channels));
+    d->resampler_ = std::make_unique<Resampler>(clip.frames, clip.channels, clip.rate, out_rate);
+  }
+  return d;
+}
+
+std::optional<std::size_t> ClipDecoder::decode(std::size_t frames, std::int16_t* out) {
+  const auto ch = static_cast<std::size_t>(channels_);
+  const std::size_t target = frames >= out_frames_ - done_ ? out_frames_ : done_ + frames;
+  auto* v = static_cast<stb_vorbis*>(vorbis_.get());
+  while (done_ < target) {
+    if (got_ == frames_) return std::nullopt;  // nothing left to read, yet frames are missing
+    // Resampled clips decode into their stored-rate copy, then convert what it determines.
+    std::int16_t* into = resampler_ ? stored_.data() : out;
+    const std::size_t want = std::min<std::size_t>(frames_ - got_, resampler_ ? 4096 : target - done_);
+    const int n = stb_vorbis_get_samples_short_interleaved(v, channels_, into + got_ * ch, int(want * ch));
+    // The index keeps the length written; a stream that ends short is damaged.
+    if (n <= 0) return std::nullopt;
+    const std::size_t got_before = got_, done_before = done_;
+    got_ += std::size_t(n);
+    clear_silences(into, got_before, got_, frames_, clip_, silences_, clip_.rate);
+    if (!resampler_) {
+      done_ = got_;
+      continue;
+    }
+    // The resampler's reach (some 2 ms) would carry the sounds either side
+    // into a silence again: it is cleared at both rates.
+    done_ = resampler_->run(stored_.data(), got_, out);
+    clear_silences(out, done_before, done_, out_frames_, clip_, silences_, out_rate_);
+  }
+  if (done_ == out_frames_) {
+    // Its memory goes as soon as it is of no more use.
+    vorbis_.reset();
+    arena_.reset();
+    std::string().swap(stream_);
+    std::vector<std::int16_t>().swap(stored_);
+  }
+  return done_;
 }
 
 }  // namespace tb::bank

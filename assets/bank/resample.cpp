@@ -23,13 +23,19 @@ double bessel_i0(double x) {
   return sum;
 }
 
+}  // namespace
+
 // The filter for every output phase: phases[p * taps + j] weighs input
 // sample (base - half + 1 + j) for an output at base + p / L.
-struct Filter {
+struct ResampleFilter {
   std::uint32_t phases = 1, step = 1;  // L and M of the ratio L/M = to/from
   int half = kHalfTaps, taps = 2 * kHalfTaps;
   std::vector<float> weights;
 };
+
+namespace {
+
+using Filter = ResampleFilter;
 
 Filter make_filter(std::uint32_t from, std::uint32_t to) {
   Filter f;
@@ -77,24 +83,41 @@ std::vector<std::int16_t> resample(const std::int16_t* in, std::size_t frames, i
                                    std::uint32_t to) {
   const auto ch = static_cast<std::size_t>(channels);
   if (from == to) return {in, in + frames * ch};
-  const Filter f = make_filter(from, to);
-  const std::size_t out_frames = resampled_frames(frames, from, to);
-  std::vector<std::int16_t> out(out_frames * ch);
-  const auto n_in = static_cast<std::int64_t>(frames);
-  for (std::size_t n = 0; n < out_frames; ++n) {
+  Resampler r(frames, channels, from, to);
+  std::vector<std::int16_t> out(r.out_frames() * ch);
+  r.run(in, frames, out.data());
+  return out;
+}
+
+Resampler::Resampler(std::size_t in_frames, int channels, std::uint32_t from, std::uint32_t to)
+    : filter_(std::make_unique<Filter>(make_filter(from, to))),
+      in_frames_(in_frames),
+      out_frames_(resampled_frames(in_frames, from, to)),
+      channels_(static_cast<std::size_t>(channels)) {}
+
+Resampler::~Resampler() = default;
+
+std::size_t Resampler::run(const std::int16_t* in, std::size_t in_done, std::int16_t* out) {
+  const Filter& f = *filter_;
+  const auto n_in = static_cast<std::int64_t>(in_frames_);
+  const std::size_t ch = channels_;
+  for (; done_ < out_frames_; ++done_) {
+    const std::size_t n = done_;
     const std::uint64_t pos = std::uint64_t{n} * f.step;
     const auto base = static_cast<std::int64_t>(pos / f.phases);
     const float* w = &f.weights[(pos % f.phases) * std::size_t(f.taps)];
     const std::int64_t first = base - f.half + 1;
     const int j0 = static_cast<int>(std::max<std::int64_t>(0, -first));
     const int j1 = static_cast<int>(std::min<std::int64_t>(f.taps, n_in - first));
+    // Its filter reaches input not decoded yet: the next call goes on from here.
+    if (first + j1 > static_cast<std::int64_t>(in_done)) break;
     for (std::size_t c = 0; c < ch; ++c) {
       float acc = 0;
       for (int j = j0; j < j1; ++j) acc += w[j] * float(in[std::size_t(first + j) * ch + c]);
       out[n * ch + c] = static_cast<std::int16_t>(std::lround(std::clamp(acc, -32768.0f, 32767.0f)));
     }
   }
-  return out;
+  return done_;
 }
 
 }  // namespace tb::bank

@@ -147,7 +147,7 @@ bool SoundBank::read_index(const ReadFn& read) {
     if (!entries_.empty() && !(entries_.back().name < entry.name)) return false;
     entries_.push_back(entry);
   }
-  slots_.resize(entries_.size());
+  slots_ = std::make_unique<Slot[]>(entries_.size());
   return true;
 }
 
@@ -173,25 +173,22 @@ std::size_t SoundBank::arrive(std::uint64_t offset, std::string_view bytes) {
     e.arrived = std::string(bytes.substr(static_cast<std::size_t>(e.data_offset - offset), e.data_size));
     e.present = true;
     ++in;
-    if (slots_[i].wanted) {
-      slots_[i].wanted = false;
-      queue_or_decode(i, lock);
+    Slot& slot = slots_[i];
+    if (slot.wanted) {
+      slot.wanted = false;
+      if (slot.state == State::cold) {
+        if (options_.background) {
+          slot.state = State::queued;
+          queue_.push_back(i);
+        } else {
+          decode_step(i, SIZE_MAX, lock);
+        }
+      }
     }
   }
   lock.unlock();
   wake_worker_.notify_one();
   return in;
-}
-
-void SoundBank::queue_or_decode(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const {
-  Slot& slot = slots_[clip];
-  if (slot.state != State::cold) return;
-  if (options_.background) {
-    slot.state = State::queued;
-    queue_.push_back(clip);
-  } else {
-    decode_into(clip, lock);
-  }
 }
 
 std::optional<std::uint32_t> SoundBank::index_of(std::string_view asset) const {
@@ -208,36 +205,92 @@ std::optional<FoundSound> SoundBank::find(std::string_view asset) const {
   return FoundSound{static_cast<double>(s.frames) / s.rate, *i};
 }
 
-// Decodes with the lock released, so the update thread can go on asking for
-// clips that are ready while the worker decodes.
-void SoundBank::decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const {
-  slots_[clip].state = State::decoding;
-  lock.unlock();
-  // Read from the file now, not mapped: a bank that shrank or changed on
-  // disk since the start (a copy or an installer writing in place) gives a
-  // clip that stays silent or decodes as what is there, never a fault.
+// Read from the file now, not mapped: a bank that shrank or changed on disk
+// since the start (a copy or an installer writing in place) gives a clip that
+// stays silent or decodes as what is there, never a fault.
+std::unique_ptr<ClipDecoder> SoundBank::open_decoder(std::uint32_t clip, bool* busy) const {
   const Entry& entry = entries_[clip];
-  std::optional<std::vector<std::int16_t>> pcm;
+  StoredClip stored = entry.stored;
+  // A bank opened by its head decodes a clip from the audio that came.
   if (fd_ < 0) {
-    // A bank opened by its head decodes only clips whose audio has come.
-    StoredClip stored = entry.stored;
     stored.audio_pages = entry.arrived;
-    pcm = decode_clip(stored, kSampleRate);
-  } else {
-    std::string audio(entry.data_size, '\0');
-    if (read_at(fd_, entry.data_offset, audio.size(), audio.data())) {
-      StoredClip stored = entry.stored;
-      stored.audio_pages = audio;
-      pcm = decode_clip(stored, kSampleRate);
-    }
+    return ClipDecoder::open(stored, kSampleRate, busy);
   }
-  lock.lock();
+  std::string audio(entry.data_size, '\0');
+  if (!read_at(fd_, entry.data_offset, audio.size(), audio.data())) return nullptr;
+  stored.audio_pages = audio;
+  return ClipDecoder::open(stored, kSampleRate, busy);
+}
+
+// One block of a clip's decode (the first opens its stream), run with the
+// lock released so the update thread can go on asking for clips while the
+// worker decodes. Returns with the lock held.
+void SoundBank::decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock,
+                            bool may_wait) const {
   Slot& slot = slots_[clip];
-  // A clip that does not decode stays silent rather than being tried at every play.
-  slot.pcm = pcm ? std::move(*pcm) : std::vector<std::int16_t>{};
-  slot.state = State::ready;
-  bytes_ += slot.pcm.size() * sizeof(std::int16_t);
+  const StoredClip& stored = entries_[clip].stored;
+  const auto channels = static_cast<std::size_t>(stored.channels);
+  if (!slot.pcm) {
+    // The room is made before the stream is opened, so a voice can be handed
+    // the clip while another thread opens it.
+    slot.values = resampled_frames(stored.frames, stored.rate, kSampleRate) * channels;
+    slot.pcm = std::unique_ptr<std::int16_t[]>(new std::int16_t[slot.values]);  // not zeroed: the decoder writes every value
+    slot.decoded.store(0, std::memory_order_relaxed);
+    bytes_ += slot.values * sizeof(std::int16_t);
+  }
+  slot.state = State::decoding;
+  slot.working = true;
+  std::unique_ptr<ClipDecoder> decoder = std::move(slot.decoder);
+  std::int16_t* out = slot.pcm.get();
+  const std::size_t values = slot.values;
+  lock.unlock();
+  bool busy = false;
+  if (!decoder) decoder = open_decoder(clip, may_wait ? nullptr : &busy);
+  if (busy) {
+    // The worker opens it next, before any other; a voice waits for its first block.
+    lock.lock();
+    slot.working = false;
+    return;
+  }
+  std::size_t done = 0;
+  bool ok = false;
+  if (decoder && decoder->frames() * channels == values)
+    if (const auto d = decoder->decode(frames, out)) {
+      ok = true;
+      done = *d;
+    }
+  lock.lock();
+  slot.working = false;
+  if (ok) {
+    slot.decoded.store(done, std::memory_order_release);
+    if (done * channels == values) slot.state = State::ready;
+    else slot.decoder = std::move(decoder);
+  } else if (!slot.handed_out) {
+    // A clip that does not decode stays silent rather than being tried at every play.
+    bytes_ -= slot.values * sizeof(std::int16_t);
+    slot.pcm.reset();
+    slot.values = 0;
+    slot.decoded.store(0, std::memory_order_relaxed);
+    slot.state = State::ready;
+  } else {
+    // Broken after a voice was handed it: what decoded stays, the rest is silence.
+    const std::size_t written = slot.decoded.load(std::memory_order_relaxed);
+    std::fill(slot.pcm.get() + written * channels, slot.pcm.get() + slot.values, std::int16_t{0});
+    slot.decoded.store(slot.values / channels, std::memory_order_release);
+    slot.state = State::ready;
+  }
   decoded_.notify_all();
+}
+
+PcmClip SoundBank::handed(std::uint32_t clip) const {
+  Slot& slot = slots_[clip];
+  slot.last_use = ++uses_;
+  evict(clip);
+  const int channels = entries_[clip].stored.channels;
+  PcmClip out{slot.pcm.get(), slot.values / static_cast<std::size_t>(channels), channels};
+  // A voice reads as far as the worker has written.
+  if (slot.state != State::ready) out.decoded = &slot.decoded;
+  return out;
 }
 
 PcmClip SoundBank::samples(std::uint32_t clip) const {
@@ -249,14 +302,18 @@ PcmClip SoundBank::samples(std::uint32_t clip) const {
   }
   std::unique_lock lock(lock_);
   Slot& slot = slots_[clip];
-  while (slot.state != State::ready) {
-    if (slot.state == State::decoding) decoded_.wait(lock);
-    else decode_into(clip, lock);  // cold, or queued and not reached yet: the worker passes it over
-  }
-  slot.last_use = ++uses_;
-  evict(clip);
-  const int channels = entries_[clip].stored.channels;
-  return {slot.pcm.data(), slot.pcm.size() / static_cast<std::size_t>(channels), channels};
+  // Without the worker every clip is decoded whole here; with it, only a
+  // first block, and the worker goes on with this clip before any other.
+  const std::size_t first = options_.background ? kFirstBlock : SIZE_MAX;
+  // Cold, or queued and not reached yet: the worker passes it over. A clip
+  // the worker has begun is handed out as it is, even before its first
+  // block is in, so the frame never waits for the worker.
+  if (slot.state == State::cold || slot.state == State::queued) decode_step(clip, first, lock, !options_.background);
+  if (slot.state == State::ready) return handed(clip);
+  slot.handed_out = true;
+  urgent_.push_back(clip);
+  wake_worker_.notify_one();
+  return handed(clip);
 }
 
 void SoundBank::prepare(std::span<const std::string_view> assets) const {
@@ -273,7 +330,13 @@ void SoundBank::prepare(std::span<const std::string_view> assets) const {
       missing.push_back(*i);
       continue;
     }
-    queue_or_decode(*i, lock);
+    if (slot.state != State::cold) continue;
+    if (options_.background) {
+      slot.state = State::queued;
+      queue_.push_back(*i);
+    } else {
+      decode_step(*i, SIZE_MAX, lock);
+    }
   }
   evict(std::nullopt);
   lock.unlock();
@@ -288,38 +351,59 @@ void SoundBank::evict(std::optional<std::uint32_t> keep) const {
   if (options_.cache_bytes == 0) return;
   while (bytes_ > options_.cache_bytes) {
     Slot* oldest = nullptr;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
       Slot& s = slots_[i];
-      if (s.state != State::ready || s.pcm.empty() || i == keep) continue;
+      if (s.state != State::ready || !s.pcm || i == keep) continue;
       if (oldest && s.last_use >= oldest->last_use) continue;
-      if (users_ && users_->holds(s.pcm.data())) continue;
+      if (users_ && users_->holds(s.pcm.get())) continue;
       oldest = &s;
     }
     if (!oldest) return;
-    bytes_ -= oldest->pcm.size() * sizeof(std::int16_t);
-    std::vector<std::int16_t>().swap(oldest->pcm);
+    bytes_ -= oldest->values * sizeof(std::int16_t);
+    oldest->handed_out = false;
+    oldest->pcm.reset();
+    oldest->values = 0;
+    oldest->decoded.store(0, std::memory_order_relaxed);
     oldest->state = State::cold;
   }
 }
 
+// A block at a time: the clips already playing first, then the prepared ones
+// in the order asked for.
 void SoundBank::work() const {
   std::unique_lock lock(lock_);
   for (;;) {
-    wake_worker_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    wake_worker_.wait(lock, [this] { return stopping_ || (!held_ && !(urgent_.empty() && queue_.empty())); });
     if (stopping_) return;
-    const std::uint32_t clip = queue_.front();
-    queue_.pop_front();
-    if (slots_[clip].state != State::queued) continue;
+    std::deque<std::uint32_t>& from = urgent_.empty() ? queue_ : urgent_;
+    const std::uint32_t clip = from.front();
+    const Slot& slot = slots_[clip];
+    // Done already, or being opened on the update thread, which hands it back when it plays.
+    if (slot.state == State::ready || slot.state == State::cold || slot.working) {
+      from.pop_front();
+      continue;
+    }
     worker_busy_ = true;
-    decode_into(clip, lock);
+    // A clip's first block is kept short: the update thread may be waiting for it.
+    decode_step(clip, slot.decoder ? kWorkerBlock : kFirstBlock, lock);
     worker_busy_ = false;
+    // Only this thread takes from the front, so it is still this clip.
+    if (slot.state == State::ready) from.pop_front();
     decoded_.notify_all();
   }
 }
 
 void SoundBank::wait_until_prepared() const {
   std::unique_lock lock(lock_);
-  decoded_.wait(lock, [this] { return queue_.empty() && !worker_busy_; });
+  decoded_.wait(lock, [this] { return queue_.empty() && urgent_.empty() && !worker_busy_; });
+}
+
+void SoundBank::hold_worker(bool held) const {
+  {
+    const std::lock_guard lock(lock_);
+    held_ = held;
+  }
+  wake_worker_.notify_all();
 }
 
 std::optional<double> SoundBank::seconds(std::string_view asset) const {
@@ -329,7 +413,13 @@ std::optional<double> SoundBank::seconds(std::string_view asset) const {
 
 PcmClip SoundBank::clip(std::string_view asset) const {
   const auto i = index_of(asset);
-  return i ? samples(*i) : PcmClip{};
+  if (!i) return {};
+  PcmClip out = samples(*i);
+  if (!out.decoded) return out;
+  std::unique_lock lock(lock_);
+  decoded_.wait(lock, [&] { return slots_[*i].state == State::ready; });
+  out.decoded = nullptr;
+  return out;
 }
 
 std::optional<std::uint32_t> SoundBank::stored_rate(std::string_view asset) const {

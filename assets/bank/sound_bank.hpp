@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -24,17 +25,19 @@ struct BankOptions {
   // can be passed only by what is sounding.
   std::size_t cache_bytes = 0;
   // prepare() decodes on a worker thread (the desktop) rather than at once
-  // (headless runs, whose traces and recordings stay the same run to run).
+  // (headless runs, whose traces and recordings stay the same run to run),
+  // and a clip played before it is ready is handed out from its first
+  // decoded block while the worker decodes the rest.
   bool background = false;
 };
 
-// The sound bank file (or, on a page, its head and tail first and each clip's
-// audio as it comes: open_head, arrive): its index is read at open, each clip's compressed
+// The sound bank file: its index is read at open, each clip's compressed
 // audio is read from the file when the clip is decoded (so the file changing
 // on disk under a running app costs sound, never a crash). Clips are
 // decoded into memory when first asked for: prepare() ahead of play, or
-// samples() at once for a clip played before it was prepared. Every call
-// but the worker's comes from one thread, the update thread.
+// samples() at once for a clip played before it was prepared (with the
+// worker, only its first block at once). Every call but the worker's comes
+// from one thread, the update thread.
 class SoundBank final : public SoundSource {
  public:
   // Null when the file is missing, unreadable or not a well-formed bank.
@@ -52,8 +55,16 @@ class SoundBank final : public SoundSource {
 
   std::optional<FoundSound> find(std::string_view asset) const override;
   // Stay valid until a later call of this bank evicts them; the clips the
-  // users hold are never evicted.
+  // users hold are never evicted. With the worker, a clip not decoded yet
+  // comes with a count of its frames written that the worker raises: its
+  // first kFirstBlock frames at once, or none yet when the worker is
+  // opening it.
   PcmClip samples(std::uint32_t clip) const override;
+  // Frames decoded at once for a clip played before it was ready (85 ms):
+  // enough for the worker to keep ahead of the voice on a slow phone.
+  static constexpr std::size_t kFirstBlock = 4096;
+  // Frames the worker decodes between looks at what is wanted most.
+  static constexpr std::size_t kWorkerBlock = 8192;
   void prepare(std::span<const std::string_view> assets) const override;
   // The mixer that plays this bank's samples (null: none).
   void set_users(const ClipUsers* users) { users_ = users; }
@@ -79,7 +90,7 @@ class SoundBank final : public SoundSource {
 
   // By name, for tools and tests.
   std::optional<double> seconds(std::string_view asset) const;
-  PcmClip clip(std::string_view asset) const;
+  PcmClip clip(std::string_view asset) const;  // whole, waiting for the worker when it must
   // How a clip is stored: its rate and channel count (nothing for an unknown name).
   std::optional<std::uint32_t> stored_rate(std::string_view asset) const;
   std::optional<int> stored_channels(std::string_view asset) const;
@@ -91,8 +102,11 @@ class SoundBank final : public SoundSource {
   std::size_t size() const { return entries_.size(); }
   std::size_t file_bytes() const { return size_; }  // as it was at open
   std::size_t decoded_bytes() const;  // samples held in memory now
-  bool decoded(std::string_view asset) const;
+  bool decoded(std::string_view asset) const;  // whole
   void wait_until_prepared() const;  // until the worker has nothing left to decode
+  // Held by a test between the worker's blocks, to see what a voice meets
+  // when it catches up with the decoder.
+  void hold_worker(bool held) const;
 
  private:
   struct Entry {
@@ -106,9 +120,16 @@ class SoundBank final : public SoundSource {
   enum class State : std::uint8_t { cold, queued, decoding, ready };
   struct Slot {
     State state = State::cold;
+    bool working = false;     // a thread decodes a block of it with the lock released
+    bool handed_out = false;  // to a voice, before it was whole
+    bool wanted = false;      // prepared before its audio came (open_head)
     std::uint64_t last_use = 0;
-    std::vector<std::int16_t> pcm;
-    bool wanted = false;  // prepared before its audio came
+    // The whole clip's room from the decode's start, so a voice can read its
+    // first frames while the rest is written.
+    std::unique_ptr<std::int16_t[]> pcm;
+    std::size_t values = 0;
+    std::unique_ptr<ClipDecoder> decoder;  // while decoding
+    std::atomic<std::size_t> decoded{0};   // frames of pcm written and final
   };
   SoundBank(int fd, std::size_t size, BankOptions options) : fd_(fd), size_(size), options_(options) {}
   // Where the bytes come from: the file (pread), or the pieces a page has.
@@ -116,14 +137,17 @@ class SoundBank final : public SoundSource {
   // Reads the header, index, names, codec headers and silent spans; false
   // when they are not a well-formed bank's of `size` bytes.
   bool read_index(const ReadFn& read);
-  void queue_or_decode(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const;
-  void decode_into(std::uint32_t clip, std::unique_lock<std::mutex>& lock) const;
+  std::unique_ptr<ClipDecoder> open_decoder(std::uint32_t clip, bool* busy) const;
+  // `may_wait` false: a clip whose stream cannot be opened at once is left to the worker.
+  void decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock,
+                   bool may_wait = true) const;
+  PcmClip handed(std::uint32_t clip) const;
   void evict(std::optional<std::uint32_t> keep) const;
   void work() const;
 
-  int fd_;            // -1 for a bank opened by its head
-  std::size_t size_;  // as it was at open
+  int fd_;  // -1 for a bank opened by its head
   MissingFn missing_;
+  std::size_t size_;  // as it was at open
   BankOptions options_;
   std::string names_;                // every clip's name, read at open
   std::vector<std::string> codecs_;  // the shared codec headers, read at open
@@ -133,8 +157,10 @@ class SoundBank final : public SoundSource {
 
   mutable std::mutex lock_;
   mutable std::condition_variable wake_worker_, decoded_;
-  mutable std::vector<Slot> slots_;
-  mutable std::deque<std::uint32_t> queue_;
+  mutable std::unique_ptr<Slot[]> slots_;
+  mutable std::deque<std::uint32_t> queue_;   // prepared
+  mutable std::deque<std::uint32_t> urgent_;  // playing before they are whole: the worker's first work
+  mutable bool held_ = false;
   mutable std::size_t bytes_ = 0;
   mutable std::uint64_t uses_ = 0;
   mutable bool worker_busy_ = false;

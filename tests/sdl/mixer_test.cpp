@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -475,6 +477,59 @@ TEST_F(MixerTest, WordsNeitherLowerOtherWordsNorOutliveTheirStop) {
   // Once the words' tails have faded the loop is heard at its own level.
   EXPECT_FLOAT_EQ(after[2 * (Mixer::kFadeFrames + 1)], kSide);
   EXPECT_FLOAT_EQ(after[2 * (Mixer::kDuckFrames + 9)], kSide);
+}
+
+// ---------------------------------------------------------------- clips still being decoded
+
+// A loop on the left, whole, and words on the right whose samples are written
+// a block at a time, as a worker decodes them: what is not written yet reads
+// as silence.
+class DecodingWords : public tb::SoundSource {
+ public:
+  static constexpr std::size_t kFrames = 36000, kWords = 24000;
+  DecodingWords() : loop_(2 * kFrames), words_(2 * kFrames, 0) {
+    for (std::size_t i = 0; i < kFrames; ++i) loop_[2 * i] = 10000;
+  }
+  std::optional<tb::FoundSound> find(std::string_view asset) const override {
+    if (asset == "left_dc") return tb::FoundSound{0.75, 0};
+    if (asset == "words") return tb::FoundSound{0.75, 1};
+    return std::nullopt;
+  }
+  tb::PcmClip samples(std::uint32_t clip) const override {
+    if (clip == 0) return {loop_.data(), kFrames, 2};
+    return {words_.data(), kFrames, 2, written_.load() < kFrames ? &written_ : nullptr};
+  }
+  // Writes the words' next `frames` frames: a tone, then silence.
+  void write(std::size_t frames) {
+    const std::size_t from = written_.load(), to = std::min(kFrames, from + frames);
+    for (std::size_t i = from; i < to; ++i) words_[2 * i + 1] = i < kWords ? sine(16000, int(i)) : 0;
+    written_.store(to);
+  }
+
+ private:
+  std::vector<std::int16_t> loop_, words_;
+  std::atomic<std::size_t> written_{0};
+};
+
+// Words handed out before they are decoded hold the play down while they
+// sound, not only while their first block does.
+TEST(MixerDecoding, WordsStillBeingDecodedLowerThePlayUntilTheirEnd) {
+  DecodingWords source;
+  source.write(4096);
+  Mixer mixer(&source);
+  mixer.start_voice(1, "left_dc", true);
+  render(mixer, 1000);
+  mixer.start_voice(2, "words", false, true);
+  std::vector<float> heard;
+  for (std::size_t done = 0; done < DecodingWords::kWords; done += 2000) {
+    source.write(4096);
+    const auto block = render(mixer, 2000);
+    heard.insert(heard.end(), block.begin(), block.end());
+  }
+  // Written ahead of the voice all along: the words play as they are.
+  for (std::size_t i = 0; i < DecodingWords::kWords; ++i) ASSERT_EQ(heard[2 * i + 1], sine(16000, int(i)) / 32768.0f) << i;
+  for (std::size_t i = Mixer::kDuckFrames; i < DecodingWords::kWords; i += 500)
+    ASSERT_FLOAT_EQ(heard[2 * i], kSide * Mixer::kDucked) << "the play came back up at " << i;
 }
 
 }  // namespace

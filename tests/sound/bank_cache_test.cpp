@@ -132,7 +132,13 @@ TEST_F(BankCache, ASoundStartedBeforeBeingPreparedPlaysWhole) {
     if (background) bank->prepare(names({1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(bank->decoded(clip_name(0)));
     mixer.start_voice(0, clip_name(0), false);
-    const std::vector<float> heard = render_left(mixer, kFrames);
+    // With the worker, its first block plays while the worker writes the
+    // rest, which this test waits for rather than racing it.
+    const std::size_t first = background ? SoundBank::kFirstBlock - Mixer::kFadeFrames : kFrames;
+    std::vector<float> heard = render_left(mixer, first);
+    bank->wait_until_prepared();
+    const std::vector<float> rest = render_left(mixer, kFrames - first);
+    heard.insert(heard.end(), rest.begin(), rest.end());
     const std::vector<std::int16_t> want = expected(0);
     for (std::size_t i = 0; i < kFrames; i += 97) {
       ASSERT_NEAR(heard[i] * 32768.0f, float(want[2 * i]), 1.0f) << background << " " << i;
