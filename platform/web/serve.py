@@ -99,9 +99,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.fail(404)
             return
         if self.headers.get('If-None-Match') == self.etag(full):
+            # No Content-Length: a 304's would stand for the file's own length.
             self.send_response(304)
             self.common_headers(full)
-            self.send_header('Content-Length', '0')
             self.end_headers()
             return
         size = os.path.getsize(full)
