@@ -353,7 +353,7 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
       } catch (e) {
         return false;  // the page is loading again
       }
-    });
+    }, install);  // activation waits for the old version's requests in flight: as long as an install, under load
     check(replaced && state.caches[0] === `tinyband-${next}`,
           `loaded again, the new version takes over and the old one's cache is gone (${JSON.stringify(state)})`);
     await old.close();
