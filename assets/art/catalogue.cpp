@@ -17,15 +17,24 @@ bool fail(std::string* error, const std::string& why) {
   return false;
 }
 
+// Opens `file` and reads its first line, which must be `header`.
+bool open_catalogue(const std::string& file, const char* header, const char* what, std::ifstream& in,
+                    std::string* error) {
+  in.open(file);
+  if (!in) return fail(error, file + ": missing");
+  std::string line;
+  if (!std::getline(in, line) || line != header)
+    return fail(error, file + ": not a " + what + " of this version");
+  return true;
+}
+
 }  // namespace
 
 bool read_catalogue(const std::string& art_dir, SpriteCatalogue& into, std::string* error) {
   const std::string file = art_dir + "/catalogue.txt";
-  std::ifstream in(file);
-  if (!in) return fail(error, file + ": missing");
+  std::ifstream in;
+  if (!open_catalogue(file, "tinyband-catalogue 1", "picture catalogue", in, error)) return false;
   std::string line;
-  if (!std::getline(in, line) || line != "tinyband-catalogue 1")
-    return fail(error, file + ": not a picture catalogue of this version");
 
   SpriteCatalogue read;
   Sprite current;
@@ -86,11 +95,9 @@ bool read_catalogue(const std::string& art_dir, SpriteCatalogue& into, std::stri
 
 bool read_dense_catalogue(const std::string& dense_dir, SpriteCatalogue& into, std::string* error) {
   const std::string file = dense_dir + "/catalogue.txt";
-  std::ifstream in(file);
-  if (!in) return fail(error, file + ": missing");
+  std::ifstream in;
+  if (!open_catalogue(file, "tinyband-dense-catalogue 1", "dense picture catalogue", in, error)) return false;
   std::string line;
-  if (!std::getline(in, line) || line != "tinyband-dense-catalogue 1")
-    return fail(error, file + ": not a dense picture catalogue of this version");
 
   std::vector<std::string> atlases;
   std::map<std::string, std::vector<AtlasCell>, std::less<>> cells;
