@@ -7,6 +7,7 @@
 // Every run is bounded in time and names what it waited for when it fails.
 // Usage: node engines_test.mjs SITE_DIR [ENGINE...]
 //   ENGINE: chromium-unisolated chromium-2d firefox webkit (all by default)
+import { startServer as serve } from './page_server.mjs';
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -28,18 +29,7 @@ function onPath(names) {
   return null;
 }
 
-function startServer(isolated) {
-  const args = [join(root, 'platform/web/serve.py'), ...(isolated ? [] : ['--no-isolation']), site, '0'];
-  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('the page server did not start in 10 s')), 10000);
-    server.stdout.on('data', (chunk) => {
-      const m = /serving (\S+)/.exec(String(chunk));
-      if (m) { clearTimeout(timer); resolve({ server, url: m[1] }); }
-    });
-    server.on('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
-  });
-}
+const startServer = (isolated) => serve(site, { isolated });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 

@@ -3,6 +3,7 @@
 // headless runner's, a screenshot of the play screen, a setting kept across a
 // reload; then the page as a phone app (phone_app.mjs).
 // Usage: node web_test.mjs SITE_DIR HEADLESS_TINYBAND
+import { startServer as serve } from './page_server.mjs';
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -35,17 +36,7 @@ function findChromium() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-function startServer(dir = site, port = '0') {
-  const server = spawn('python3', [join(root, 'platform/web/serve.py'), dir, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('the page server did not start in 10 s')), 10000);
-    server.stdout.on('data', (chunk) => {
-      const m = /serving (\S+)/.exec(String(chunk));
-      if (m) { clearTimeout(timer); resolve({ server, url: m[1] }); }
-    });
-    server.on('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
-  });
-}
+const startServer = (dir = site, port = '0') => serve(dir, { port });
 
 // Opens the page and collects its trace lines.
 async function open(context, query, route) {
