@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "assets/bank/bank_format.hpp"
 #include "assets/bank/resample.hpp"
@@ -48,60 +49,94 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
   }
   const auto size = static_cast<std::uint64_t>(st.st_size);
   std::unique_ptr<SoundBank> bank(new SoundBank(fd, static_cast<std::size_t>(size), options));
-
-  // The file comes from disk: every offset is checked before it is trusted.
-  FileHeader h;
-  if (!read_at(fd, 0, sizeof h, &h)) return nullptr;
-  if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion || h.file_size != size)
+  if (!bank->read_index([fd](std::uint64_t offset, std::size_t n, void* out) { return read_at(fd, offset, n, out); }))
     return nullptr;
+  if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
+  return bank;
+}
+
+std::unique_ptr<SoundBank> SoundBank::open_head(std::string_view head, std::string_view tail, BankOptions options) {
+  if (head.size() < sizeof(FileHeader)) return nullptr;
+  FileHeader h;
+  std::memcpy(&h, head.data(), sizeof h);
+  if (h.file_size < head.size() || h.file_size < tail.size() || h.file_size > std::numeric_limits<std::size_t>::max())
+    return nullptr;
+  const std::uint64_t tail_at = h.file_size - tail.size();
+  std::unique_ptr<SoundBank> bank(new SoundBank(-1, static_cast<std::size_t>(h.file_size), options));
+  // Everything the index needs lies in the head or in the tail.
+  auto read = [head, tail, tail_at](std::uint64_t offset, std::size_t n, void* out) {
+    if (n == 0) return true;
+    if (offset <= head.size() && n <= head.size() - offset) {
+      std::memcpy(out, head.data() + offset, n);
+      return true;
+    }
+    if (offset >= tail_at && n <= tail.size() - (offset - tail_at)) {
+      std::memcpy(out, tail.data() + (offset - tail_at), n);
+      return true;
+    }
+    return false;
+  };
+  if (!bank->read_index(read)) return nullptr;
+  for (Entry& e : bank->entries_) e.present = e.data_size == 0;
+  if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
+  return bank;
+}
+
+// The file comes from disk or the network: every offset is checked before it is trusted.
+bool SoundBank::read_index(const ReadFn& read) {
+  const std::uint64_t size = size_;
+  FileHeader h;
+  if (!read(0, sizeof h, &h)) return false;
+  if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion || h.file_size != size)
+    return false;
   const std::uint64_t index_end = sizeof(FileHeader) + std::uint64_t{h.count} * sizeof(IndexEntry);
   if (index_end > size || h.names_offset != index_end || !within(h.names_offset, h.names_size, size) ||
       h.codecs_offset != h.names_offset + h.names_size ||
       !within(h.codecs_offset, std::uint64_t{h.codec_count} * sizeof(CodecHeader), size))
-    return nullptr;
+    return false;
   // The index, names and codec headers are read once and kept; the clips'
   // audio is read when each is decoded.
   std::vector<IndexEntry> index(h.count);
   std::vector<CodecHeader> codec_table(h.codec_count);
-  bank->names_.resize(h.names_size);
-  if (!read_at(fd, sizeof(FileHeader), index.size() * sizeof(IndexEntry), index.data()) ||
-      !read_at(fd, h.names_offset, h.names_size, bank->names_.data()) ||
-      !read_at(fd, h.codecs_offset, codec_table.size() * sizeof(CodecHeader), codec_table.data()))
-    return nullptr;
-  bank->codecs_.resize(h.codec_count);
+  names_.resize(h.names_size);
+  if (!read(sizeof(FileHeader), index.size() * sizeof(IndexEntry), index.data()) ||
+      !read(h.names_offset, h.names_size, names_.data()) ||
+      !read(h.codecs_offset, codec_table.size() * sizeof(CodecHeader), codec_table.data()))
+    return false;
+  codecs_.resize(h.codec_count);
   for (std::uint32_t c = 0; c < h.codec_count; ++c) {
     const CodecHeader& ch = codec_table[c];
-    if (!within(ch.offset, ch.size, size)) return nullptr;
-    bank->codecs_[c].resize(ch.size);
-    if (!read_at(fd, ch.offset, ch.size, bank->codecs_[c].data())) return nullptr;
+    if (!within(ch.offset, ch.size, size)) return false;
+    codecs_[c].resize(ch.size);
+    if (!read(ch.offset, ch.size, codecs_[c].data())) return false;
   }
-  const std::string& names = bank->names_;
-  bank->entries_.reserve(h.count);
+  const std::string& names = names_;
+  entries_.reserve(h.count);
   // Sized once: each entry's view of its spans stays where it points.
-  bank->silences_.resize(h.count);
+  silences_.resize(h.count);
   for (const IndexEntry& e : index) {
-    if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return nullptr;
-    if (e.channels != 1 && e.channels != 2) return nullptr;
-    if (!supported_rate(e.rate) || e.frames > kMaxSeconds * e.rate) return nullptr;
-    if (!within(e.data_offset, e.data_size, size)) return nullptr;
-    if (e.frames > 0 && (e.codec >= h.codec_count || e.data_size == 0)) return nullptr;
+    if (std::uint64_t{e.name_offset} + e.name_size > h.names_size) return false;
+    if (e.channels != 1 && e.channels != 2) return false;
+    if (!supported_rate(e.rate) || e.frames > kMaxSeconds * e.rate) return false;
+    if (!within(e.data_offset, e.data_size, size)) return false;
+    if (e.frames > 0 && (e.codec >= h.codec_count || e.data_size == 0)) return false;
     if (e.reserved != 0 || e.silence_count > e.frames ||
         !within(e.silences_offset, std::uint64_t{e.silence_count} * sizeof(SilentSpan), size))
-      return nullptr;
-    std::string& spans = bank->silences_[bank->entries_.size()];
+      return false;
+    std::string& spans = silences_[entries_.size()];
     spans.resize(e.silence_count * sizeof(SilentSpan));
-    if (!read_at(fd, e.silences_offset, spans.size(), spans.data())) return nullptr;
+    if (!read(e.silences_offset, spans.size(), spans.data())) return false;
     std::uint64_t silent_until = 0;
     for (std::uint32_t k = 0; k < e.silence_count; ++k) {
       SilentSpan span;
       std::memcpy(&span, spans.data() + k * sizeof(SilentSpan), sizeof span);
       if (span.frames == 0 || span.start < silent_until || std::uint64_t{span.start} + span.frames > e.frames)
-        return nullptr;
+        return false;
       silent_until = std::uint64_t{span.start} + span.frames;
     }
     Entry entry;
     entry.name = std::string_view(names).substr(e.name_offset, e.name_size);
-    if (e.frames > 0) entry.stored.header_pages = bank->codecs_[e.codec];
+    if (e.frames > 0) entry.stored.header_pages = codecs_[e.codec];
     entry.data_offset = e.data_offset;
     entry.data_size = static_cast<std::size_t>(e.data_size);
     entry.stored.frames = static_cast<std::size_t>(e.frames);
@@ -109,12 +144,11 @@ std::unique_ptr<SoundBank> SoundBank::open(const std::string& path, BankOptions 
     entry.stored.rate = e.rate;
     entry.stored.level = e.level;
     entry.stored.silences = spans;
-    if (!bank->entries_.empty() && !(bank->entries_.back().name < entry.name)) return nullptr;
-    bank->entries_.push_back(entry);
+    if (!entries_.empty() && !(entries_.back().name < entry.name)) return false;
+    entries_.push_back(entry);
   }
-  bank->slots_ = std::make_unique<Slot[]>(bank->entries_.size());
-  if (options.background) bank->worker_ = std::thread([b = bank.get()] { b->work(); });
-  return bank;
+  slots_ = std::make_unique<Slot[]>(entries_.size());
+  return true;
 }
 
 SoundBank::~SoundBank() {
@@ -126,7 +160,35 @@ SoundBank::~SoundBank() {
     wake_worker_.notify_all();
     worker_.join();
   }
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t SoundBank::arrive(std::uint64_t offset, std::string_view bytes) {
+  if (offset > size_ || bytes.size() > size_ - offset) return 0;
+  std::unique_lock lock(lock_);
+  std::size_t in = 0;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.present || e.data_offset < offset || e.data_offset + e.data_size > offset + bytes.size()) continue;
+    e.arrived = std::string(bytes.substr(static_cast<std::size_t>(e.data_offset - offset), e.data_size));
+    e.present = true;
+    ++in;
+    Slot& slot = slots_[i];
+    if (slot.wanted) {
+      slot.wanted = false;
+      if (slot.state == State::cold) {
+        if (options_.background) {
+          slot.state = State::queued;
+          queue_.push_back(i);
+        } else {
+          decode_step(i, SIZE_MAX, lock);
+        }
+      }
+    }
+  }
+  lock.unlock();
+  wake_worker_.notify_one();
+  return in;
 }
 
 std::optional<std::uint32_t> SoundBank::index_of(std::string_view asset) const {
@@ -148,9 +210,14 @@ std::optional<FoundSound> SoundBank::find(std::string_view asset) const {
 // stays silent or decodes as what is there, never a fault.
 std::unique_ptr<ClipDecoder> SoundBank::open_decoder(std::uint32_t clip, bool* busy) const {
   const Entry& entry = entries_[clip];
+  StoredClip stored = entry.stored;
+  // A bank opened by its head decodes a clip from the audio that came.
+  if (fd_ < 0) {
+    stored.audio_pages = entry.arrived;
+    return ClipDecoder::open(stored, kSampleRate, busy);
+  }
   std::string audio(entry.data_size, '\0');
   if (!read_at(fd_, entry.data_offset, audio.size(), audio.data())) return nullptr;
-  StoredClip stored = entry.stored;
   stored.audio_pages = audio;
   return ClipDecoder::open(stored, kSampleRate, busy);
 }
@@ -228,6 +295,11 @@ PcmClip SoundBank::handed(std::uint32_t clip) const {
 
 PcmClip SoundBank::samples(std::uint32_t clip) const {
   if (clip >= entries_.size()) return {};
+  if (!entries_[clip].present) {
+    // Never waited for: the sound is skipped, and its audio asked for first.
+    if (missing_) missing_(clip, bytes_of(clip), true);
+    return {};
+  }
   std::unique_lock lock(lock_);
   Slot& slot = slots_[clip];
   // Without the worker every clip is decoded whole here; with it, only a
@@ -245,12 +317,19 @@ PcmClip SoundBank::samples(std::uint32_t clip) const {
 }
 
 void SoundBank::prepare(std::span<const std::string_view> assets) const {
+  std::vector<std::uint32_t> missing;
   std::unique_lock lock(lock_);
   for (std::string_view asset : assets) {
     const auto i = index_of(asset);
     if (!i) continue;
     Slot& slot = slots_[*i];
     slot.last_use = ++uses_;
+    if (!entries_[*i].present) {
+      // Decoded once its audio has come.
+      slot.wanted = true;
+      missing.push_back(*i);
+      continue;
+    }
     if (slot.state != State::cold) continue;
     if (options_.background) {
       slot.state = State::queued;
@@ -262,6 +341,8 @@ void SoundBank::prepare(std::span<const std::string_view> assets) const {
   evict(std::nullopt);
   lock.unlock();
   wake_worker_.notify_one();
+  if (missing_)
+    for (std::uint32_t i : missing) missing_(i, bytes_of(i), false);
 }
 
 // Least recently used first; a clip being decoded, the one just handed out

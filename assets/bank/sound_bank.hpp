@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,6 +42,13 @@ class SoundBank final : public SoundSource {
  public:
   // Null when the file is missing, unreadable or not a well-formed bank.
   static std::unique_ptr<SoundBank> open(const std::string& path, BankOptions options = {});
+  // A bank whose clips come later, as a page reads the file in parts: `head`
+  // is the file's first bytes up to its first clip's audio (header, index,
+  // names and codec headers; the header gives the whole file's size), `tail`
+  // its last bytes from the first clip's silent spans on. Every clip is
+  // missing until arrive() brings its audio. Null when they are not a
+  // well-formed bank's.
+  static std::unique_ptr<SoundBank> open_head(std::string_view head, std::string_view tail, BankOptions options = {});
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
@@ -60,6 +68,25 @@ class SoundBank final : public SoundSource {
   void prepare(std::span<const std::string_view> assets) const override;
   // The mixer that plays this bank's samples (null: none).
   void set_users(const ClipUsers* users) { users_ = users; }
+
+  // ---- clips that come later (open_head)
+  // Where a clip's audio lies in the file.
+  struct Range {
+    std::uint64_t offset = 0, size = 0;
+  };
+  // Told of a clip asked for that is not in: `now` when it was asked for to
+  // play (it stays silent this time) rather than ahead of its play.
+  using MissingFn = std::function<void(std::uint32_t clip, Range bytes, bool now)>;
+  void on_missing(MissingFn missing) { missing_ = std::move(missing); }
+  // The file's bytes from `offset`: every clip whose audio lies wholly inside
+  // them is in from now on, and one prepared before it came is decoded now.
+  // Bytes past the file's end are ignored. How many clips came in.
+  std::size_t arrive(std::uint64_t offset, std::string_view bytes);
+  bool present(std::uint32_t clip) const { return clip < entries_.size() && entries_[clip].present; }
+  Range bytes_of(std::uint32_t clip) const {
+    return clip < entries_.size() ? Range{entries_[clip].data_offset, entries_[clip].data_size} : Range{};
+  }
+  std::optional<std::uint32_t> index_of(std::string_view asset) const;
 
   // By name, for tools and tests.
   std::optional<double> seconds(std::string_view asset) const;
@@ -87,12 +114,15 @@ class SoundBank final : public SoundSource {
     StoredClip stored;  // its audio pages read from the file at each decode
     std::uint64_t data_offset = 0;
     std::size_t data_size = 0;
+    bool present = true;   // its audio is in the file, or has come (open_head)
+    std::string arrived;   // the audio, for a bank opened by its head
   };
   enum class State : std::uint8_t { cold, queued, decoding, ready };
   struct Slot {
     State state = State::cold;
     bool working = false;     // a thread decodes a block of it with the lock released
     bool handed_out = false;  // to a voice, before it was whole
+    bool wanted = false;      // prepared before its audio came (open_head)
     std::uint64_t last_use = 0;
     // The whole clip's room from the decode's start, so a voice can read its
     // first frames while the rest is written.
@@ -102,7 +132,11 @@ class SoundBank final : public SoundSource {
     std::atomic<std::size_t> decoded{0};   // frames of pcm written and final
   };
   SoundBank(int fd, std::size_t size, BankOptions options) : fd_(fd), size_(size), options_(options) {}
-  std::optional<std::uint32_t> index_of(std::string_view asset) const;
+  // Where the bytes come from: the file (pread), or the pieces a page has.
+  using ReadFn = std::function<bool(std::uint64_t offset, std::size_t size, void* out)>;
+  // Reads the header, index, names, codec headers and silent spans; false
+  // when they are not a well-formed bank's of `size` bytes.
+  bool read_index(const ReadFn& read);
   std::unique_ptr<ClipDecoder> open_decoder(std::uint32_t clip, bool* busy) const;
   // `may_wait` false: a clip whose stream cannot be opened at once is left to the worker.
   void decode_step(std::uint32_t clip, std::size_t frames, std::unique_lock<std::mutex>& lock,
@@ -111,7 +145,8 @@ class SoundBank final : public SoundSource {
   void evict(std::optional<std::uint32_t> keep) const;
   void work() const;
 
-  int fd_;
+  int fd_;  // -1 for a bank opened by its head
+  MissingFn missing_;
   std::size_t size_;  // as it was at open
   BankOptions options_;
   std::string names_;                // every clip's name, read at open

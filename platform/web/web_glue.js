@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
 
   tb_gl_atlas__deps: ['$TB'],
   tb_gl_atlas: function (high, index, path) {
-    TB.atlases[high][index] = { path: UTF8ToString(path), texture: null, w: 1, h: 1 };
+    TB.atlases[high][index] = { path: UTF8ToString(path) };
   },
 
   tb_gl_begin__deps: ['$TB', '$TB2D'],
@@ -131,39 +131,25 @@ mergeInto(LibraryManager.library, {
     gl.drawArrays(gl.TRIANGLES, 0, 6);
   },
 
-  tb_gl_draw__deps: ['$TB', '$TB2D'],
+  tb_gl_draw__deps: ['$TB', '$TB2D', '$TB_PICTURES'],
   tb_gl_draw: function (high, atlas, vertices, count) {
     var g = TB.gl;
     var page = TB.atlases[high][atlas];
     if (!g && page && TB.drawing === '2d') {
-      var picture = Module.tbImages && Module.tbImages[page.path];
-      if (!picture) {  // not in yet: left out until the page has fetched it
-        if (Module.tbWantPage) Module.tbWantPage(page.path);
-        return;
-      }
-      TB2D.draw(TB2D.ctx, picture, page.path, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 8), count);
+      // The decoded bitmap is the picture here; not in yet (only after the
+      // longest wait for it): left out.
+      var picture = TB_PICTURES.texture(page.path, high);
+      if (!picture) return;
+      TB2D.draw(TB2D.ctx, picture.bitmap, page.path, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 8), count);
       return;
     }
     if (!g || !page) return;
     var gl = g.gl;
-    if (!page.texture) {
-      var image = Module.tbImages && Module.tbImages[page.path];
-      if (!image) {  // not in yet: left out until the page has fetched it
-        if (Module.tbWantPage) Module.tbWantPage(page.path);
-        return;
-      }
-      page.texture = gl.createTexture();
-      gl.bindTexture(gl.TEXTURE_2D, page.texture);
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, image);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-      page.w = image.width;
-      page.h = image.height;
-    }
-    gl.bindTexture(gl.TEXTURE_2D, page.texture);
-    gl.uniform2f(g.tex, page.w, page.h);
+    // Not in yet (only after the longest wait for it): left out.
+    var texture = TB_PICTURES.texture(page.path, high);
+    if (!texture) return;
+    gl.bindTexture(gl.TEXTURE_2D, texture.texture);
+    gl.uniform2f(g.tex, texture.w, texture.h);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 8), gl.STREAM_DRAW);
     gl.drawArrays(gl.TRIANGLES, 0, count);
   },
@@ -269,13 +255,15 @@ mergeInto(LibraryManager.library, {
       }
       // The worklet plays from the ring the mixer's thread writes (WebAudio,
       // web_platform.hpp): slots 0 played, 1 written, 2 times found dry. The
-      // mixer may move slot 0 itself while the output is held up, so the
+      // thread waits on slot 0, so the worklet wakes it after every quantum.
+      // The mixer may move slot 0 itself while the output is held up, so the
       // worklet moves it only from where it read.
       var code = threads ?
         'class Out extends AudioWorkletProcessor {' +
         ' constructor(options) { super(); const o = options.processorOptions;' +
         '  this.ring = new Float32Array(o.memory, o.ring, o.frames * 2);' +
-        '  this.slots = new Uint32Array(o.memory, o.slots, 3); this.frames = o.frames; }' +
+        '  this.slots = new Uint32Array(o.memory, o.slots, 3); this.frames = o.frames;' +
+        '  this.wake = new Int32Array(o.memory, o.slots, 1); }' +
         ' process(inputs, outputs) {' +
         '  const l = outputs[0][0], r = outputs[0][1] || l, n = l.length;' +
         '  const read = Atomics.load(this.slots, 0), have = (Atomics.load(this.slots, 1) - read) >>> 0;' +
@@ -284,6 +272,7 @@ mergeInto(LibraryManager.library, {
         '  for (let i = 0; i < m; ++i) { const at = ((read + i) % this.frames) * 2; l[i] = this.ring[at]; r[i] = this.ring[at + 1]; }' +
         '  if (m < n) Atomics.add(this.slots, 2, 1);' +
         '  Atomics.compareExchange(this.slots, 0, read, (read + m) >>> 0);' +
+        '  Atomics.notify(this.wake, 0);' +
         '  return true; } }' +
         'registerProcessor("tinyband-out", Out);' : TBSound.postedWorklet;
       var url = URL.createObjectURL(new Blob([code], { type: 'application/javascript' }));

@@ -1,12 +1,16 @@
 #include "platform/web/web_platform.hpp"
 
 #include <emscripten.h>
+#include <emscripten/threading.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "assets/bank/sound_bank.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/world.hpp"
 #include "platform/common/held_output.hpp"
@@ -24,6 +28,10 @@ void tb_gl_begin(int width, int height, unsigned background, double left, double
                  double h);
 void tb_gl_draw(int high, int atlas, const float* vertices, int count);
 void tb_gl_over(int dim, int r, int g, int b, int a);
+int tb_gl_ready(int high, int atlas);
+void tb_gl_waiting(int frames, int ready, int pages);
+void tb_page_room(const char* name);
+void tb_sound_started(const char* name, int heard);
 }
 
 namespace tb {
@@ -51,7 +59,7 @@ WebPlatform::WebPlatform() { ads.set_clock(&FramePacer::monotonic); }
 Services WebPlatform::services() {
   Services s;
   s.storage = &storage;
-  s.audio = &mixer;
+  s.audio = &sound_out;
   s.device = &device;
   s.ads = &ads;
   return s;
@@ -68,6 +76,9 @@ void WebPlatform::attach(World& world) {
 }
 
 void WebPlatform::pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y) {
+  // While the canvas still shows the last screen, waiting for the next one's
+  // pictures, a new press would land on what the child cannot see.
+  if (op == PageInput::PointerOp::down && waited_frames_ > 0) return;
   // An advertisement on the page takes a new press first, as on the desktop.
   const double k = canvas_per_device();
   if (op == PageInput::PointerOp::down && ad_placeholder.press(x / k, y / k)) return;
@@ -75,12 +86,14 @@ void WebPlatform::pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, 
 }
 
 void WebPlatform::key(int code, bool down) {
+  if (down && waited_frames_ > 0) return;
   if (feed_input) input_.key(code, down);
 }
 
 void WebPlatform::set_hidden(bool hidden) {
   // The page's glue suspends and resumes the audio context around this.
   if (hidden) input_.release_everything();
+  audio.set_hidden(hidden);
 }
 
 void WebPlatform::resize(int width, int height, int device_width, int device_height) {
@@ -90,7 +103,22 @@ void WebPlatform::resize(int width, int height, int device_width, int device_hei
   device.height = std::max(1, device_height);
 }
 
-Events WebPlatform::pump(World& world) { return {input_.pump(world.input()), false}; }
+Events WebPlatform::pump(World& world) {
+  // The page decodes the pictures of the screen it is on and of those it leads to.
+  if (world.room() != room_) {
+    room_ = world.room();
+    tb_page_room(room_.c_str());
+  }
+  return {input_.pump(world.input()), false};
+}
+
+void PageSoundOut::start_voice(int voice, std::string_view asset, bool loop, bool foreground) {
+  bool heard = true;
+  if (bank_)
+    if (auto found = bank_->find(asset)) heard = bank_->present(found->clip);
+  mixer_.start_voice(voice, asset, loop, foreground);
+  tb_sound_started(std::string(asset).c_str(), heard ? 1 : 0);
+}
 
 void WebPlatform::present(const DrawList& list) {
   Letterbox box = Letterbox::fit(canvas_w_, canvas_h_);
@@ -132,9 +160,36 @@ void WebPlatform::present(const DrawList& list) {
   }
   // A frame that looks like the last one is not drawn again: the canvas keeps
   // showing it, and the page fills no pixels for nothing.
-  if (frame == last_) return;
-  tb_gl_begin(frame.width, frame.height, frame.background, box.left, box.top,
-              kSpaceWidth * box.scale, kSpaceHeight * box.scale);
+  if (frame == last_) {
+    if (waited_frames_ > 0) tb_gl_waiting(0, 1, 1);
+    waited_frames_ = 0;
+    return;
+  }
+  frame.left = box.left;
+  frame.top = box.top;
+  frame.space_w = kSpaceWidth * box.scale;
+  frame.space_h = kSpaceHeight * box.scale;
+  held_ = std::move(frame);
+  draw_held();
+}
+
+// A screen is never shown without its pictures: the canvas keeps the last
+// frame until every page this one draws from is decoded (the page shows its
+// bar meanwhile; a page that failed to come again and again counts as ready).
+void WebPlatform::draw_held() {
+  std::vector<std::pair<bool, int>> pages;
+  for (const Batch& b : held_.batches)
+    if (std::find(pages.begin(), pages.end(), std::pair{b.high, b.atlas}) == pages.end()) pages.emplace_back(b.high, b.atlas);
+  int ready = 0;
+  for (const auto& [page_high, atlas] : pages) ready += tb_gl_ready(page_high, atlas) ? 1 : 0;
+  if (ready < static_cast<int>(pages.size())) {
+    tb_gl_waiting(++waited_frames_, ready, static_cast<int>(pages.size()));
+    return;
+  }
+  if (waited_frames_ > 0) tb_gl_waiting(0, 1, 1);
+  waited_frames_ = 0;
+  const Frame& frame = held_;
+  tb_gl_begin(frame.width, frame.height, frame.background, frame.left, frame.top, frame.space_w, frame.space_h);
   bool over = false;
   for (const Batch& b : frame.batches) {
     if (b.over && !over) {
@@ -148,7 +203,8 @@ void WebPlatform::present(const DrawList& list) {
     const auto* c = AdPlaceholder::kDim;
     tb_gl_over(1, c[0], c[1], c[2], c[3]);
   }
-  last_ = std::move(frame);
+  last_ = std::move(held_);
+  held_ = {};
 }
 
 WebAudio::~WebAudio() {
@@ -159,6 +215,13 @@ WebAudio::~WebAudio() {
 void WebAudio::start() {
 #ifdef __EMSCRIPTEN_PTHREADS__
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+#endif
+}
+
+void WebAudio::set_hidden(bool hidden) {
+  hidden_.store(hidden ? 1 : 0);
+#ifdef __EMSCRIPTEN_PTHREADS__
+  if (!hidden) emscripten_futex_wake(&hidden_, 1);
 #endif
 }
 
@@ -173,14 +236,42 @@ void WebAudio::mix_chunk(std::uint32_t write) {
 }
 
 void WebAudio::run() {
-  while (!stop_)
-    if (!mix_due()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+#ifdef __EMSCRIPTEN_PTHREADS__
+  using Clock = std::chrono::steady_clock;
+  std::uint32_t last_read = slots_[kRead].load(std::memory_order_acquire);
+  Clock::time_point read_moved = Clock::now();
+  while (!stop_) {
+    // Hidden, the worklet is suspended and the mixer stands still: nothing
+    // to write until the page shows.
+    if (hidden_.load()) {
+      held_.turn(slots_[kRead].load(std::memory_order_acquire), seconds_now(), true);
+      emscripten_futex_wait(&hidden_, 1, 1000);
+      continue;
+    }
+    if (mix_due()) continue;
+    const std::uint32_t read = read_seen_;
+    if (read != last_read) {
+      last_read = read;
+      read_moved = Clock::now();
+    }
+    // Until the worklet has played more: it notifies after every quantum it
+    // reads, and the wait returns at once if it read since mix_due looked.
+    // While it reads none (the output held up) the held output's clock still
+    // wants a turn every few milliseconds.
+    const bool pulling = Clock::now() - read_moved < std::chrono::milliseconds(30);
+    emscripten_futex_wait(&slots_[kRead], read, pulling ? 100.0 : 5.0);
+  }
+#endif
 }
 
 int WebAudio::pump() {
   int chunks = 0;
   while (chunks < static_cast<int>(kMostLead / kChunk) && mix_due()) ++chunks;
   return chunks;
+}
+
+double WebAudio::seconds_now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 bool WebAudio::mix_due() {
@@ -205,8 +296,7 @@ bool WebAudio::mix_due() {
   // While the output is held up the sound keeps time as if it were heard,
   // and what waits beyond the kept frames is dropped. The worklet moves the
   // read position by compare-and-swap too, so a drop never undoes its pull.
-  const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-  for (std::uint32_t owed = held_.turn(read, now, slots_[kPaused].load(std::memory_order_relaxed) != 0);
+  for (std::uint32_t owed = held_.turn(read, seconds_now(), slots_[kPaused].load(std::memory_order_relaxed) != 0);
        owed > 0; --owed) {
     mix_chunk(write);
     write += kChunk;
@@ -217,6 +307,7 @@ bool WebAudio::mix_due() {
       held_.moved(read);
     }
   }
+  read_seen_ = read;
   if (write - read + kChunk > lead) return false;
   mix_chunk(write);
   return true;

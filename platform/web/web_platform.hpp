@@ -19,6 +19,9 @@
 #include "platform/common/page_input.hpp"
 
 namespace tb {
+namespace bank {
+class SoundBank;
+}
 
 class World;
 struct DrawList;
@@ -47,9 +50,11 @@ class WebDevice : public Device {
 
 // The shared mixer on a thread of its own, writing a little ahead into a ring
 // in the program's shared memory that the page's AudioWorklet plays from: the
-// page's own thread being busy never starves the sound. Built without threads
-// (a page without shared memory), the page's thread calls pump() instead and
-// posts what it wrote to the worklet, which sends back how far it played.
+// page's own thread being busy never starves the sound. The thread sleeps on
+// the ring's read position between quanta (the worklet wakes it), and all the
+// while the page is hidden. Built without threads (a page without shared
+// memory), the page's thread calls pump() instead and posts what it wrote to
+// the worklet, which sends back how far it played.
 class WebAudio {
  public:
   static constexpr std::uint32_t kRingFrames = 8192;
@@ -66,6 +71,8 @@ class WebAudio {
   // Mixes what is due into the ring (the page's own thread, in a build without
   // threads): how many chunks it wrote.
   int pump();
+  // While the page is hidden the thread sleeps until it is shown again.
+  void set_hidden(bool hidden);
 
   // Shared with the worklet: frames it has played, frames written, times it
   // found the ring dry; for the page's touch-to-sound figure, the write
@@ -82,17 +89,34 @@ class WebAudio {
   void run();
   // Mixes the next chunk when the lead allows it; false when it is not due.
   bool mix_due();
+  static double seconds_now();
   // Mixes one chunk into the ring at `write` and hands it to the worklet.
   void mix_chunk(std::uint32_t write);
   Mixer& mixer_;
   std::uint32_t dry_seen_ = 0;  // mix_due's, on one thread
+  std::uint32_t read_seen_ = 0;  // the read position mix_due last looked at
   std::chrono::steady_clock::time_point steady_ = std::chrono::steady_clock::now();
   HeldOutput held_{kChunk};
   std::vector<float> ring_ = std::vector<float>(2 * kRingFrames);
   std::atomic<std::uint32_t> slots_[kSlots] = {};
   std::atomic<std::uint32_t> lead_{kLeastLead};
   std::atomic<bool> stop_{false};
+  std::atomic<std::uint32_t> hidden_{0};
   std::thread thread_;
+};
+
+// The mixer as the app's sound output, telling the page of every sound it
+// starts and whether its clip was in (heard) or not yet (skipped, and asked for).
+class PageSoundOut : public AudioOut {
+ public:
+  explicit PageSoundOut(Mixer& mixer) : mixer_(mixer) {}
+  void set_bank(const bank::SoundBank* bank) { bank_ = bank; }
+  void start_voice(int voice, std::string_view asset, bool loop, bool foreground) override;
+  void stop_voice(int voice) override { mixer_.stop_voice(voice); }
+
+ private:
+  Mixer& mixer_;
+  const bank::SoundBank* bank_ = nullptr;
 };
 
 // The page's canvas, input, sound and storage. The page's glue (web_glue.js)
@@ -105,6 +129,13 @@ class WebPlatform : public FramePlatform {
 
   Events pump(World& world) override;
   void present(const DrawList& list) override;
+  // The canvas still shows an earlier frame: the one presented last waits for
+  // its pictures (the app's frames wait with it; presses reach nothing). Not
+  // once the canvas has changed size: the next frame, drawn for the new size,
+  // takes the waiting one's place.
+  bool holding() const { return waited_frames_ > 0 && held_.width == canvas_w_ && held_.height == canvas_h_; }
+  // Draws the waiting frame once its pictures are in.
+  void draw_held();
 
   // ---- from the page
   void pointer(PageInput::PointerOp op, bool mouse, std::int64_t id, double x, double y);
@@ -116,6 +147,7 @@ class WebPlatform : public FramePlatform {
 
   bool feed_input = true;
   Mixer mixer;
+  PageSoundOut sound_out{mixer};
   WebAudio audio{mixer};
   ads::SimulatedNetwork ads;
   AdPlaceholder ad_placeholder{ads};
@@ -127,6 +159,8 @@ class WebPlatform : public FramePlatform {
   double canvas_per_device() const { return static_cast<double>(canvas_w_) / device.width; }
 
   const SpriteCatalogue* catalogue_ = nullptr;
+  std::string room_;  // the room the page was last told of
+  int waited_frames_ = 0;  // frames held back for their pictures
   int canvas_w_ = 800, canvas_h_ = 480;
   PageInput input_;
   // One presented frame: the canvas, and its pictures as runs of triangles
@@ -142,11 +176,12 @@ class WebPlatform : public FramePlatform {
     int width = 0, height = 0;
     std::uint32_t background = 0;
     bool dim = false;  // an ad card darkens the canvas under its pieces
+    double left = 0, top = 0, space_w = 0, space_h = 0;  // the 800 x 480 space on the canvas
     std::vector<Batch> batches;
     std::vector<float> vertices;
     bool operator==(const Frame&) const = default;
   };
-  Frame last_;
+  Frame last_, held_;
 };
 
 }  // namespace tb

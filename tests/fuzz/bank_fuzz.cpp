@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -129,5 +130,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string absent = (names.empty() ? std::string() : std::string(names.back())) + "\x7f";
   TB_FUZZ_CHECK(!bank->find(absent) && !bank->clip(absent), "an unknown name has no clip");
+
+  // The same bank as a page reads it: its head up to the first clip's audio
+  // and its tail from the last clip's audio on, then the whole file; every
+  // clip then decodes as from the file.
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::size_t head = size, tail = 0;
+  for (std::uint32_t i = 0; i < bank->size(); ++i) {
+    const auto r = bank->bytes_of(i);
+    if (r.size > 0) head = std::min<std::size_t>(head, r.offset);
+    tail = std::max<std::size_t>(tail, r.offset + r.size);
+  }
+  auto partial = tb::bank::SoundBank::open_head(bytes.substr(0, head), bytes.substr(std::max(head, tail)));
+  if (!partial) return 0;  // the index, codec headers or silent spans lie among the clips' audio
+  TB_FUZZ_CHECK(partial->size() == bank->size(), "the head indexes every clip");
+  for (std::uint32_t i = 0; i < partial->size(); ++i)
+    TB_FUZZ_CHECK(partial->present(i) == (partial->bytes_of(i).size == 0), "only empty clips are in before their bytes");
+  TB_FUZZ_CHECK(partial->arrive(0, bytes) <= partial->size(), "no clip comes twice");
+  for (std::uint32_t i = 0; i < partial->size(); ++i) {
+    TB_FUZZ_CHECK(partial->present(i), "the whole file brings every clip");
+    const tb::PcmClip a = partial->samples(i), b = bank->samples(i);
+    TB_FUZZ_CHECK(a.frames == b.frames && a.channels == b.channels &&
+                      (a.frames == 0 || std::memcmp(a.samples, b.samples, a.frames * static_cast<std::size_t>(a.channels) * 2) == 0),
+                  "decoded as from the file");
+  }
   return 0;
 }

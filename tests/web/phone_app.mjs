@@ -270,7 +270,8 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
         out[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
       return out;
     });
-    const everything = filesOf(copy).filter((f) => f !== 'sw.js');
+    // Every file but the worker and the compressed copies a server sends in a file's place.
+    const everything = filesOf(copy).filter((f) => f !== 'sw.js' && !/\.(gz|br)$/.test(f));
     const names = Object.keys(cached);
     check(ready && names.length === 1 && names[0] === `tinyband-${listed.version}` &&
           JSON.stringify(cached[names[0]]) === JSON.stringify(everything) &&
@@ -370,8 +371,9 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
           .filter((e) => visible(e) && e.textContent.trim().length > 20).map((e) => e.lang);
         return { parts, langs };
       }, part) : null;
-      const threaded = page.requested.some((p) => /index\.(js|wasm)$/.test(p));
-      return { shown, text, code: part === 'isolation' ? threaded : threaded || page.requested.some((p) => /sounds\.bank$/.test(p)) };
+      // The code's names carry their content's hash (index.0123456789.wasm).
+      const threaded = page.requested.some((p) => /\/index(\.[0-9a-f]{10})?\.(js|wasm)$/.test(p));
+      return { shown, text, code: part === 'isolation' ? threaded : threaded || page.requested.some((p) => /sounds\.bank$|\/sounds\/.*\.bin$/.test(p)) };
     };
     const bare = await launch(['--disable-webgl', '--disable-3d-apis']);
     try {
@@ -404,7 +406,7 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
       }
     });
     // The program without threads cannot be had either (a site copied without it).
-    await open.route('**/index-single.js', (route) => route.fulfill({ status: 404, body: '' }));
+    await open.route('**/index-single*.js', (route) => route.fulfill({ status: 404, body: '' }));
     const shared = await told(await visit(open), 'isolation');
     check(shared.shown && JSON.stringify(shared.text.parts) === '["isolation"]' && shared.text.langs.join() === 'tr,en' && !shared.code,
           `without cross-origin isolation (no shared memory) and no program without threads the page says so in both languages, ` +

@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { runNetwork } from './network.mjs';
 import { phoneApp } from './phone_app.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -102,9 +103,8 @@ try {
     .filter((e) => e.responseEnd <= window.Module.tbStartedAt)
     .reduce((sum, e) => sum + e.encodedBodySize, 0));
   const menusIn = await first.waitForFunction(() => {
-    const images = window.Module.tbImages;
-    return Object.keys(images).some((url) => /menus_2x_/.test(url)) &&
-      !Object.keys(images).some((url) => /_1x_/.test(url));
+    const images = window.Module.tbPicturesIn();
+    return images.some((url) => /menus_2x_/.test(url)) && !images.some((url) => /_1x_/.test(url));
   }, null, { timeout: step }).then(() => true, () => false);
   check(menusIn, 'the menus\' pictures come in behind the first screen, at the one density the page draws with');
   await first.waitForTimeout(300);
@@ -267,6 +267,10 @@ try {
 
   // ---- the page as a phone app (phone_app.mjs)
   await phoneApp({ browser, launch, serve: startServer, site, root, phone, check, step });
+
+  // ---- on a phone's network (network.mjs)
+  console.log('on throttled networks:');
+  await runNetwork({ browser, url, site, check, log: (line) => console.log(line), step });
 } finally {
   if (browser) await browser.close();
   server.kill();
