@@ -268,6 +268,7 @@ TEST_F(MixerTest, AFullQueueDropsCommandsWithoutHarm) {
 TEST_F(MixerTest, TheWorldsSoundsPlayStopAndStealVoicesInTheMixer) {
   tb::Services services;
   services.audio = &mixer;
+  services.sounds = &clips;  // the world and its mixer play from one source, as on every platform
   tb::World world(services);
   world.define_room({"r", {}});
   world.start("r");
