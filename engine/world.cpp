@@ -30,8 +30,7 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
     services_.ads = own_ads_.get();
   }
   device_ = services_.device;
-  sound_.attach(services_.audio, services_.sounds,
-                [this](const std::string& line) { trace_.emit(line); });
+  sound_.attach(services_.audio, services_.sounds, &trace_);
 }
 
 World::~World() = default;
