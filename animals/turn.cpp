@@ -142,7 +142,9 @@ void register_turn(World& world) {
   world.define(banner_kind(world));
   world.define(puff_kind(world));
   world.define(ui::element(world, kAnswerMarker, ""));
-  Kind& start = world.edit_kind(rhythm::kStartButton.kind);
+}
+
+void turn_start_button(World&, Kind& start) {
   chain(start.press, start_turn);
   // The voice a press will start is ready before the press comes.
   chain(start.create, [](World& w, Object&) {

@@ -46,6 +46,14 @@ struct Kind {
   std::vector<CollisionBinding> collide;
 };
 
+// A named point of a section where another section adds to a kind as it is
+// built: the screen's composition passes it in, so no folder edits another's
+// kinds after they are defined. An empty hook adds nothing.
+using KindHook = std::function<void(World&, Kind&)>;
+inline void apply(const KindHook& hook, World& world, Kind& k) {
+  if (hook) hook(world, k);
+}
+
 // Runs `first`, then `then` unless `first` removed the object. Behaviours are
 // composed into a kind's handler slots with this, the kind's own code last.
 void chain(Handler& slot, Handler then);

@@ -37,8 +37,11 @@ struct Room {
   std::vector<Placement> objects;  // created in this order
   std::uint32_t background = 0x000000;  // 0xRRGGBB behind every picture
 
-  // Places one `kind` at (x, y), after what the room holds already.
+  // The one way a room gets its objects: `kind` at (x, y), after what the
+  // room holds already. Sections of a screen each add theirs, in the order the
+  // screen's composition calls them.
   void add(std::string_view kind, double x, double y) { objects.push_back({std::string(kind), x, y}); }
+  void add(std::string_view kind, Point at = {}) { add(kind, at.x, at.y); }
 };
 
 // A name that does not exist, caught when the app starts: "unknown picture

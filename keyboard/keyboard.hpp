@@ -7,6 +7,7 @@
 namespace tb {
 
 class World;
+struct Room;
 
 // Defines every keyboard kind.
 void register_keyboard(World& world);
@@ -18,6 +19,8 @@ void register_touch_keys(World& world, const Sounds& sounds);
 void register_surface(World& world, const Sounds& sounds);
 void register_players(World& world, const Sounds& sounds);
 void register_bed(World& world);
+// The keyboard's objects on the play screen, in creation order.
+void place_keyboard(Room& room);
 }  // namespace keyboard
 
 }  // namespace tb

@@ -1,21 +1,17 @@
-// The keyboard's own pieces of the play screen: the key bed and the letters row.
+// The keyboard's own pieces of the play screen: the key bed and the letters
+// row, and where the keyboard's objects stand.
 #include "engine/world.hpp"
 #include "keyboard/keyboard.hpp"
+#include "keyboard/keys.hpp"
 #include "ui/listed.hpp"
 
 namespace tb::keyboard {
 namespace {
 
-Kind plain_picture(World& world, std::string_view name, double depth) {
-  Kind k = ui::element(world, name, name);
-  k.depth = depth;
-  return k;
-}
-
 // The computer keys' legend shows only once a physical key has been used in
 // this run: on a touch-only device the keys carry their note names alone.
 Kind legend_kind(World& world) {
-  Kind k = plain_picture(world, "tus_harfleri", -20);
+  Kind k = ui::element(world, kLegend, kLegend, -20);
   auto show = [](World& w, Object& o) { o.look.alpha = w.input().physical_keys_used() ? 1 : 0; };
   chain(k.create, show);
   chain(k.step, show);
@@ -25,8 +21,20 @@ Kind legend_kind(World& world) {
 }  // namespace
 
 void register_bed(World& world) {
-  world.define(plain_picture(world, "tus_yatagi", 10));
+  world.define(ui::element(world, kBed, kBed, 10));
   world.define(legend_kind(world));
+}
+
+void place_keyboard(Room& room) {
+  room.add(kBed, kTouchKeyLeft - 5, kBlackTop - 3);
+  for (std::size_t i = 0; i < kTouchKeys.size(); ++i) room.add(kTouchKeys[i].kind, touch_key_left(i), kWhiteImageTop);
+  room.add(kLegend, kTouchKeyLeft, kLettersTop);
+  room.add(kSurface);
+  room.add(kBlackKeyRow);
+  room.add(kNoteNames, kTouchKeyLeft, kNoteNamesTop);
+  // One key-code player only: two would sound every note twice.
+  room.add(kCodePlayer);
+  room.add(kBlackPlayer);
 }
 
 }  // namespace tb::keyboard

@@ -10,6 +10,7 @@
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
 
 namespace tb::menus {
@@ -85,18 +86,15 @@ inline constexpr std::array kPlain{
 };
 
 Kind board(World& world) {
-  Kind k = element_at(world, "o_sari", "sari", kBoardDepth);
-  chain(k.create, [](World& w, Object&) {
-    app(w).dil = 0;
-    load(w, Field::dil);
-  });
+  Kind k = ui::element(world, "o_sari", "sari", kBoardDepth);
+  chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   ui::language_picture(world, k, "sari", "sari_ing");
   ui::timeline(k, {spawn_beside(world, 20, "menu_baslik", -70, -180), spawn_beside(world, 20, "o_menu_davet", 0, 112)});
   return k;
 }
 
 Kind title(World& world) {
-  Kind k = element_at(world, "menu_baslik", "menu_baslik", kTitleDepth);
+  Kind k = ui::element(world, "menu_baslik", "menu_baslik", kTitleDepth);
   chain(k.create, [](World& w, Object&) {
     w.stop_all();
     app(w).temas = 0;
@@ -107,7 +105,7 @@ Kind title(World& world) {
 }
 
 Kind character_button(World& world, const CharacterButton& b) {
-  Kind k = element_at(world, b.kind, b.kind, kButtonDepth);
+  Kind k = ui::element(world, b.kind, b.kind, kButtonDepth);
   k.row = &b;
   chain(k.create, [speed = b.speed](World&, Object& o) { o.look.image_speed = speed; });
   std::vector<ui::Cue> cues{{b.freeze_at, [](World&, Object& o) { o.look.image_speed = 0; }}};
@@ -119,13 +117,13 @@ Kind character_button(World& world, const CharacterButton& b) {
 }
 
 Kind label(World& world, const Label& l) {
-  Kind k = element_at(world, l.kind, l.tr, kLabelDepth);
+  Kind k = ui::element(world, l.kind, l.tr, kLabelDepth);
   ui::language_picture(world, k, l.tr, l.en);
   return k;
 }
 
 Kind decor(World& world, const Decor& d) {
-  Kind k = element_at(world, d.kind, d.kind, d.depth);
+  Kind k = ui::element(world, d.kind, d.kind, d.depth);
   chain(k.create, [speed = d.speed](World&, Object& o) { o.look.image_speed = speed; });
   return k;
 }
@@ -138,15 +136,14 @@ void register_main_menu(World& world) {
   for (const CharacterButton& b : kCharacterButtons) world.define(character_button(world, b));
   for (const Label& l : kLabels) world.define(label(world, l));
   for (const Decor& d : kDecor) world.define(decor(world, d));
-  for (const Plain& p : kPlain) world.define(element_at(world, p.kind, p.picture, p.depth));
+  for (const Plain& p : kPlain) world.define(ui::element(world, p.kind, p.picture, p.depth));
+}
 
-  world.define_room({"menu_oda",
-                     {{"menu_zemin", 0, 0},
-                      {"o_sari", 400, 270},
-                      {"menu_cikis", 700, 52},
-                      {"o_ayarlar_menu", 62, 418},
-                     },
-                     0xFFF1D6});
+void place_main_menu(Room& room) {
+  room.add("menu_zemin");
+  room.add("o_sari", {400, 270});
+  room.add("menu_cikis", {700, 52});
+  room.add("o_ayarlar_menu", {62, 418});
 }
 
 }  // namespace tb::menus

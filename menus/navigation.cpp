@@ -9,6 +9,7 @@
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
 #include "ui/theme_colours.hpp"
 
@@ -42,7 +43,7 @@ inline constexpr std::array kNavControls{
     NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_sesler"},
     NavControl{"menu_cikis", "kapat", "kapat_ing", "arkaplan"},
     NavControl{"o_totodan_cik", "kapat", "kapat_ing", "menu_oda", 0.7, Duty::song, "sarkim"},
-    NavControl{"dil_secimi_tr_yap", "pover", "pover", "menu_oda", 1, Duty::menu_button},
+    NavControl{kMenuButton, "pover", "pover", "menu_oda", 1, Duty::menu_button},
     // The main menu's settings button: the only way back to the language toggles.
     NavControl{"o_ayarlar_menu", "ayarlar_tr", "ayarlar_ing", "menu_sesler", 1, Duty::none, {}, true},
 };
@@ -50,7 +51,7 @@ inline constexpr std::array kNavControls{
 const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
 
 Kind nav_kind(World& world, const NavControl& c) {
-  Kind k = element_at(world, c.kind, c.tr, kNavDepth);
+  Kind k = ui::element(world, c.kind, c.tr, kNavDepth);
   k.row = &c;
   if (c.appears_late) ui::delayed_appearance(k);
   ui::language_picture(world, k, c.tr, c.en);
@@ -81,7 +82,7 @@ Kind exit_timer(World& world) {
 // Stands on the play screen before anything that reads `temas` at creation;
 // on a display of another shape the play screen is surrounded by its theme's colour.
 Kind theme_loader(World& world) {
-  Kind k = world.new_kind("tema_ac");
+  Kind k = world.new_kind(std::string(kThemeLoader));
   k.visible = false;
   k.create = [](World& w, Object&) {
     load(w, Field::temas);

@@ -59,7 +59,7 @@ void register_power_off(World& world) {
 }
 
 void place_power_button(Room& room) {
-  layout::place(room, kPowerButton, layout::kPowerButton);
+  room.add(kPowerButton, layout::kPowerButton);
 }
 
 }  // namespace tb::play

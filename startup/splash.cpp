@@ -58,20 +58,14 @@ struct Worded {
 inline constexpr std::array kWorded{Worded{"o_aust11", "auuu", "auuu1", kFrontPanelDepth},
                                     Worded{"o_acilis_yazii", "rek_logg", "rek_logg1", -50, true}};
 
-Kind element_at(World& world, std::string_view name, std::string_view picture, double depth) {
-  Kind k = ui::element(world, name, picture);
-  k.depth = depth;
-  return k;
-}
-
 Kind sinking(World& world, const Sinking& s) {
-  Kind k = element_at(world, s.kind, s.kind, s.depth);
+  Kind k = ui::element(world, s.kind, s.kind, s.depth);
   chain(k.step, [fall = s.fall](World&, Object& o) { o.look.depth -= fall; });
   return k;
 }
 
 Kind worded(World& world, const Worded& t) {
-  Kind k = element_at(world, t.kind, t.tr, t.depth);
+  Kind k = ui::element(world, t.kind, t.tr, t.depth);
   if (t.sets_turkish) chain(k.create, [](World& w, Object&) { app(w).dil = 0; });
   ui::language_picture(world, k, t.tr, t.en);
   return k;
@@ -80,7 +74,7 @@ Kind worded(World& world, const Worded& t) {
 }  // namespace
 
 void register_startup(World& world) {
-  for (const SplashPicture& p : kPictures) world.define(element_at(world, p.kind, p.picture, p.depth));
+  for (const SplashPicture& p : kPictures) world.define(ui::element(world, p.kind, p.picture, p.depth));
   for (const Worded& t : kWorded) world.define(worded(world, t));
   for (const Sinking& s : kSinking) world.define(sinking(world, s));
 
@@ -92,13 +86,13 @@ void register_startup(World& world) {
   claim_timer(loading, kLeaveTimer, "splash end") = [](World& w, Object&) { w.goto_room("arkaplan"); };
   world.define(std::move(loading));
 
-  Kind resting = element_at(world, "o_asil_log", "o_asil_log", -250);
+  Kind resting = ui::element(world, "o_asil_log", "o_asil_log", -250);
   chain(resting.create, [light = world.kind_id("o_beyaz_isik")](World& w, Object& o) {
     w.create(light, o.x + 40, o.y + 80);
   });
   world.define(std::move(resting));
 
-  Kind first_light = element_at(world, "o_beyaz_isik", "o_beyaz_isik", -260);
+  Kind first_light = ui::element(world, "o_beyaz_isik", "o_beyaz_isik", -260);
   std::vector<ui::Cue> cues;
   for (const auto& [at, kind, dx, dy] : {std::tuple{15.0, "o_beyaz_isik2", 0.0, -35.0},
                                         std::tuple{30.0, "o_beyaz_isik3", -80.0, -155.0},
@@ -110,28 +104,27 @@ void register_startup(World& world) {
   world.define(std::move(first_light));
 
   // The loading word picks its language once, after the wordmark has set Turkish.
-  Kind loading_word = element_at(world, "o_yuk_logo", "yuk", -50);
+  Kind loading_word = ui::element(world, "o_yuk_logo", "yuk", -50);
   chain(loading_word.create, [english = world.picture("yuk_ing")](World& w, Object& o) {
     if (same(app(w).dil, 1)) w.set_picture(o, english);
   });
   world.define(std::move(loading_word));
+}
 
-  constexpr double kLogoX = 400, kLogoY = 186;
-  world.define_room({"giris1",
-                     {{"giris_zemin", 0, 0},
-                      {"o_karalik", 0, 0},
-                      {"o_aust", 0, 0},
-                      {"o_aalt", 400, 0},
-                      {"o_aust11", 0, 0},
-                      {"o_aust111", 0, 240},
-                      {"o_t_logo", kLogoX, kLogoY},
-                      {"o_acilis_yazii", 400, 330},
-                      {"o_yuk_logo", 400, 452},
-                      {"o_ic_logo", kLogoX, kLogoY},
-                      {"o_yukleniy", 400, 410},
-                      {"o_beyaz_isik4", kLogoX, kLogoY},
-                     },
-                     0x231E4A});
+void place_splash(Room& room) {
+  constexpr Point kLogo{400, 186};
+  room.add("giris_zemin");
+  room.add("o_karalik");
+  room.add("o_aust");
+  room.add("o_aalt", {400, 0});
+  room.add("o_aust11");
+  room.add("o_aust111", {0, 240});
+  room.add("o_t_logo", kLogo);
+  room.add("o_acilis_yazii", {400, 330});
+  room.add("o_yuk_logo", {400, 452});
+  room.add("o_ic_logo", kLogo);
+  room.add("o_yukleniy", {400, 410});
+  room.add("o_beyaz_isik4", kLogo);
 }
 
 }  // namespace tb
