@@ -97,6 +97,8 @@ class World {
   KindId find_kind(std::string_view name) const;  // -1 when no such kind is defined
   const Kind& kind(KindId id) const { return kinds_[static_cast<std::size_t>(id)]; }
   const Kind& kind_of(const Object& o) const { return kind(o.kind); }
+  // For tests that build a kind on a stage: the app's sections finish their
+  // kinds before defining them, through the hooks their composition passes.
   Kind& edit_kind(std::string_view name);
   const std::deque<Kind>& kinds() const { return kinds_; }  // with the ones only named so far
   bool is(const Object& o, KindId id) const { return o.kind == id; }

@@ -112,7 +112,7 @@ std::vector<KindId> shielded(World& world) {
   for (const GridButton& b : kGrid) kinds.push_back(world.kind_id(b.kind));
   for (std::string_view t : toggle_kinds()) kinds.push_back(world.kind_id(t));
   kinds.push_back(world.kind_id("bilgi"));
-  kinds.push_back(world.kind_id("menu_geri"));
+  kinds.push_back(world.kind_id(kSettingsBack));
   return kinds;
 }
 
@@ -160,12 +160,6 @@ inline constexpr std::array kRhythmButtons{
     RhythmButton{"o_pembe_buton_rit7", 510, 187, 45}, RhythmButton{"o_pembe_buton_rit8", 510, 293, 45},
     RhythmButton{"o_pembe_buton_rit9", 624, 187, 50}, RhythmButton{"o_pembe_buton_rit10", 624, 293, 50}};
 
-// Gives a back button of the map its duty of bringing on its screen's grid.
-void bring_on(World& world, std::string_view back, std::vector<ui::Spawn> spawns) {
-  world.registering("kind " + std::string(back));
-  ui::cascade(world, world.edit_kind(back), spawns);
-}
-
 // Shelves over the boards' lower edge: the sounds screen's carries its toggles.
 inline constexpr std::array<std::string_view, 2> kShelves{"ayar_rafi", "ritim_rafi"};
 constexpr double kShelfY = 416;
@@ -181,19 +175,24 @@ void register_list_screens(World& world) {
 
   for (const GridButton& b : kGrid) world.define(grid_button(world, b, &b == &kGrid[0]));
   for (const Icon& i : kIcons) world.define(ui::element(world, i.kind, i.picture, kIconDepth));
-  bring_on(world, "menu_geri", {{kGridAt, std::string(kGrid[0].kind), kGrid[0].x, kGrid[0].y}});
 
   world.define(dark_panel(world));
   for (std::size_t i = 0; i < kSlots.size(); ++i) world.define(slot(world, i));
   world.define(add_panel(world));
   world.define(add_label(world));
 
-  std::vector<ui::Spawn> rhythm_buttons;
-  for (const RhythmButton& b : kRhythmButtons) {
-    world.define(ui::element(world, b.kind, b.kind, kButtonDepth));
-    rhythm_buttons.push_back({b.at, std::string(b.kind), b.x, b.y});
-  }
-  bring_on(world, "ritim_geri", std::move(rhythm_buttons));
+  for (const RhythmButton& b : kRhythmButtons) world.define(ui::element(world, b.kind, b.kind, kButtonDepth));
+}
+
+// The back buttons of the map bring on their screen's grid.
+void bring_settings_grid(World& world, Kind& back) {
+  ui::cascade(world, back, {{kGridAt, std::string(kGrid[0].kind), kGrid[0].x, kGrid[0].y}});
+}
+
+void bring_rhythm_list(World& world, Kind& back) {
+  std::vector<ui::Spawn> spawns;
+  for (const RhythmButton& b : kRhythmButtons) spawns.push_back({b.at, std::string(b.kind), b.x, b.y});
+  ui::cascade(world, back, std::move(spawns));
 }
 
 void place_settings(Room& room) {

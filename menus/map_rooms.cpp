@@ -84,7 +84,7 @@ void place_tour_frame(Room& room) {
 
 void place_theme_picker_frame(Room& room) {
   room.add("temalar_zemin");
-  room.add("menu_geri_tema", kBack);
+  room.add(kThemesBack, kBack);
   // Right of the unlock offer's card (its right edge at x 680), so the
   // sign never hangs off the card's corner while the offer is open.
   room.add("o_tanits", {742, 62});
@@ -98,12 +98,12 @@ void place_credits_frame(Room& room) {
 
 void place_settings_frame(Room& room) {
   room.add("o_menu_arkasi");
-  room.add("menu_geri", kBack);
+  room.add(kSettingsBack, kBack);
 }
 
 void place_rhythm_list_frame(Room& room) {
   room.add("ritimler_zemin");
-  room.add("ritim_geri", kBack);
+  room.add(kRhythmListBack, kBack);
 }
 
 void place_exit_screen(Room& room) {

@@ -3,7 +3,9 @@
 namespace tb {
 
 void register_menus(World& world, const KindHook& finish_button) {
-  menus::register_navigation(world);
+  menus::register_navigation(world, {{menus::kThemesBack, menus::bring_theme_buttons},
+                                     {menus::kSettingsBack, menus::bring_settings_grid},
+                                     {menus::kRhythmListBack, menus::bring_rhythm_list}});
   menus::register_language_screen(world);
   menus::register_main_menu(world);
   menus::register_map_rooms(world);

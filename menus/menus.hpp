@@ -5,6 +5,7 @@
 // exit screen. Each exports its kinds (register_...) and its sections
 // (place_...), which the app's composition lists room by room.
 #include <string_view>
+#include <vector>
 
 #include "engine/kind.hpp"
 
@@ -19,7 +20,18 @@ struct Room;
 void register_menus(World& world, const KindHook& finish_button = {});
 
 namespace menus {
-void register_navigation(World& world);
+// A navigation control that another section finishes as it is built: the
+// back buttons that bring on their screen's contents.
+struct NavHook {
+  std::string_view control;
+  KindHook hook;
+};
+void register_navigation(World& world, const std::vector<NavHook>& hooks = {});
+// The hooks for the back buttons of the theme picker, the settings screen
+// and the rhythm list.
+void bring_theme_buttons(World& world, Kind& back);
+void bring_settings_grid(World& world, Kind& back);
+void bring_rhythm_list(World& world, Kind& back);
 void register_language_screen(World& world);
 void register_main_menu(World& world);
 void register_map_rooms(World& world);
@@ -51,6 +63,9 @@ void place_exit_screen(Room& room);
 // The play screen's pieces that belong to the screen map.
 inline constexpr std::string_view kMenuButton = "dil_secimi_tr_yap";
 inline constexpr std::string_view kThemeLoader = "tema_ac";
+// The back buttons that bring on their screen's contents.
+inline constexpr std::string_view kThemesBack = "menu_geri_tema", kSettingsBack = "menu_geri",
+                                  kRhythmListBack = "ritim_geri";
 }  // namespace menus
 
 }  // namespace tb

@@ -36,9 +36,9 @@ struct NavControl {
 constexpr double kNavDepth = -50;  // in front of every screen's own pictures
 
 inline constexpr std::array kNavControls{
-    NavControl{"menu_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"ritim_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"menu_geri_tema", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
+    NavControl{kSettingsBack, "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
+    NavControl{kRhythmListBack, "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
+    NavControl{kThemesBack, "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
     NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
     NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_sesler"},
     NavControl{"menu_cikis", "kapat", "kapat_ing", "arkaplan"},
@@ -50,7 +50,7 @@ inline constexpr std::array kNavControls{
 
 const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
 
-Kind nav_kind(World& world, const NavControl& c) {
+Kind nav_kind(World& world, const NavControl& c, const KindHook& finish) {
   Kind k = ui::element(world, c.kind, c.tr, kNavDepth);
   k.row = &c;
   if (c.appears_late) ui::delayed_appearance(k);
@@ -68,6 +68,7 @@ Kind nav_kind(World& world, const NavControl& c) {
     if (c.duty == Duty::song) w.stop_all();
     w.goto_room(c.target);
   };
+  apply(finish, world, k);
   return k;
 }
 
@@ -93,8 +94,13 @@ Kind theme_loader(World& world) {
 
 }  // namespace
 
-void register_navigation(World& world) {
-  for (const NavControl& c : kNavControls) world.define(nav_kind(world, c));
+void register_navigation(World& world, const std::vector<NavHook>& hooks) {
+  for (const NavControl& c : kNavControls) {
+    KindHook finish;
+    for (const NavHook& h : hooks)
+      if (h.control == c.kind) finish = h.hook;
+    world.define(nav_kind(world, c, finish));
+  }
   world.define(exit_timer(world));
   world.define(theme_loader(world));
 }

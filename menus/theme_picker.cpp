@@ -130,16 +130,6 @@ Kind theme_button(World& world, const ThemeButton& b) {
   return k;
 }
 
-// The back button brings the four buttons in, one after another.
-void bring_buttons(World& world) {
-  world.registering("theme buttons of menu_geri_tema");
-  Kind& back = world.edit_kind("menu_geri_tema");
-  std::vector<ui::Spawn> spawns;
-  for (const ThemeButton& b : kThemeButtons)
-    if (b.at > 0) spawns.push_back({b.at, std::string(b.kind), b.x, kButtonY});
-  ui::cascade(world, back, spawns, kOwnTimer);
-}
-
 // The veil moves the mark, then brings the bird at 10; the bird brings its
 // text at once and the hands at 20; the hands clear it all 50 frames later.
 Kind veil(World& world) {
@@ -193,7 +183,14 @@ void register_theme_picker(World& world, const KindHook& finish_button) {
   world.define(picture_element(world, kCheerText, "tema_tebrik_tr", "tema_tebrik_ing", kCheerDepth));
   world.define(hands(world));
   world.define(burst(world));
-  bring_buttons(world);
+}
+
+// The back button brings the four buttons in, one after another.
+void bring_theme_buttons(World& world, Kind& back) {
+  std::vector<ui::Spawn> spawns;
+  for (const ThemeButton& b : kThemeButtons)
+    if (b.at > 0) spawns.push_back({b.at, std::string(b.kind), b.x, kButtonY});
+  ui::cascade(world, back, spawns, kOwnTimer);
 }
 
 void place_theme_picker(Room& room) { room.add("o_sari_temalar", {400, 262}); }
