@@ -17,6 +17,7 @@
 #include "rhythm/controls.hpp"
 #include "rhythm/selector.hpp"
 #include "startup/startup.hpp"
+#include "ui/rooms.hpp"
 
 namespace tb {
 namespace {
@@ -48,7 +49,7 @@ void register_kinds(World& world) {
 // after `s14`, decides the voice and the one glow of every entry; that voice
 // before the keyboard, which readies its notes at creation.
 Room play_screen() {
-  Room room{"arkaplan", {}, 0xBDE3F7};  // a soft sky until the theme layers stand behind
+  Room room{std::string(rooms::kPlay), {}, 0xBDE3F7};  // a soft sky until the theme layers stand behind
   ads::place_banner(room);
   ads::place_flag_loader(room);
   room.add(menus::kThemeLoader);
@@ -67,20 +68,20 @@ Room play_screen() {
 }
 
 Room language_screen() {
-  Room room{"dil_secim", {}, 0xBDE3F7};
+  Room room{std::string(rooms::kLanguage), {}, 0xBDE3F7};
   menus::place_language_screen(room);
   return room;
 }
 
 Room main_menu() {
-  Room room{"menu_oda", {}, 0xFFF1D6};
+  Room room{std::string(rooms::kMainMenu), {}, 0xFFF1D6};
   ads::place_interstitial_shower(room);
   menus::place_main_menu(room);
   return room;
 }
 
 Room tour() {
-  Room room{"bilgi_ekrani", {}, 0xFFF4C2};
+  Room room{std::string(rooms::kTour), {}, 0xFFF4C2};
   menus::place_tour_frame(room);
   menus::place_tour(room);
   menus::place_help_pages(room);
@@ -88,7 +89,7 @@ Room tour() {
 }
 
 Room theme_picker() {
-  Room room{"menu_temalar", {}, 0xFFE3EE};
+  Room room{std::string(rooms::kThemes), {}, 0xFFE3EE};
   ads::place_rewarded_start(room);
   menus::place_theme_picker_frame(room);
   menus::place_theme_picker(room);
@@ -96,35 +97,35 @@ Room theme_picker() {
 }
 
 Room credits() {
-  Room room{"menu_yapimci", {}, 0xDDF1FF};
+  Room room{std::string(rooms::kCredits), {}, 0xDDF1FF};
   menus::place_credits_frame(room);
   menus::place_credits(room);
   return room;
 }
 
 Room settings() {
-  Room room{"menu_sesler", {}, 0x2B2F4A};
+  Room room{std::string(rooms::kSettings), {}, 0x2B2F4A};
   menus::place_settings_frame(room);
   menus::place_settings(room);
   return room;
 }
 
 Room rhythm_list() {
-  Room room{"menu_ritimler", {}, 0xE6F7D8};
+  Room room{std::string(rooms::kRhythmList), {}, 0xE6F7D8};
   menus::place_rhythm_list_frame(room);
   menus::place_rhythm_list(room);
   return room;
 }
 
 Room exit_screen() {
-  Room room{"room1", {}, 0x2E2A52};
+  Room room{std::string(rooms::kExit), {}, 0x2E2A52};
   menus::place_exit_screen(room);
   return room;
 }
 
 // The network is initialised on the splash, before any banner call.
 Room splash() {
-  Room room{"giris1", {}, 0x231E4A};
+  Room room{std::string(rooms::kSplash), {}, 0x231E4A};
   ads::place_network_start(room);
   place_splash(room);
   return room;

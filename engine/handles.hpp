@@ -19,6 +19,7 @@ struct Handle {
 using Picture = Handle<struct PictureTag>;  // a picture of the catalogue
 using SoundId = Handle<struct SoundTag>;    // a sound of the bank
 using PathId = Handle<struct PathTag>;      // a path objects can follow
+using RoomId = Handle<struct RoomTag>;      // a room the app can enter
 
 // A numeric field of an object. Field names are the program's own, so they
 // are interned once for the whole process.

@@ -96,6 +96,10 @@ void World::finish_frame() {
   input_.end_frame();
 }
 
+void World::goto_room(RoomId room) {
+  if (room) pending_room_ = rooms_named_[static_cast<std::size_t>(room.index)].name;
+}
+
 void World::goto_room(std::string_view name) {
   if (!find_room(name)) throw std::out_of_range("unknown room: " + std::string(name));
   pending_room_ = std::string(name);

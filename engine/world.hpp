@@ -69,6 +69,7 @@ class World {
   SoundId sound_id(std::string_view name);  // a sound the bank knows (any, with no bank)
   PathId path(std::string_view name);       // a path of paths()
   KindId kind_id(std::string_view name);    // a kind, defined before or after the call
+  RoomId room_id(std::string_view name);    // a room, defined before or after the call
   // A table's row of names at once.
   template <std::size_t N>
   std::array<Picture, N> pictures(const std::array<std::string_view, N>& names) {
@@ -86,7 +87,7 @@ class World {
     return p.index < 0 ? nullptr : pictures_[static_cast<std::size_t>(p.index)].target;
   }
   // Every name asked for that does not exist, one line each: pictures, then
-  // sounds, paths and kinds.
+  // sounds, paths, kinds and rooms.
   std::vector<std::string> name_problems();
   // Throws NameError with the first problem's line.
   void check_names();
@@ -117,7 +118,10 @@ class World {
   void finish_frame();                 // ... then its room change and clean-up
   std::int64_t frame() const { return frame_; }
   const std::string& room() const { return room_; }
-  void goto_room(std::string_view name);  // takes effect at the end of the frame
+  void goto_room(RoomId room);  // takes effect at the end of the frame
+  // For tests and tools: a room by its name, which throws std::out_of_range
+  // when there is no such room. Handlers use a RoomId.
+  void goto_room(std::string_view name);
   // The colour round the screen space (0xRRGGBB) until the next room change,
   // which brings back the room's background.
   void set_surround(std::uint32_t colour) { surround_ = colour; }
@@ -263,7 +267,8 @@ class World {
   };
   std::vector<Named<Sprite>> pictures_;
   std::vector<Named<Path>> paths_named_;
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> picture_ids_, path_ids_;
+  std::vector<Named<Room>> rooms_named_;  // target unused: checked by name against rooms_
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> picture_ids_, path_ids_, room_ids_;
   template <class T, class Ids>
   int intern(std::vector<Named<T>>& table, Ids& ids, std::string_view name, const T* target);
   std::vector<std::string> sound_users_;  // by SoundId, "" once known

@@ -59,6 +59,10 @@ KindId World::kind_id(std::string_view name) {
   return id;
 }
 
+RoomId World::room_id(std::string_view name) {
+  return RoomId{intern(rooms_named_, room_ids_, name, static_cast<const Room*>(nullptr))};
+}
+
 KindId World::find_kind(std::string_view name) const {
   auto it = kind_ids_.find(name);
   if (it == kind_ids_.end() || !kind_defined_[static_cast<std::size_t>(it->second)]) return -1;
@@ -118,6 +122,8 @@ std::vector<std::string> World::name_problems() {
   }
   for (std::size_t i = 0; i < kinds_.size(); ++i)
     if (!kind_defined_[i]) unknown("kind", kinds_[i].name, kind_users_[i]);
+  for (auto& r : rooms_named_)
+    if (!find_room(r.name)) unknown("room", r.name, r.user);
   return lines;
 }
 

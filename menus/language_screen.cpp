@@ -10,6 +10,7 @@
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
+#include "ui/rooms.hpp"
 
 namespace tb::menus {
 namespace {
@@ -33,10 +34,9 @@ Kind bird(World& world) {
                   {40, "o_diltr", 343, 394},
                   {40, "o_dileng", 502, 367},
                   {60, "o_intro_goz", 410, 238}});
-  chain(k.create, [](World& w, Object&) {
-    app(w).geco = 0;
-    load(w, Field::geco);
-    if (same(app(w).geco, 1)) w.goto_room("giris1");
+  chain(k.create, [splash = world.room_id(rooms::kSplash)](World& w, Object&) {
+    reload(w, Field::geco);
+    if (same(app(w).geco, 1)) w.goto_room(splash);
   });
   return k;
 }
@@ -56,9 +56,9 @@ Kind language_button(World& world, const LanguageButton& b) {
     w.set_timer(o, kGoTimer, kHandOver);
     w.create(veil, 0, 0);
   };
-  claim_timer(k, kGoTimer, "hand-over") = [](World& w, Object&) {
+  claim_timer(k, kGoTimer, "hand-over") = [splash = world.room_id(rooms::kSplash)](World& w, Object&) {
     save(w, Field::geco, 1);
-    w.goto_room("giris1");
+    w.goto_room(splash);
   };
   return k;
 }

@@ -12,6 +12,7 @@
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
 #include "ui/looks.hpp"
+#include "ui/rooms.hpp"
 
 namespace tb::menus {
 namespace {
@@ -35,17 +36,17 @@ struct CharacterButton {
 };
 
 inline constexpr std::array kCharacterButtons{
-    CharacterButton{"o_ses_menu", 0.2, 25, "bilgi_ekrani",
+    CharacterButton{"o_ses_menu", 0.2, 25, rooms::kTour,
                     {{{10, "o_sesleri", -85, -15},
                       {25, "o_goz_menu1", -78, -109},
                       {25, "o_goz_menu1", -112, -109},
                       {60, "o_balons", -111, -59}}}},
-    CharacterButton{"o_tema_menu", 0.32, 22, "menu_temalar",
+    CharacterButton{"o_tema_menu", 0.32, 22, rooms::kThemes,
                     {{{10, "o_temalari", 3, -15},
                       {10, "o_sapka", -10, -120},
                       {10, "o_kep", 3, -138},
                       {24, "o_goz_menu", 1, -100}}}},
-    CharacterButton{"o_ritim_menu", 0.4, 20, "menu_yapimci",
+    CharacterButton{"o_ritim_menu", 0.4, 20, rooms::kCredits,
                     {{{10, "o_ritimleri", 90, -15},
                       {10, "o_sac_koyun", 90, -132},
                       {20, "o_goz_menu1", 69, -103},
@@ -112,7 +113,7 @@ Kind character_button(World& world, const CharacterButton& b) {
   for (const Decoration& d : b.decorations)
     if (!d.kind.empty()) cues.push_back(spawn_beside(world, d.at, d.kind, d.dx, d.dy));
   ui::timeline(k, std::move(cues));
-  k.release = [](World& w, Object& o) { w.goto_room(row<CharacterButton>(w.kind_of(o)).target); };
+  k.release = [target = world.room_id(b.target)](World& w, Object&) { w.goto_room(target); };
   return k;
 }
 

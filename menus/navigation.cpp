@@ -11,6 +11,7 @@
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
 #include "ui/looks.hpp"
+#include "ui/rooms.hpp"
 #include "ui/theme_colours.hpp"
 
 namespace tb::menus {
@@ -36,16 +37,16 @@ struct NavControl {
 constexpr double kNavDepth = -50;  // in front of every screen's own pictures
 
 inline constexpr std::array kNavControls{
-    NavControl{kSettingsBack, "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{kRhythmListBack, "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{kThemesBack, "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_sesler"},
-    NavControl{"menu_cikis", "kapat", "kapat_ing", "arkaplan"},
-    NavControl{"o_totodan_cik", "kapat", "kapat_ing", "menu_oda", 0.7, Duty::song, "sarkim"},
-    NavControl{kMenuButton, "pover", "pover", "menu_oda", 1, Duty::menu_button},
+    NavControl{kSettingsBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{kRhythmListBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{kThemesBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kSettings},
+    NavControl{"menu_cikis", "kapat", "kapat_ing", rooms::kPlay},
+    NavControl{"o_totodan_cik", "kapat", "kapat_ing", rooms::kMainMenu, 0.7, Duty::song, "sarkim"},
+    NavControl{kMenuButton, "pover", "pover", rooms::kMainMenu, 1, Duty::menu_button},
     // The main menu's settings button: the only way back to the language toggles.
-    NavControl{"o_ayarlar_menu", "ayarlar_tr", "ayarlar_ing", "menu_sesler", 1, Duty::none, {}, true},
+    NavControl{"o_ayarlar_menu", "ayarlar_tr", "ayarlar_ing", rooms::kSettings, 1, Duty::none, {}, true},
 };
 
 const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
@@ -63,10 +64,9 @@ Kind nav_kind(World& world, const NavControl& c, const KindHook& finish) {
     if (c.duty == Duty::menu_button) load(w, Field::dil);
   });
   if (c.duty == Duty::menu_button) k.press = [](World& w, Object&) { ads::remove_banner(w); };
-  k.release = [](World& w, Object& o) {
-    const NavControl& c = control_of(w, o);
-    if (c.duty == Duty::song) w.stop_all();
-    w.goto_room(c.target);
+  k.release = [target = world.room_id(c.target)](World& w, Object& o) {
+    if (control_of(w, o).duty == Duty::song) w.stop_all();
+    w.goto_room(target);
   };
   apply(finish, world, k);
   return k;

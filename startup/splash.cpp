@@ -3,13 +3,14 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/world.hpp"
-#include "state/app_state.hpp"
-#include "startup/startup.hpp"
 #include "engine/number.hpp"
+#include "engine/world.hpp"
+#include "startup/startup.hpp"
+#include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
 #include "ui/looks.hpp"
+#include "ui/rooms.hpp"
 
 namespace tb {
 namespace {
@@ -83,7 +84,9 @@ void register_startup(World& world) {
     o.look.image_speed = 0.05;
     w.set_timer(o, kLeaveTimer, kSplashFrames);
   });
-  claim_timer(loading, kLeaveTimer, "splash end") = [](World& w, Object&) { w.goto_room("arkaplan"); };
+  claim_timer(loading, kLeaveTimer, "splash end") = [play = world.room_id(rooms::kPlay)](World& w, Object&) {
+    w.goto_room(play);
+  };
   world.define(std::move(loading));
 
   Kind resting = ui::element(world, "o_asil_log", "o_asil_log", -250);
