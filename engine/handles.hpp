@@ -8,6 +8,9 @@ namespace tb {
 
 using KindId = int;  // -1: no kind
 
+// The timer slots of every kind and object, numbered 0 to kTimers - 1.
+inline constexpr int kTimers = 10;
+
 // An index into one of the world's tables of names; -1 is no handle. The
 // tag keeps a picture from being passed where a sound is wanted.
 template <class Tag>

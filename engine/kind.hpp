@@ -38,9 +38,9 @@ struct Kind {
   bool element = false;       // made by ui::element, with its listed animations
 
   Handler create, early, step, draw;
-  std::array<Handler, 10> timer;
+  std::array<Handler, kTimers> timer;
   // The behaviour that claimed each timer slot (empty: none).
-  std::array<std::string_view, 10> timer_claims{};
+  std::array<std::string_view, kTimers> timer_claims{};
   Handler press, hold, release;
   std::vector<KeyBinding> key_press, key_down;
   std::vector<CollisionBinding> collide;

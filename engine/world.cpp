@@ -157,7 +157,7 @@ void World::run_timers() {
   std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
-    for (std::size_t t = 0; t < 10; ++t) {
+    for (std::size_t t = 0; t < std::size_t{kTimers}; ++t) {
       if (o.removed || !o.active) break;
       // A timer woken in this frame's timer phase after its object's turn is
       // due already; it fires now rather than never.
@@ -316,7 +316,7 @@ void World::remove_every(KindId kind) {
 void World::deactivate_every(KindId kind) {
   each(kind, [this](Object& o) {
     o.active = false;
-    for (std::size_t t = 0; t < 10; ++t) {
+    for (std::size_t t = 0; t < std::size_t{kTimers}; ++t) {
       o.timer_left[t] = o.timer_due[t] < 0 ? -1 : o.timer_due[t] - timers_counted_;
       o.timer_due[t] = -1;
     }
@@ -329,7 +329,7 @@ void World::activate_every(KindId id) {
     Object& o = *ptr;
     if (o.kind != id || o.active || o.removed) continue;
     o.active = true;
-    for (std::size_t t = 0; t < 10; ++t) {
+    for (std::size_t t = 0; t < std::size_t{kTimers}; ++t) {
       o.timer_due[t] = o.timer_left[t] < 0 ? -1 : timers_counted_ + o.timer_left[t];
       o.timer_left[t] = -1;
     }
@@ -349,7 +349,7 @@ void World::replace(Object& o, KindId id, bool run_create) {
 }
 
 void World::set_timer(Object& o, int timer, double frames) {
-  if (timer < 0 || timer > 9) return;
+  if (timer < 0 || timer >= kTimers) return;
   auto t = static_cast<std::size_t>(timer);
   std::int64_t n = frames < 1 - kTolerance ? -1 : static_cast<std::int64_t>(std::llround(frames));
   if (!o.active) {
@@ -362,7 +362,7 @@ void World::set_timer(Object& o, int timer, double frames) {
 bool World::timer_armed(const Object& o, int timer) const { return timer_left(o, timer) >= 0; }
 
 std::int64_t World::timer_left(const Object& o, int timer) const {
-  if (timer < 0 || timer > 9) return -1;
+  if (timer < 0 || timer >= kTimers) return -1;
   auto t = static_cast<std::size_t>(timer);
   if (!o.active) return o.timer_left[t] < 0 ? -1 : timers_counted_ + o.timer_left[t] - frame_;
   return o.timer_due[t] < 0 ? -1 : o.timer_due[t] - frame_;
