@@ -20,10 +20,15 @@ namespace {
 constexpr double kHelpButtonDepth = -52, kPageDepth = -60, kPageButtonDepth = -62;
 constexpr double kPages = 3;
 
+// The help pages' kinds, by name.
+
+inline constexpr std::string_view kHelpButton = "o_yardim_duss", kPage = "taniitim_sayfalar",
+                                  kNextPage = "diger_sayfaya", kClosePages = "sayfa_kapat";
+
 Kind help_button(World& world) {
-  Kind k = ui::element(world, "o_yardim_duss", "o_yardim_duss", kHelpButtonDepth);
-  k.press = [page = world.kind_id("taniitim_sayfalar"), next = world.kind_id("diger_sayfaya"),
-             close = world.kind_id("sayfa_kapat"), self = world.kind_id("o_yardim_duss")](World& w, Object&) {
+  Kind k = ui::element(world, kHelpButton, kHelpButton, kHelpButtonDepth);
+  k.press = [page = world.kind_id(kPage), next = world.kind_id(kNextPage),
+             close = world.kind_id(kClosePages), self = world.kind_id(kHelpButton)](World& w, Object&) {
     app(w).sayfa = 1;
     w.activate_every(page);
     w.activate_every(next);
@@ -35,7 +40,7 @@ Kind help_button(World& world) {
 }
 
 Kind page_display(World& world) {
-  Kind k = ui::element(world, "taniitim_sayfalar", "t1", kPageDepth);
+  Kind k = ui::element(world, kPage, "t1", kPageDepth);
   chain(k.create, [](World& w, Object& o) {
     app(w).sayfa = 0;
     o.look.alpha = 0;
@@ -66,15 +71,15 @@ void register_help_pages(World& world) {
   world.define(help_button(world));
   world.define(page_display(world));
 
-  Kind next = page_button(world, "diger_sayfaya");
-  next.release = [page = world.kind_id("taniitim_sayfalar")](World& w, Object&) {
+  Kind next = page_button(world, kNextPage);
+  next.release = [page = world.kind_id(kPage)](World& w, Object&) {
     w.each(page, [&](Object&) { app(w).sayfa += 1; });
   };
   world.define(std::move(next));
 
-  Kind close = page_button(world, "sayfa_kapat");
-  close.press = [page = world.kind_id("taniitim_sayfalar"), next = world.kind_id("diger_sayfaya"),
-                 help = world.kind_id("o_yardim_duss"), self = world.kind_id("sayfa_kapat")](World& w, Object&) {
+  Kind close = page_button(world, kClosePages);
+  close.press = [page = world.kind_id(kPage), next = world.kind_id(kNextPage),
+                 help = world.kind_id(kHelpButton), self = world.kind_id(kClosePages)](World& w, Object&) {
     w.each(page, [&](Object& p) {
       app(w).sayfa = 0;
       p.look.alpha = 0;
@@ -92,10 +97,10 @@ void place_help_pages(Room& room) {
   // The help button at the right edge under the tour's close button, where
   // no tour page has its title or words; the page below the tour's close
   // button, its own buttons on its bottom corners.
-  room.add("o_yardim_duss", {745, 140});
-  room.add("taniitim_sayfalar", {392, 262});
-  room.add("diger_sayfaya", {610, 396});
-  room.add("sayfa_kapat", {176, 396});
+  room.add(kHelpButton, {745, 140});
+  room.add(kPage, {392, 262});
+  room.add(kNextPage, {610, 396});
+  room.add(kClosePages, {176, 396});
 }
 
 }  // namespace tb::menus

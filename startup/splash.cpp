@@ -16,6 +16,19 @@ namespace tb {
 namespace {
 
 constexpr int kLeaveTimer = 0;
+
+// What the splash holds as it opens, in creation order.
+struct Placed {
+  std::string_view kind;
+  Point at;
+};
+constexpr Point kLogo{400, 186};
+inline constexpr std::array kRoom{
+    Placed{"giris_zemin", {0, 0}},     Placed{"o_karalik", {0, 0}},     Placed{"o_aust", {0, 0}},
+    Placed{"o_aalt", {400, 0}},        Placed{"o_aust11", {0, 0}},      Placed{"o_aust111", {0, 240}},
+    Placed{"o_t_logo", kLogo},         Placed{"o_acilis_yazii", {400, 330}}, Placed{"o_yuk_logo", {400, 452}},
+    Placed{"o_ic_logo", kLogo},        Placed{"o_yukleniy", {400, 410}}, Placed{"o_beyaz_isik4", kLogo},
+};
 constexpr double kSplashFrames = 300;
 
 // The two sliding panels in front of everything, the veil in front of the
@@ -115,19 +128,7 @@ void register_startup(World& world) {
 }
 
 void place_splash(Room& room) {
-  constexpr Point kLogo{400, 186};
-  room.add("giris_zemin");
-  room.add("o_karalik");
-  room.add("o_aust");
-  room.add("o_aalt", {400, 0});
-  room.add("o_aust11");
-  room.add("o_aust111", {0, 240});
-  room.add("o_t_logo", kLogo);
-  room.add("o_acilis_yazii", {400, 330});
-  room.add("o_yuk_logo", {400, 452});
-  room.add("o_ic_logo", kLogo);
-  room.add("o_yukleniy", {400, 410});
-  room.add("o_beyaz_isik4", kLogo);
+  for (const Placed& p : kRoom) room.add(p.kind, p.at);
 }
 
 }  // namespace tb
