@@ -10,7 +10,7 @@
 
 #include "ads/ads.hpp"
 #include "ads/layer.hpp"
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "assets/art/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
