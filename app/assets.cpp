@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "assets/bank/sound_bank.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"

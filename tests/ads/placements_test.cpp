@@ -7,7 +7,7 @@
 #include "ads/ads.hpp"
 #include "ads/layer.hpp"
 #include "platform/common/simulated_network.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/deployment.hpp"

@@ -14,7 +14,7 @@
 #include "ads/ads.hpp"
 #include "app/assets.hpp"
 #include "app/features.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"

@@ -1,4 +1,4 @@
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 
 #include <fstream>
 #include <map>
