@@ -4,6 +4,11 @@
 // the order its objects are created.
 #include "app/features.hpp"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "ads/ads.hpp"
 #include "animals/animals.hpp"
 #include "engine/world.hpp"
@@ -42,102 +47,62 @@ void register_kinds(World& world) {
   ads::find_offer_screens(world);
 }
 
-// The play screen. Creation order is where a loader goes before its readers:
-// the unlock flag loader before the locked buttons; the theme loader before
-// every look chosen by theme at creation (the balloon launcher reads it too);
-// `s1` and `s14` before the first-entry object, which acts on `s1` and, coming
-// after `s14`, decides the voice and the one glow of every entry; that voice
-// before the keyboard, which readies its notes at creation.
-Room play_screen() {
-  Room room{std::string(rooms::kPlay), {}, 0xBDE3F7};  // a soft sky until the theme layers stand behind
-  ads::place_banner(room);
-  ads::place_flag_loader(room);
-  room.add(menus::kThemeLoader);
-  ads::place_balloon_launcher(room);
-  play::place_dressing(room);
-  rhythm::place_rhythm_section(room);
-  rhythm::place_rhythm_buttons(room, padlock_after);
-  play::place_voice_buttons(room, padlock_after);
-  room.add(play::kFirstEntry);
-  keyboard::place_keyboard(room);
-  animals::place_pads(room);
-  // The menu button: its press takes the banner away, its release opens the main menu.
-  room.add(menus::kMenuButton, play::layout::kMenuButton);
-  play::place_power_button(room);
-  return room;
-}
+using Section = void (*)(Room&);
+void theme_loader(Room& room) { room.add(menus::kThemeLoader); }
+void rhythm_buttons(Room& room) { rhythm::place_rhythm_buttons(room, padlock_after); }
+void voice_buttons(Room& room) { play::place_voice_buttons(room, padlock_after); }
+void first_entry(Room& room) { room.add(play::kFirstEntry); }
+// Its press takes the banner away, its release opens the main menu.
+void menu_button(Room& room) { room.add(menus::kMenuButton, play::layout::kMenuButton); }
 
-Room language_screen() {
-  Room room{std::string(rooms::kLanguage), {}, 0xBDE3F7};
-  menus::place_language_screen(room);
-  return room;
-}
+// Each screen: its room, its background colour and its sections, in the
+// order their objects are created. The order of the screens is the order
+// the rooms are registered in.
+struct Screen {
+  std::string_view room;
+  std::uint32_t background;
+  std::vector<Section> sections;
+};
 
-Room main_menu() {
-  Room room{std::string(rooms::kMainMenu), {}, 0xFFF1D6};
-  ads::place_interstitial_shower(room);
-  menus::place_main_menu(room);
-  return room;
-}
-
-Room tour() {
-  Room room{std::string(rooms::kTour), {}, 0xFFF4C2};
-  menus::place_tour_frame(room);
-  menus::place_tour(room);
-  menus::place_help_pages(room);
-  return room;
-}
-
-Room theme_picker() {
-  Room room{std::string(rooms::kThemes), {}, 0xFFE3EE};
-  ads::place_rewarded_start(room);
-  menus::place_theme_picker_frame(room);
-  menus::place_theme_picker(room);
-  return room;
-}
-
-Room credits() {
-  Room room{std::string(rooms::kCredits), {}, 0xDDF1FF};
-  menus::place_credits_frame(room);
-  menus::place_credits(room);
-  return room;
-}
-
-Room settings() {
-  Room room{std::string(rooms::kSettings), {}, 0x2B2F4A};
-  menus::place_settings_frame(room);
-  menus::place_settings(room);
-  return room;
-}
-
-Room rhythm_list() {
-  Room room{std::string(rooms::kRhythmList), {}, 0xE6F7D8};
-  menus::place_rhythm_list_frame(room);
-  menus::place_rhythm_list(room);
-  return room;
-}
-
-Room exit_screen() {
-  Room room{std::string(rooms::kExit), {}, 0x2E2A52};
-  menus::place_exit_screen(room);
-  return room;
-}
-
-// The network is initialised on the splash, before any banner call.
-Room splash() {
-  Room room{std::string(rooms::kSplash), {}, 0x231E4A};
-  ads::place_network_start(room);
-  place_splash(room);
-  return room;
+const std::vector<Screen>& screens() {
+  static const std::vector<Screen> all{
+      // The play screen, in a soft sky until the theme layers stand behind.
+      // Creation order is where a loader goes before its readers: the unlock
+      // flag loader before the locked buttons; the theme loader before every
+      // look chosen by theme at creation (the balloon launcher reads it too);
+      // `s1` and `s14` before the first-entry object, which acts on `s1` and,
+      // coming after `s14`, decides the voice and the one glow of every entry;
+      // that voice before the keyboard, which readies its notes at creation.
+      {rooms::kPlay,
+       0xBDE3F7,
+       {ads::place_banner, ads::place_flag_loader, theme_loader, ads::place_balloon_launcher, play::place_dressing,
+        rhythm::place_rhythm_section, rhythm_buttons, voice_buttons, first_entry, keyboard::place_keyboard,
+        animals::place_pads, menu_button, play::place_power_button}},
+      {rooms::kLanguage, 0xBDE3F7, {menus::place_language_screen}},
+      {rooms::kMainMenu, 0xFFF1D6, {ads::place_interstitial_shower, menus::place_main_menu}},
+      {rooms::kTour, 0xFFF4C2, {menus::place_tour_frame, menus::place_tour, menus::place_help_pages}},
+      {rooms::kThemes,
+       0xFFE3EE,
+       {ads::place_rewarded_start, menus::place_theme_picker_frame, menus::place_theme_picker}},
+      {rooms::kCredits, 0xDDF1FF, {menus::place_credits_frame, menus::place_credits}},
+      {rooms::kSettings, 0x2B2F4A, {menus::place_settings_frame, menus::place_settings}},
+      {rooms::kRhythmList, 0xE6F7D8, {menus::place_rhythm_list_frame, menus::place_rhythm_list}},
+      {rooms::kExit, 0x2E2A52, {menus::place_exit_screen}},
+      // The network is initialised on the splash, before any banner call.
+      {rooms::kSplash, 0x231E4A, {ads::place_network_start, place_splash}},
+  };
+  return all;
 }
 
 }  // namespace
 
 void register_features(World& world) {
   register_kinds(world);
-  for (Room (*screen)() : {play_screen, language_screen, main_menu, tour, theme_picker, credits, settings, rhythm_list,
-                           exit_screen, splash})
-    world.define_room(screen());
+  for (const Screen& screen : screens()) {
+    Room room{std::string(screen.room), {}, screen.background};
+    for (Section place : screen.sections) place(room);
+    world.define_room(std::move(room));
+  }
 }
 
 }  // namespace tb
