@@ -26,7 +26,7 @@ struct OfferKinds {
   std::vector<KindId> accepts;     // the six accept buttons
   std::vector<KindId> locked;      // every locked button: their pending accept buttons
   std::vector<KindId> theme_picker;  // those of the seven the app defines
-  KindId burst = -1;               // the theme picker's unlock burst, when defined
+  KindId burst{};                  // the theme picker's unlock burst, when defined
 };
 OfferKinds& offer_kinds(World& w) { return w.get<OfferKinds>(); }
 
@@ -125,13 +125,13 @@ void accept(World& w, const AcceptIds& a) {
   KindId burst = offer_kinds(w).burst;
   // The theme's locked button stands on the theme picker, which may not be this screen.
   Object* button = w.first(w.find_kind(a.extra.locked_button));
-  if (button && burst >= 0) w.create(burst, button->x + 10, button->y - 5);
+  if (button && burst) w.create(burst, button->x + 10, button->y - 5);
 }
 
 Kind accept_kind(World& world, const Extra& e) {
   Kind k = piece_kind(world, kAcceptLook, e.accept);
   offer_kinds(world).accepts.push_back(world.kind_id(e.accept));
-  const AcceptIds ids{e, e.padlock.empty() ? -1 : world.kind_id(e.padlock), world.kind_id(kOpeningPadlock)};
+  const AcceptIds ids{e, e.padlock.empty() ? KindId{} : world.kind_id(e.padlock), world.kind_id(kOpeningPadlock)};
   if (e.accept_on == AcceptOn::press) {
     k.press = [ids](World& w, Object&) { accept(w, ids); };
     return k;
@@ -199,7 +199,7 @@ void find_offer_screens(World& world) {
   OfferKinds& ids = offer_kinds(world);
   ids.theme_picker.clear();
   for (auto name : kThemePicker)
-    if (KindId k = world.find_kind(name); k >= 0) ids.theme_picker.push_back(k);
+    if (KindId k = world.find_kind(name)) ids.theme_picker.push_back(k);
   ids.burst = world.find_kind(kUnlockBurst);
 }
 

@@ -20,7 +20,7 @@ namespace tb::animals {
 namespace {
 
 struct TurnKinds {
-  KindId start = -1, question = -1, backdrop = -1, cancel = -1, banner = -1, puff = -1, marker = -1;
+  KindId start{}, question{}, backdrop{}, cancel{}, banner{}, puff{}, marker{};
   std::vector<KindId> hidden;  // in the pick's order
   std::vector<SoundId> clips;  // the 32 spoken clips, by number
 };

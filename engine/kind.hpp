@@ -23,7 +23,7 @@ struct KeyBinding {
 struct CollisionBinding {
   std::string other;  // kind name, from the tables
   PairHandler action;
-  KindId other_id = -1;  // resolved at registration
+  KindId other_id{};  // resolved at registration
 };
 
 // A kind is data: its name, default look and handlers. All state lives in the

@@ -44,7 +44,7 @@ struct Object {
   }
 
   std::uint64_t id = 0;  // creation order, unique for the app's life
-  KindId kind = -1;
+  KindId kind{};
   double x = 0, y = 0;
   Look look;
   // Timers as due frames (-1 unarmed); while deactivated, the timer phases left.

@@ -37,7 +37,7 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
 World::~World() = default;
 
 Kind& World::edit_kind(std::string_view name) {
-  return kinds_[static_cast<std::size_t>(defined_kind(name))];
+  return kinds_[static_cast<std::size_t>(defined_kind(name).index)];
 }
 
 void World::define_room(Room room) {
@@ -287,8 +287,8 @@ void World::run_draw() {
 // ---------------------------------------------------------------- objects
 
 Object& World::create(KindId id, double x, double y) {
-  if (id < 0 || static_cast<std::size_t>(id) >= kinds_.size() || !kind_defined_[static_cast<std::size_t>(id)])
-    throw std::out_of_range("unknown kind: " + (id < 0 ? std::string("(none)") : kind(id).name));
+  if (!id || static_cast<std::size_t>(id.index) >= kinds_.size() || !kind_defined_[static_cast<std::size_t>(id.index)])
+    throw std::out_of_range("unknown kind: " + (!id ? std::string("(none)") : kind(id).name));
   auto obj = std::make_unique<Object>();
   Object& o = *obj;
   o.id = next_id_++;
@@ -324,7 +324,7 @@ void World::deactivate_every(KindId kind) {
 }
 
 void World::activate_every(KindId id) {
-  if (id < 0) return;
+  if (!id) return;
   for (auto& ptr : objects_) {
     Object& o = *ptr;
     if (o.kind != id || o.active || o.removed) continue;
@@ -337,8 +337,8 @@ void World::activate_every(KindId id) {
 }
 
 void World::replace(Object& o, KindId id, bool run_create) {
-  if (id < 0 || !kind_defined_[static_cast<std::size_t>(id)])
-    throw std::out_of_range("unknown kind: " + (id < 0 ? std::string("(none)") : kind(id).name));
+  if (!id || !kind_defined_[static_cast<std::size_t>(id.index)])
+    throw std::out_of_range("unknown kind: " + (!id ? std::string("(none)") : kind(id).name));
   o.kind = id;
   const Kind& k = kind(id);
   // A new picture starts from its first frame at speed 1, like any look set.
@@ -383,7 +383,7 @@ Object* World::first(KindId kind) {
 }
 
 int World::count(KindId id) const {
-  if (id < 0) return 0;
+  if (!id) return 0;
   int n = 0;
   for (const auto& o : objects_) n += (o->kind == id && o->active && !o->removed) ? 1 : 0;
   return n;

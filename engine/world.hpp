@@ -29,7 +29,7 @@ namespace tb {
 struct Placement {
   std::string kind;
   double x = 0, y = 0;
-  KindId id = -1;  // resolved when the room is defined
+  KindId id{};  // resolved when the room is defined
 };
 
 struct Room {
@@ -94,9 +94,9 @@ class World {
 
   // ---- kinds, rooms, pictures, paths
   KindId define(Kind kind);  // a name defined twice replaces the first
-  bool has_kind(std::string_view name) const { return find_kind(name) >= 0; }
+  bool has_kind(std::string_view name) const { return static_cast<bool>(find_kind(name)); }
   KindId find_kind(std::string_view name) const;  // -1 when no such kind is defined
-  const Kind& kind(KindId id) const { return kinds_[static_cast<std::size_t>(id)]; }
+  const Kind& kind(KindId id) const { return kinds_[static_cast<std::size_t>(id.index)]; }
   const Kind& kind_of(const Object& o) const { return kind(o.kind); }
   // For tests that build a kind on a stage: the app's sections finish their
   // kinds before defining them, through the hooks their composition passes.
@@ -154,7 +154,7 @@ class World {
   // Every active instance of a kind, in creation order (none: no call).
   template <class F>
   void each(KindId id, F&& f) {
-    if (id < 0) return;
+    if (!id) return;
     std::size_t n = objects_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Object& o = *objects_[i];

@@ -30,8 +30,8 @@ struct Section {
   std::vector<RowSounds> rows;  // in the table's order
   std::array<KindId, kTempos> tempo_kinds{};
   std::array<Picture, kTempos> normal{}, lit{};
-  KindId intro = -1, start = -1, stop = -1, hint = -1, screen = -1;
-  KindId signal = -1, strip = -1, light = -1, ring = -1, fading_ring = -1, particle = -1, glow = -1;
+  KindId intro{}, start{}, stop{}, hint{}, screen{};
+  KindId signal{}, strip{}, light{}, ring{}, fading_ring{}, particle{}, glow{};
   Picture intro_idle, intro_lit, screen_playing;
   ui::ThemedPictures start_looks{}, stop_looks{};
   std::vector<KindId> rhythm_buttons;
