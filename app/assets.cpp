@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/catalogue.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"
 
