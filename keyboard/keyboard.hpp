@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard: touch note keys, the on-screen keyboard surface and the note
-// players, which the play screen `arkaplan` places (play/).
+// players, and where they stand on the play screen `arkaplan` (place_keyboard).
 
 #include <memory>
 
