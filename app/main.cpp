@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/assets.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"

@@ -12,7 +12,7 @@
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "platform/common/ad_placeholder.hpp"
 #include "platform/common/held_output.hpp"
 #include "platform/common/letterbox.hpp"

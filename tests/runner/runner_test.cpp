@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "ads/layer.hpp"
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "engine/standins.hpp"

@@ -1,4 +1,4 @@
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "assets/bank/bank_format.hpp"
-#include "assets/bank/resample.hpp"
+#include "engine/bank/bank_format.hpp"
+#include "engine/bank/resample.hpp"
 
 namespace tb::bank {
 namespace {

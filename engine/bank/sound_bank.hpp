@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/bank/clip_decode.hpp"
+#include "engine/bank/clip_decode.hpp"
 #include "engine/platform.hpp"
 
 namespace tb::bank {
