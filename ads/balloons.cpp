@@ -1,6 +1,5 @@
 // The balloon theme's decoration: a launcher that, while the balloon theme is
 // current, sends six balloons along the path `balons`, each at its own speed.
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -19,18 +18,11 @@ namespace {
 constexpr double kBalloonDepth = 60;
 constexpr double kBalloonTheme = 3;
 
-inline constexpr std::string_view kLauncher = "balon_cikarici";
 // The kinds the launcher sends, each as often as it appears here; their
 // speeds are listed with their path move (ui/listed.cpp).
 inline constexpr std::array<std::string_view, 6> kLaunched{"o_balon1", "o_balon1", "o_balon2",
                                                            "o_balon2", "o_balon3", "o_balon4"};
 inline constexpr std::array<std::string_view, 4> kBalloons{"o_balon1", "o_balon2", "o_balon3", "o_balon4"};
-
-// The screens that carry a launcher, right after the loader of `temas`.
-struct Launcher {
-  std::string_view room, after;
-};
-inline constexpr std::array kLaunchers{Launcher{"arkaplan", "tema_ac"}};
 
 }  // namespace
 
@@ -45,7 +37,7 @@ void register_balloons(World& world) {
     k.depth = kBalloonDepth;
     world.define(std::move(k));
   }
-  Kind launcher = world.new_kind(std::string(kLauncher));
+  Kind launcher = world.new_kind(std::string(kBalloonLauncher));
   launcher.visible = false;
   std::vector<KindId> launched;
   for (std::string_view name : kLaunched) launched.push_back(world.kind_id(name));
@@ -55,19 +47,6 @@ void register_balloons(World& world) {
     for (KindId k : launched) w.create(k, 0, 0);
   };
   world.define(std::move(launcher));
-}
-
-void place_balloon_launchers(World& world) {
-  for (const Launcher& l : kLaunchers) {
-    const Room* found = world.find_room(l.room);
-    if (!found) continue;
-    Room room = *found;
-    // Last when the room has no such loader: it then reads `temas` as it is.
-    auto at = std::find_if(room.objects.begin(), room.objects.end(),
-                           [&l](const Placement& p) { return p.kind == l.after; });
-    room.objects.insert(at == room.objects.end() ? at : at + 1, {std::string(kLauncher), 0, 0});
-    world.define_room(std::move(room));
-  }
 }
 
 }  // namespace tb::ads

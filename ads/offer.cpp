@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
+#include "ui/looks.hpp"
 #include "ui/touch.hpp"
 
 namespace tb::ads {
@@ -25,31 +26,19 @@ struct OfferKinds {
   std::vector<KindId> accepts;     // the six accept buttons
   std::vector<KindId> locked;      // every locked button: their pending accept buttons
   std::vector<KindId> theme_picker;  // those of the seven the app defines
-  KindId burst = -1;               // the theme picker's unlock burst, when defined
+  KindId burst{};                  // the theme picker's unlock burst, when defined
 };
 OfferKinds& offer_kinds(World& w) { return w.get<OfferKinds>(); }
 
 bool unlocked(World& w, const Extra& e) { return same(field(app(w), e.flag), 1); }
 bool online(World& w) { return w.device().network_connected(); }
 
-// Shows the Turkish or English picture as `dil` says, keeping the animation
-// where it is; any other value leaves the picture as it is.
-void language_picture(World& world, Kind& k, std::string_view tr, std::string_view en) {
-  Handler choose = [tr = world.picture(tr), en = world.picture(en)](World& w, Object& o) {
-    const double dil = app(w).dil;
-    if (!same(dil, 0) && !same(dil, 1)) return;
-    const Sprite* want = w.sprite(same(dil, 0) ? tr : en);
-    if (o.look.sprite != want) o.look.sprite = want;
-  };
-  chain(k.create, choose);
-  chain(k.step, choose);
-}
-
 Kind piece_kind(World& world, const Piece& p, std::string_view name) {
   Kind k = ui::element(world, name, p.tr);
   k.depth = p.depth;
   if (p.speed > 0) chain(k.create, [speed = p.speed](World&, Object& o) { o.look.image_speed = speed; });
-  if (!p.en.empty()) language_picture(world, k, p.tr, p.en);
+  // The animation runs on where it is across a language change.
+  if (!p.en.empty()) ui::language_picture(world, k, p.tr, p.en, ui::Swap::keep_frame);
   offer_kinds(world).pieces.push_back(world.kind_id(name));
   return k;
 }
@@ -136,13 +125,13 @@ void accept(World& w, const AcceptIds& a) {
   KindId burst = offer_kinds(w).burst;
   // The theme's locked button stands on the theme picker, which may not be this screen.
   Object* button = w.first(w.find_kind(a.extra.locked_button));
-  if (button && burst >= 0) w.create(burst, button->x + 10, button->y - 5);
+  if (button && burst) w.create(burst, button->x + 10, button->y - 5);
 }
 
 Kind accept_kind(World& world, const Extra& e) {
   Kind k = piece_kind(world, kAcceptLook, e.accept);
   offer_kinds(world).accepts.push_back(world.kind_id(e.accept));
-  const AcceptIds ids{e, e.padlock.empty() ? -1 : world.kind_id(e.padlock), world.kind_id(kOpeningPadlock)};
+  const AcceptIds ids{e, e.padlock.empty() ? KindId{} : world.kind_id(e.padlock), world.kind_id(kOpeningPadlock)};
   if (e.accept_on == AcceptOn::press) {
     k.press = [ids](World& w, Object&) { accept(w, ids); };
     return k;
@@ -153,13 +142,14 @@ Kind accept_kind(World& world, const Extra& e) {
   return k;
 }
 
-Kind padlock_kind(World& world, const Extra& e) {
+Kind padlock_kind(World& world, const Extra& e, const KindHook& hook) {
   Kind k = ui::element(world, e.padlock, "asma_kilit");
   k.depth = kPadlockDepth;
   chain(k.create, [](World&, Object& o) { o.look.depth -= 2; });
   chain(k.step, [e](World& w, Object& o) {
     if (unlocked(w, e)) w.remove(o);
   });
+  apply(hook, world, k);
   return k;
 }
 
@@ -184,7 +174,7 @@ Kind flag_loader_kind(World& world) {
 
 }  // namespace
 
-void register_offer(World& world) {
+void register_offer(World& world, const Hooks& hooks) {
   for (const Piece& p : kPieces) {
     Kind k = piece_kind(world, p, p.kind);
     if (p.kind == kPanel) ui::timeline(k, build_up(world));
@@ -199,23 +189,26 @@ void register_offer(World& world) {
   }
   for (const Extra& e : kExtras) {
     world.define(accept_kind(world, e));
-    if (!e.padlock.empty()) world.define(padlock_kind(world, e));
+    if (!e.padlock.empty()) world.define(padlock_kind(world, e, hooks.padlock));
   }
   world.define(opening_padlock_kind(world));
   world.define(flag_loader_kind(world));
 }
 
-void resolve_offer_screens(World& world) {
+void find_offer_screens(World& world) {
   OfferKinds& ids = offer_kinds(world);
   ids.theme_picker.clear();
   for (auto name : kThemePicker)
-    if (KindId k = world.find_kind(name); k >= 0) ids.theme_picker.push_back(k);
+    if (KindId k = world.find_kind(name)) ids.theme_picker.push_back(k);
   ids.burst = world.find_kind(kUnlockBurst);
 }
 
-void make_locked(World& world, std::string_view kind, const Extra& extra) {
-  world.registering("locked button " + std::string(kind));
-  Kind& k = world.edit_kind(kind);
+void lock_if_extra(World& world, Kind& k) {
+  for (const Extra& e : kExtras)
+    if (e.locked_button == k.name) lock(world, k, e);
+}
+
+void lock(World& world, Kind& k, const Extra& extra) {
   const KindId panel = world.kind_id(kPanel), accept = world.kind_id(extra.accept);
   chain(k.press, [extra, panel](World& w, Object& self) {
     if (unlocked(w, extra)) return;
@@ -227,7 +220,7 @@ void make_locked(World& world, std::string_view kind, const Extra& extra) {
     if (w.count(panel) > 0) w.create(accept, kAcceptSpot.x, kAcceptSpot.y);
   });
   auto& locked = offer_kinds(world).locked;
-  KindId id = world.kind_id(kind);
+  KindId id = world.kind_id(k.name);
   if (std::find(locked.begin(), locked.end(), id) == locked.end()) locked.push_back(id);
 }
 

@@ -1,6 +1,5 @@
 // The placement objects: which screen initialises the ad network, loads and
 // shows the interstitial, places the banner and prepares the rewarded video.
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -12,31 +11,14 @@
 
 namespace tb::ads {
 
-// In offer.cpp: the offer's kinds, and the screens' kinds it acts on once all are registered.
-void register_offer(World& world);
-void resolve_offer_screens(World& world);
-// In balloons.cpp: the balloon theme's decoration and the screens that launch it.
+// In offer.cpp: the offer's kinds.
+void register_offer(World& world, const Hooks& hooks);
+// In balloons.cpp: the balloon theme's decoration.
 void register_balloons(World& world);
-void place_balloon_launchers(World& world);
 
 namespace {
 
 constexpr int kBannerSize = 1;  // the network's size code, passed unchanged
-
-// Which room holds which placement object; each stands first in its room, in
-// this order, so the flags are loaded before any locked button reads them and
-// the network is initialised on the splash before any banner call.
-struct Placed {
-  std::string_view room, kind;
-};
-constexpr std::array<Placed, 6> kPlacements{{
-    {"giris1", kInitialiser},
-    {"giris1", kInterstitialLoader},
-    {"arkaplan", kFlagLoader},
-    {"arkaplan", kBannerPlacer},
-    {"menu_oda", kInterstitialShower},
-    {"menu_temalar", kRewardedInitialiser},
-}};
 
 // What the run remembers: the main menu shows one interstitial at most.
 struct Shown {
@@ -82,24 +64,19 @@ void register_placements(World& world) {
   }));
 }
 
-void attach_to_screens(World& world) {
-  for (const Room& r : std::vector<Room>(world.rooms())) {
-    std::vector<Placement> first;
-    // A room that lists a placement object itself keeps it where it stands.
-    auto holds = [&r](std::string_view kind) {
-      return std::any_of(r.objects.begin(), r.objects.end(), [kind](const Placement& o) { return o.kind == kind; });
-    };
-    for (const Placed& p : kPlacements)
-      if (p.room == r.name && !holds(p.kind)) first.push_back({std::string(p.kind), 0, 0});
-    if (first.empty()) continue;
-    Room room = r;
-    room.objects.insert(room.objects.begin(), first.begin(), first.end());
-    world.define_room(std::move(room));
-  }
+void place_network_start(Room& room) {
+  room.add(kInitialiser);
+  room.add(kInterstitialLoader);
+}
+void place_banner(Room& room) { room.add(kBannerPlacer); }
+void place_flag_loader(Room& room) { room.add(kFlagLoader); }
+void place_interstitial_shower(Room& room) { room.add(kInterstitialShower); }
+void place_rewarded_start(Room& room) { room.add(kRewardedInitialiser); }
+void place_balloon_launcher(Room& room) { room.add(kBalloonLauncher); }
+
+void place_padlock(Room& room, std::string_view button, Point at) {
   for (const Extra& e : kExtras)
-    if (world.has_kind(e.locked_button)) make_locked(world, e.locked_button, e);
-  resolve_offer_screens(world);
-  place_balloon_launchers(world);
+    if (e.locked_button == button && !e.padlock.empty()) room.add(e.padlock, at);
 }
 
 void remove_banner(World& world) {
@@ -108,8 +85,8 @@ void remove_banner(World& world) {
 }
 
 
-void register_ads(World& world) {
-  register_offer(world);
+void register_ads(World& world, const Hooks& hooks) {
+  register_offer(world, hooks);
   register_placements(world);
   register_balloons(world);
 }

@@ -81,10 +81,14 @@ inline constexpr double kBackdropDepth = -99;
 // the start button back: every pad's hold and the cancel area's hold run it.
 void end_turn(World& world);
 
-// Defines the pads, figures, face elements, grass and the turn's kinds, the
-// grass's path, and gives the start button its press; after the rhythm
-// controls, which define that button.
+// Defines the pads, figures, face elements, grass and the turn's kinds and
+// the grass's path.
 void register_animals(World& world);
+
+// The hook the rhythm section's start button is finished with: its press
+// begins a guessing turn, and its creation readies the turn's spoken clips
+// in the language of the moment.
+void turn_start_button(World& world, Kind& start);
 
 // Adds the six pads with their animals' faces and the sheep's grass to the
 // play screen's list.

@@ -20,7 +20,7 @@ namespace tb::animals {
 namespace {
 
 struct TurnKinds {
-  KindId start = -1, question = -1, backdrop = -1, cancel = -1, banner = -1, puff = -1, marker = -1;
+  KindId start{}, question{}, backdrop{}, cancel{}, banner{}, puff{}, marker{};
   std::vector<KindId> hidden;  // in the pick's order
   std::vector<SoundId> clips;  // the 32 spoken clips, by number
 };
@@ -142,7 +142,9 @@ void register_turn(World& world) {
   world.define(banner_kind(world));
   world.define(puff_kind(world));
   world.define(ui::element(world, kAnswerMarker, ""));
-  Kind& start = world.edit_kind(rhythm::kStartButton.kind);
+}
+
+void turn_start_button(World&, Kind& start) {
   chain(start.press, start_turn);
   // The voice a press will start is ready before the press comes.
   chain(start.create, [](World& w, Object&) {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "assets/art/catalogue.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/catalogue.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "engine/platform.hpp"
 
 namespace tb {

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/assets.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "app/features.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
@@ -122,8 +122,10 @@ int run_desktop(const tb::Options& opt) {
   if (driven) services.device = &scripted;
 
   tb::World world(services, opt.seed);
-  // Line by line: a few lines a second at most, each seen as it happens.
-  world.trace().set_sink([](const std::string& line) { std::cout << line << '\n' << std::flush; });
+  // Line by line: a few lines a second at most, each seen as it happens. A
+  // child's played run writes nothing per note unless asked.
+  if (driven || opt.trace)
+    world.trace().set_sink([](const std::string& line) { std::cout << line << '\n' << std::flush; });
   if (!build_app(world, opt, folder)) return 1;
   // The dense pictures are the desktop's alone; without them it draws the 2x ones.
   tb::art::read_dense_catalogue(tb::art::dense_art_folder(folder), world.sprites());

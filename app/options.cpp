@@ -35,6 +35,8 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--trace") {
+      o.trace = true;
     } else if (a == "--script" || a == "--save-dir" || a == "--assets" || a == "--screenshot" ||
                a == "--os" || a == "--record" || a == "--config") {
       if (!value(v)) return std::nullopt;

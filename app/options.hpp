@@ -21,6 +21,9 @@ struct Options {
   bool fullscreen = false;
   std::optional<std::string> screenshot;
   std::optional<std::string> record;  // headless: what a player would hear, as WAV
+  // The trace on standard output in a played run too (the desktop, the page);
+  // the headless runner and a scripted or screenshot run always write it.
+  bool trace = false;
 };
 
 // Parses the command line; on a bad option returns nullopt with a message.

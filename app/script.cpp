@@ -8,7 +8,7 @@
 #include <ostream>
 #include <unordered_map>
 
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "app/bounded_file.hpp"
 #include "engine/number.hpp"
 #include "engine/standins.hpp"

@@ -115,15 +115,8 @@ EMSCRIPTEN_KEEPALIVE void tb_web_resize(int width, int height, int device_width,
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  // `--trace` (the page's ?trace=1) prints the trace to the console.
-  std::vector<char*> args;
-  bool trace = false;
-  for (int i = 0; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--trace") trace = true;
-    else args.push_back(argv[i]);
-  }
   std::string error;
-  auto opt = tb::parse_options(static_cast<int>(args.size()), args.data(), error);
+  auto opt = tb::parse_options(argc, argv, error);
   if (!opt) {
     std::cerr << "tinyband: " << error << '\n';
     return 2;
@@ -165,7 +158,8 @@ int main(int argc, char** argv) {
   if (driven) services.device = &a.scripted;
 
   a.world = std::make_unique<tb::World>(services, a.opt.seed);
-  if (trace) a.world->trace().set_sink([](const std::string& line) { std::cout << line << std::endl; });
+  // `--trace` (the page's ?trace=1) prints the trace to the console.
+  if (a.opt.trace) a.world->trace().set_sink([](const std::string& line) { std::cout << line << std::endl; });
   if (!tb::build_app(*a.world, a.opt, folder)) return 1;
   a.platform.attach(*a.world);
   a.world->start(tb::kStartRoom);

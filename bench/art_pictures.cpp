@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #ifdef TB_BENCH_SDL
 #include <SDL.h>
 #include <SDL_image.h>

@@ -2,7 +2,7 @@
 // white keys every 20 frames for 10 s over a rhythm loop, in each voice, on
 // the real play screen with the built sound bank. The pool must hold the
 // peak with room to spare (engine/sound.hpp). And what the pool's loudness
-// reading adds to a note's first play.
+// reading adds to a note's first play, and what one play request costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,8 +11,10 @@
 
 #include "app/assets.hpp"
 #include "app/features.hpp"
+#include "engine/mixer.hpp"
 #include "engine/world.hpp"
 #include "keyboard/keys.hpp"
+#include "keyboard/voice_table.hpp"
 #include "state/app_state.hpp"
 
 namespace {
@@ -87,6 +89,43 @@ void first_play_of_a_note(benchmark::State& state) {
   }
 }
 BENCHMARK(first_play_of_a_note)->Unit(benchmark::kMicrosecond);
+
+// One play request from a handler to the mixer's queue: a note of the piano
+// voice, measured already, one request a frame (which keeps some half of the
+// pool in use, as the notes ring out). The argument says
+// whether a trace sink listens. The audio thread's side is a one-frame
+// render every 256 requests, enough to keep the queue from filling.
+void play_request(benchmark::State& state) {
+  const tb::LoadedAssets assets = tb::load_sounds(TB_BENCH_ASSET_OUT);
+  if (!assets.sounds) {
+    state.SkipWithError("no built sound bank");
+    return;
+  }
+  tb::Mixer mixer(assets.sounds);
+  assets.sounds->set_users(&mixer);
+  tb::Services services;
+  services.sounds = assets.sounds;
+  services.audio = &mixer;
+  tb::World world(services);
+  std::size_t lines = 0;
+  if (state.range(0)) world.trace().set_sink([&lines](const std::string& line) { lines += line.size(); });
+  const std::vector<std::string_view> names = tb::keyboard::voice_samples(1);
+  assets.sounds->prepare(names);
+  std::vector<tb::SoundId> notes;
+  for (std::string_view n : names) notes.push_back(world.sound().id(n));
+  std::array<float, 2> out{};
+  std::int64_t frame = 0;
+  auto request = [&] {
+    world.sound().set_frame(++frame);
+    world.play(notes[static_cast<std::size_t>(frame) % notes.size()], 1, false);
+    if (frame % 256 == 0) mixer.render(out.data(), 1);
+  };
+  for (int i = 0; i < 2 * tb::SoundSystem::kVoices; ++i) request();
+  for (auto _ : state) request();
+  benchmark::DoNotOptimize(lines);
+  state.counters["pool_in_use"] = world.sound().voices_in_use();
+}
+BENCHMARK(play_request)->ArgName("sink")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

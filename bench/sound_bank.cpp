@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/assets.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "engine/mixer.hpp"
 #include "keyboard/voice_table.hpp"
 #include "rhythm/rhythm_table.hpp"

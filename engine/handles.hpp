@@ -6,7 +6,8 @@
 
 namespace tb {
 
-using KindId = int;  // -1: no kind
+// The timer slots of every kind and object, numbered 0 to kTimers - 1.
+inline constexpr int kTimers = 10;
 
 // An index into one of the world's tables of names; -1 is no handle. The
 // tag keeps a picture from being passed where a sound is wanted.
@@ -19,6 +20,8 @@ struct Handle {
 using Picture = Handle<struct PictureTag>;  // a picture of the catalogue
 using SoundId = Handle<struct SoundTag>;    // a sound of the bank
 using PathId = Handle<struct PathTag>;      // a path objects can follow
+using RoomId = Handle<struct RoomTag>;      // a room the app can enter
+using KindId = Handle<struct KindTag>;      // a kind of the world, defined or only named so far
 
 // A numeric field of an object. Field names are the program's own, so they
 // are interned once for the whole process.

@@ -24,9 +24,9 @@ void chain(Handler& slot, Handler then) {
 namespace tb {
 
 Handler& claim_timer(Kind& k, int slot, std::string_view by) {
-  if (slot < 0 || slot > 9)
+  if (slot < 0 || slot >= kTimers)
     throw std::logic_error("kind " + k.name + ": " + std::string(by) + " asks for timer " +
-                           std::to_string(slot) + ", there are 0 to 9");
+                           std::to_string(slot) + ", there are 0 to " + std::to_string(kTimers - 1));
   auto i = static_cast<std::size_t>(slot);
   if (!k.timer_claims[i].empty())
     throw std::logic_error("kind " + k.name + ": timer " + std::to_string(slot) + " claimed by " +

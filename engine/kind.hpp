@@ -23,7 +23,7 @@ struct KeyBinding {
 struct CollisionBinding {
   std::string other;  // kind name, from the tables
   PairHandler action;
-  KindId other_id = -1;  // resolved at registration
+  KindId other_id{};  // resolved at registration
 };
 
 // A kind is data: its name, default look and handlers. All state lives in the
@@ -38,13 +38,21 @@ struct Kind {
   bool element = false;       // made by ui::element, with its listed animations
 
   Handler create, early, step, draw;
-  std::array<Handler, 10> timer;
+  std::array<Handler, kTimers> timer;
   // The behaviour that claimed each timer slot (empty: none).
-  std::array<std::string_view, 10> timer_claims{};
+  std::array<std::string_view, kTimers> timer_claims{};
   Handler press, hold, release;
   std::vector<KeyBinding> key_press, key_down;
   std::vector<CollisionBinding> collide;
 };
+
+// A named point of a section where another section adds to a kind as it is
+// built: the screen's composition passes it in, so no folder edits another's
+// kinds after they are defined. An empty hook adds nothing.
+using KindHook = std::function<void(World&, Kind&)>;
+inline void apply(const KindHook& hook, World& world, Kind& k) {
+  if (hook) hook(world, k);
+}
 
 // Runs `first`, then `then` unless `first` removed the object. Behaviours are
 // composed into a kind's handler slots with this, the kind's own code last.

@@ -19,15 +19,21 @@ std::size_t heard_frames(const PcmClip& clip) {
 }  // namespace
 
 void Mixer::start_voice(int voice, std::string_view asset, bool loop, bool foreground) {
+  ClipId clip;
+  if (sounds_)
+    if (auto found = sounds_->find(asset)) clip = ClipId{found->clip, true};
+  start_voice(voice, clip, loop, foreground);
+}
+
+void Mixer::start_voice(int voice, ClipId clip, bool loop, bool foreground) {
   if (voice < 0 || voice >= kVoices) return;
   Command c;
   c.op = Command::Op::start;
   c.voice = voice;
   c.loop = loop;
   c.foreground = foreground;
-  // The lookup happens here, on the update thread, so the callback only copies.
-  if (sounds_)
-    if (auto found = sounds_->find(asset)) c.clip = sounds_->samples(found->clip);
+  // The samples are fetched here, on the update thread, so the callback only copies.
+  if (sounds_ && clip) c.clip = sounds_->samples(clip.index);
   if (c.clip.channels != 1 && c.clip.channels != 2) c.clip = {};
   // A clip still being decoded cannot be searched for its last heard
   // sample yet: its words last to its end.

@@ -57,8 +57,11 @@ class Mixer : public AudioOut, public ClipUsers {
   void set_sounds(const SoundSource* sounds) { sounds_ = sounds; }
 
   // ---- update thread
-  void start_voice(int voice, std::string_view asset, bool loop, bool foreground) override;
-  void start_voice(int voice, std::string_view asset, bool loop) { start_voice(voice, asset, loop, false); }
+  // Takes the clip's samples from the source by its handle: no name is
+  // looked up while the app plays.
+  void start_voice(int voice, ClipId clip, bool loop, bool foreground) override;
+  // By name, for tests and tools; the engine starts voices by clip.
+  void start_voice(int voice, std::string_view asset, bool loop, bool foreground = false);
   void stop_voice(int voice) override;
   // While paused the output fades to silence and every voice, loops and
   // fading tails included, waits where it is until the output resumes.

@@ -37,13 +37,19 @@ class Fields {
 };
 
 struct Object {
+  static constexpr std::array<std::int64_t, kTimers> unarmed() {
+    std::array<std::int64_t, kTimers> all{};
+    all.fill(-1);
+    return all;
+  }
+
   std::uint64_t id = 0;  // creation order, unique for the app's life
-  KindId kind = -1;
+  KindId kind{};
   double x = 0, y = 0;
   Look look;
   // Timers as due frames (-1 unarmed); while deactivated, the timer phases left.
-  std::array<std::int64_t, 10> timer_due{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  std::array<std::int64_t, 10> timer_left{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<std::int64_t, kTimers> timer_due = unarmed();
+  std::array<std::int64_t, kTimers> timer_left = unarmed();
   bool active = true;
   bool removed = false;
   Fields fields;

@@ -24,14 +24,26 @@ class Storage {
   virtual bool write_atomic(std::string_view name, std::string_view content) = 0;
 };
 
+// A clip of the sound source, by the handle its find() gave: what a voice
+// plays, resolved from the sound's name once, when the sound is registered.
+// Empty for a sound the source lacks, which plays as silence.
+struct ClipId {
+  std::uint32_t index = 0;
+  bool found = false;
+  explicit operator bool() const { return found; }
+  friend bool operator==(ClipId, ClipId) = default;
+};
+
 // Sound output. The engine decides which voice plays what (so every platform
 // allocates voices alike); the platform turns that into samples.
 class AudioOut {
  public:
   virtual ~AudioOut() = default;
   // A foreground sound (a spoken question, praise) lowers every other voice
-  // while it sounds, so the words stand clear of the play around them.
-  virtual void start_voice(int voice, std::string_view asset, bool loop, bool foreground) = 0;
+  // while it sounds, so the words stand clear of the play around them. The
+  // clip is one of the sound source the world was given; a clip that source
+  // does not have starts nothing, and the voice's old sound still ends.
+  virtual void start_voice(int voice, ClipId clip, bool loop, bool foreground) = 0;
   virtual void stop_voice(int voice) = 0;
 };
 

@@ -11,10 +11,10 @@
 
 namespace tb {
 
-void SoundSystem::attach(AudioOut* out, const SoundSource* sounds, TraceFn trace) {
+void SoundSystem::attach(AudioOut* out, const SoundSource* sounds, const Trace* trace) {
   out_ = out;
   source_ = sounds;
-  trace_ = std::move(trace);
+  trace_ = trace;
 }
 
 SoundId SoundSystem::id(std::string_view asset) {
@@ -28,7 +28,7 @@ SoundId SoundSystem::id(std::string_view asset) {
     e.known = s.has_value();
     if (s) {
       seconds = s->seconds;
-      e.clip = s->clip;
+      e.clip = ClipId{s->clip, true};
     }
   }
   auto frames = static_cast<std::int64_t>(std::ceil(seconds * kFramesPerSecond - kTolerance));
@@ -70,7 +70,7 @@ void SoundSystem::measure(Entry& e) const {
     e.measured = true;
     return;
   }
-  const PcmClip clip = source_->samples(e.clip);
+  const PcmClip clip = source_->samples(e.clip.index);
   // A clip still being decoded is measured at a later play, once it is whole;
   // until then it counts as loud all through.
   if (clip.decoded) return;
@@ -128,11 +128,13 @@ SoundSystem::Voice* SoundSystem::victim(double priority) {
 }
 
 bool SoundSystem::play(SoundId sound, double priority, bool loop) {
-  const std::string& asset = name(sound);
+  if (sound.index < 0 || static_cast<std::size_t>(sound.index) >= sounds_.size())
+    throw std::out_of_range("no such sound handle");
   Entry& entry = sounds_[static_cast<std::size_t>(sound.index)];
   if (!loop) measure(entry);
+  const bool traced = tracing();
   std::string line;
-  if (trace_) line = "play " + asset + ' ' + format_number(priority) + (loop ? " 1" : " 0");
+  if (traced) line = "play " + entry.name + ' ' + format_number(priority) + (loop ? " 1" : " 0");
   // An idle voice first, so a note still ringing below hearing plays out;
   // then one whose sound is no longer heard.
   Voice* chosen = nullptr;
@@ -146,22 +148,22 @@ bool SoundSystem::play(SoundId sound, double priority, bool loop) {
   if (!chosen) {
     chosen = victim(priority);
     if (!chosen) {
-      if (trace_) trace_(line + " refused");
+      if (traced) trace_->emit(line + " refused");
       return false;
     }
-    if (trace_) line += " took " + name(SoundId{chosen->sound});
+    if (traced) line += " took " + name(SoundId{chosen->sound});
   }
-  if (trace_) trace_(line);
+  if (traced) trace_->emit(line);
   int index = static_cast<int>(chosen - voices_.data());
   if (chosen->busy && out_) out_->stop_voice(index);
   chosen->sound = sound.index;
   chosen->priority = priority;
   chosen->loop = loop;
   chosen->start = frame_;
-  chosen->end = frame_ + length_frames(sound);
+  chosen->end = frame_ + entry.frames;
   chosen->serial = ++serial_;
   chosen->busy = true;
-  if (out_) out_->start_voice(index, asset, loop, same(priority, 0));
+  if (out_) out_->start_voice(index, entry.clip, loop, same(priority, 0));
   return true;
 }
 
@@ -174,11 +176,11 @@ void SoundSystem::stop(SoundId sound) {
     any = true;
     if (out_) out_->stop_voice(static_cast<int>(i));
   }
-  if (any && trace_) trace_("stop " + name(sound));
+  if (any && tracing()) trace_->emit("stop " + name(sound));
 }
 
 void SoundSystem::stop_all() {
-  if (trace_) trace_("stopall");
+  if (tracing()) trace_->emit("stopall");
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     if (voices_[i].busy && out_) out_->stop_voice(static_cast<int>(i));
     voices_[i].busy = false;

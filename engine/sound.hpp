@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,11 +8,10 @@
 #include <vector>
 
 #include "engine/handles.hpp"
+#include "engine/platform.hpp"
+#include "engine/trace.hpp"
 
 namespace tb {
-
-class AudioOut;
-class SoundSource;
 
 // Voice allocation in frame time. Every platform runs this same logic, so a
 // test hears what a player hears; the platform only renders the voices.
@@ -39,13 +37,14 @@ class SoundSystem {
   // Peak sample level, of full scale (-60 dBFS), under which a sound is not heard.
   static constexpr float kHearing = 0.001f;
 
-  using TraceFn = std::function<void(const std::string&)>;
-
-  void attach(AudioOut* out, const SoundSource* sounds, TraceFn trace);
+  // The play, stop and stopall lines go to `trace` (null: none), and are
+  // written only while a sink reads it.
+  void attach(AudioOut* out, const SoundSource* sounds, const Trace* trace);
   void set_frame(std::int64_t frame) { frame_ = frame; }
 
-  // The sound's handle, the same for every call with one name; its length is
-  // read from the bank once, here.
+  // The sound's handle, the same for every call with one name; its length and
+  // its clip, the handle the output plays it by, are read from the bank once,
+  // here.
   SoundId id(std::string_view asset);
   // Whether the bank has the sound; with no bank loaded every sound is known.
   bool known(SoundId sound) const;
@@ -89,12 +88,13 @@ class SoundSystem {
     std::string name;
     std::int64_t frames = 1;
     bool known = true;
-    std::uint32_t clip = 0;
+    ClipId clip;  // empty when the bank lacks the sound, or there is none
     bool measured = false;
     // The loudest sample from each frame of the sound to its end; empty when
     // the samples are unknown (the sound counts as heard until its end).
     std::vector<float> ahead;
   };
+  bool tracing() const { return trace_ && trace_->enabled(); }
   bool alive(const Voice& v) const { return v.busy && (v.loop || frame_ < v.end); }
   float loudness_ahead(const Voice& v) const;
   bool heard(const Voice& v) const { return alive(v) && (v.loop || loudness_ahead(v) >= kHearing); }
@@ -107,7 +107,7 @@ class SoundSystem {
   std::uint64_t serial_ = 0;
   AudioOut* out_ = nullptr;
   const SoundSource* source_ = nullptr;
-  TraceFn trace_;
+  const Trace* trace_ = nullptr;
   std::vector<Entry> sounds_;
   std::unordered_map<std::string, int> ids_;
 };

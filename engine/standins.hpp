@@ -21,7 +21,7 @@ class MemoryStorage : public Storage {
 
 class SilentAudio : public AudioOut {
  public:
-  void start_voice(int, std::string_view, bool, bool) override {}
+  void start_voice(int, ClipId, bool, bool) override {}
   void stop_voice(int) override {}
 };
 

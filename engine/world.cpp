@@ -30,14 +30,13 @@ World::World(Services services, std::uint64_t seed) : services_(services), rando
     services_.ads = own_ads_.get();
   }
   device_ = services_.device;
-  sound_.attach(services_.audio, services_.sounds,
-                [this](const std::string& line) { trace_.emit(line); });
+  sound_.attach(services_.audio, services_.sounds, &trace_);
 }
 
 World::~World() = default;
 
 Kind& World::edit_kind(std::string_view name) {
-  return kinds_[static_cast<std::size_t>(defined_kind(name))];
+  return kinds_[static_cast<std::size_t>(defined_kind(name).index)];
 }
 
 void World::define_room(Room room) {
@@ -94,6 +93,10 @@ void World::finish_frame() {
   enter_pending_rooms();
   compact();
   input_.end_frame();
+}
+
+void World::goto_room(RoomId room) {
+  if (room) pending_room_ = rooms_named_[static_cast<std::size_t>(room.index)].name;
 }
 
 void World::goto_room(std::string_view name) {
@@ -153,7 +156,7 @@ void World::run_timers() {
   std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
-    for (std::size_t t = 0; t < 10; ++t) {
+    for (std::size_t t = 0; t < std::size_t{kTimers}; ++t) {
       if (o.removed || !o.active) break;
       // A timer woken in this frame's timer phase after its object's turn is
       // due already; it fires now rather than never.
@@ -283,8 +286,8 @@ void World::run_draw() {
 // ---------------------------------------------------------------- objects
 
 Object& World::create(KindId id, double x, double y) {
-  if (id < 0 || static_cast<std::size_t>(id) >= kinds_.size() || !kind_defined_[static_cast<std::size_t>(id)])
-    throw std::out_of_range("unknown kind: " + (id < 0 ? std::string("(none)") : kind(id).name));
+  if (!id || static_cast<std::size_t>(id.index) >= kinds_.size() || !kind_defined_[static_cast<std::size_t>(id.index)])
+    throw std::out_of_range("unknown kind: " + (!id ? std::string("(none)") : kind(id).name));
   auto obj = std::make_unique<Object>();
   Object& o = *obj;
   o.id = next_id_++;
@@ -312,7 +315,7 @@ void World::remove_every(KindId kind) {
 void World::deactivate_every(KindId kind) {
   each(kind, [this](Object& o) {
     o.active = false;
-    for (std::size_t t = 0; t < 10; ++t) {
+    for (std::size_t t = 0; t < std::size_t{kTimers}; ++t) {
       o.timer_left[t] = o.timer_due[t] < 0 ? -1 : o.timer_due[t] - timers_counted_;
       o.timer_due[t] = -1;
     }
@@ -320,12 +323,12 @@ void World::deactivate_every(KindId kind) {
 }
 
 void World::activate_every(KindId id) {
-  if (id < 0) return;
+  if (!id) return;
   for (auto& ptr : objects_) {
     Object& o = *ptr;
     if (o.kind != id || o.active || o.removed) continue;
     o.active = true;
-    for (std::size_t t = 0; t < 10; ++t) {
+    for (std::size_t t = 0; t < std::size_t{kTimers}; ++t) {
       o.timer_due[t] = o.timer_left[t] < 0 ? -1 : timers_counted_ + o.timer_left[t];
       o.timer_left[t] = -1;
     }
@@ -333,8 +336,8 @@ void World::activate_every(KindId id) {
 }
 
 void World::replace(Object& o, KindId id, bool run_create) {
-  if (id < 0 || !kind_defined_[static_cast<std::size_t>(id)])
-    throw std::out_of_range("unknown kind: " + (id < 0 ? std::string("(none)") : kind(id).name));
+  if (!id || !kind_defined_[static_cast<std::size_t>(id.index)])
+    throw std::out_of_range("unknown kind: " + (!id ? std::string("(none)") : kind(id).name));
   o.kind = id;
   const Kind& k = kind(id);
   // A new picture starts from its first frame at speed 1, like any look set.
@@ -345,7 +348,7 @@ void World::replace(Object& o, KindId id, bool run_create) {
 }
 
 void World::set_timer(Object& o, int timer, double frames) {
-  if (timer < 0 || timer > 9) return;
+  if (timer < 0 || timer >= kTimers) return;
   auto t = static_cast<std::size_t>(timer);
   std::int64_t n = frames < 1 - kTolerance ? -1 : static_cast<std::int64_t>(std::llround(frames));
   if (!o.active) {
@@ -358,7 +361,7 @@ void World::set_timer(Object& o, int timer, double frames) {
 bool World::timer_armed(const Object& o, int timer) const { return timer_left(o, timer) >= 0; }
 
 std::int64_t World::timer_left(const Object& o, int timer) const {
-  if (timer < 0 || timer > 9) return -1;
+  if (timer < 0 || timer >= kTimers) return -1;
   auto t = static_cast<std::size_t>(timer);
   if (!o.active) return o.timer_left[t] < 0 ? -1 : timers_counted_ + o.timer_left[t] - frame_;
   return o.timer_due[t] < 0 ? -1 : o.timer_due[t] - frame_;
@@ -379,7 +382,7 @@ Object* World::first(KindId kind) {
 }
 
 int World::count(KindId id) const {
-  if (id < 0) return 0;
+  if (!id) return 0;
   int n = 0;
   for (const auto& o : objects_) n += (o->kind == id && o->active && !o->removed) ? 1 : 0;
   return n;

@@ -29,7 +29,7 @@ namespace tb {
 struct Placement {
   std::string kind;
   double x = 0, y = 0;
-  KindId id = -1;  // resolved when the room is defined
+  KindId id{};  // resolved when the room is defined
 };
 
 struct Room {
@@ -37,8 +37,11 @@ struct Room {
   std::vector<Placement> objects;  // created in this order
   std::uint32_t background = 0x000000;  // 0xRRGGBB behind every picture
 
-  // Places one `kind` at (x, y), after what the room holds already.
+  // The one way a room gets its objects: `kind` at (x, y), after what the
+  // room holds already. Sections of a screen each add theirs, in the order the
+  // screen's composition calls them.
   void add(std::string_view kind, double x, double y) { objects.push_back({std::string(kind), x, y}); }
+  void add(std::string_view kind, Point at = {}) { add(kind, at.x, at.y); }
 };
 
 // A name that does not exist, caught when the app starts: "unknown picture
@@ -66,6 +69,7 @@ class World {
   SoundId sound_id(std::string_view name);  // a sound the bank knows (any, with no bank)
   PathId path(std::string_view name);       // a path of paths()
   KindId kind_id(std::string_view name);    // a kind, defined before or after the call
+  RoomId room_id(std::string_view name);    // a room, defined before or after the call
   // A table's row of names at once.
   template <std::size_t N>
   std::array<Picture, N> pictures(const std::array<std::string_view, N>& names) {
@@ -83,17 +87,19 @@ class World {
     return p.index < 0 ? nullptr : pictures_[static_cast<std::size_t>(p.index)].target;
   }
   // Every name asked for that does not exist, one line each: pictures, then
-  // sounds, paths and kinds.
+  // sounds, paths, kinds and rooms.
   std::vector<std::string> name_problems();
   // Throws NameError with the first problem's line.
   void check_names();
 
   // ---- kinds, rooms, pictures, paths
   KindId define(Kind kind);  // a name defined twice replaces the first
-  bool has_kind(std::string_view name) const { return find_kind(name) >= 0; }
+  bool has_kind(std::string_view name) const { return static_cast<bool>(find_kind(name)); }
   KindId find_kind(std::string_view name) const;  // -1 when no such kind is defined
-  const Kind& kind(KindId id) const { return kinds_[static_cast<std::size_t>(id)]; }
+  const Kind& kind(KindId id) const { return kinds_[static_cast<std::size_t>(id.index)]; }
   const Kind& kind_of(const Object& o) const { return kind(o.kind); }
+  // For tests that build a kind on a stage: the app's sections finish their
+  // kinds before defining them, through the hooks their composition passes.
   Kind& edit_kind(std::string_view name);
   const std::deque<Kind>& kinds() const { return kinds_; }  // with the ones only named so far
   bool is(const Object& o, KindId id) const { return o.kind == id; }
@@ -112,7 +118,10 @@ class World {
   void finish_frame();                 // ... then its room change and clean-up
   std::int64_t frame() const { return frame_; }
   const std::string& room() const { return room_; }
-  void goto_room(std::string_view name);  // takes effect at the end of the frame
+  void goto_room(RoomId room);  // takes effect at the end of the frame
+  // For tests and tools: a room by its name, which throws std::out_of_range
+  // when there is no such room. Handlers use a RoomId.
+  void goto_room(std::string_view name);
   // The colour round the screen space (0xRRGGBB) until the next room change,
   // which brings back the room's background.
   void set_surround(std::uint32_t colour) { surround_ = colour; }
@@ -145,7 +154,7 @@ class World {
   // Every active instance of a kind, in creation order (none: no call).
   template <class F>
   void each(KindId id, F&& f) {
-    if (id < 0) return;
+    if (!id) return;
     std::size_t n = objects_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Object& o = *objects_[i];
@@ -258,7 +267,8 @@ class World {
   };
   std::vector<Named<Sprite>> pictures_;
   std::vector<Named<Path>> paths_named_;
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> picture_ids_, path_ids_;
+  std::vector<Named<Room>> rooms_named_;  // target unused: checked by name against rooms_
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> picture_ids_, path_ids_, room_ids_;
   template <class T, class Ids>
   int intern(std::vector<Named<T>>& table, Ids& ids, std::string_view name, const T* target);
   std::vector<std::string> sound_users_;  // by SoundId, "" once known

@@ -51,7 +51,7 @@ PathId World::path(std::string_view name) {
 KindId World::kind_id(std::string_view name) {
   if (auto it = kind_ids_.find(name); it != kind_ids_.end()) return it->second;
   // Named before it is defined: the id is kept for it, the check wants it defined.
-  auto id = static_cast<KindId>(kinds_.size());
+  KindId id{static_cast<int>(kinds_.size())};
   kinds_.emplace_back().name = std::string(name);
   kind_users_.push_back(who(user_));
   kind_defined_.push_back(false);
@@ -59,21 +59,25 @@ KindId World::kind_id(std::string_view name) {
   return id;
 }
 
+RoomId World::room_id(std::string_view name) {
+  return RoomId{intern(rooms_named_, room_ids_, name, static_cast<const Room*>(nullptr))};
+}
+
 KindId World::find_kind(std::string_view name) const {
   auto it = kind_ids_.find(name);
-  if (it == kind_ids_.end() || !kind_defined_[static_cast<std::size_t>(it->second)]) return -1;
+  if (it == kind_ids_.end() || !kind_defined_[static_cast<std::size_t>(it->second.index)]) return {};
   return it->second;
 }
 
 KindId World::defined_kind(std::string_view name) const {
   KindId id = find_kind(name);
-  if (id < 0) throw std::out_of_range("unknown kind: " + std::string(name));
+  if (!id) throw std::out_of_range("unknown kind: " + std::string(name));
   return id;
 }
 
 KindId World::define(Kind k) {
   KindId id = kind_id(k.name);
-  auto i = static_cast<std::size_t>(id);
+  auto i = static_cast<std::size_t>(id.index);
   kind_defined_[i] = true;
   registering("kind " + k.name);
   resolve_kind(k);
@@ -118,6 +122,8 @@ std::vector<std::string> World::name_problems() {
   }
   for (std::size_t i = 0; i < kinds_.size(); ++i)
     if (!kind_defined_[i]) unknown("kind", kinds_[i].name, kind_users_[i]);
+  for (auto& r : rooms_named_)
+    if (!find_room(r.name)) unknown("room", r.name, r.user);
   return lines;
 }
 

@@ -103,6 +103,17 @@ inline constexpr double touch_key_left(std::size_t i) {
 // (its letters' tops at y 414) and the note names under it (tops at y 447).
 inline constexpr double kLettersTop = 405, kNoteNamesTop = 435;
 
+// The keyboard's kinds and pictures by name, written here only.
+inline constexpr std::string_view kBed = "tus_yatagi", kLegend = "tus_harfleri", kSurface = "o_ses_kontrol",
+                                  kBlackKeyRow = "siyah_tuslar", kNoteNames = "nota_duzen", kWhiteGlow = "o_le_kara",
+                                  kBlackGlow = "o_le_siyah", kKeyPlayer = "cal", kCodePlayer = "cal1",
+                                  kBlackPlayer = "cal_siyah";
+struct SurfacePictures {
+  std::string_view flash, key, pressed, black, black_pressed, letters, solfege;
+};
+inline constexpr SurfacePictures kSurfacePictures{"bolsuk", "lee", "le_kara", "siyah_tus", "siyah_tus_kara", "CD",
+                                                  "DORE"};
+
 // Highlight looks, picked at random.
 inline constexpr std::array<std::string_view, 3> kWhiteGlows{"le_isik_1", "le_isik_2", "le_isik_3"};
 inline constexpr std::array<std::string_view, 3> kBlackGlows{"siyah_isik_1", "siyah_isik_2",

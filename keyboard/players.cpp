@@ -12,7 +12,7 @@ struct PlayerRow {
   std::string_view kind;
   Player player;
 };
-constexpr std::array<PlayerRow, 2> kPlayers{{{"cal", Player::cal}, {"cal1", Player::cal1}}};
+constexpr std::array<PlayerRow, 2> kPlayers{{{kKeyPlayer, Player::cal}, {kCodePlayer, Player::cal1}}};
 
 Kind player_kind(World& world, const PlayerRow& player, const Sounds& sounds) {
   Kind k = world.new_kind(std::string(player.kind));
@@ -30,7 +30,7 @@ Kind player_kind(World& world, const PlayerRow& player, const Sounds& sounds) {
 }
 
 Kind sharp_player_kind(World& world, const Sounds& sounds) {
-  Kind k = world.new_kind("cal_siyah");
+  Kind k = world.new_kind(std::string(kBlackPlayer));
   k.step = [sounds](World& w, Object&) {
     // Sharps stop nothing: they ring over each other and over the naturals.
     for (const BlackKey& key : kBlackKeys)

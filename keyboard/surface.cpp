@@ -22,9 +22,10 @@ void draw_at(World& world, const Object& o, Picture picture, double x, double y)
 }
 
 Kind surface_kind(World& world, const Sounds& sounds) {
-  Kind k = ui::element(world, "o_ses_kontrol", "");
-  const KindId white_glow = world.kind_id("o_le_kara"), black_glow = world.kind_id("o_le_siyah");
-  const Picture flash = world.picture("bolsuk"), key = world.picture("lee"), pressed = world.picture("le_kara");
+  Kind k = ui::element(world, kSurface, "");
+  const KindId white_glow = world.kind_id(kWhiteGlow), black_glow = world.kind_id(kBlackGlow);
+  const Picture flash = world.picture(kSurfacePictures.flash), key = world.picture(kSurfacePictures.key),
+                pressed = world.picture(kSurfacePictures.pressed);
   k.create = [sounds](World& w, Object& o) {
     for (const KeyRegionRow& region : surface_regions()) w.add_key_region(o, region.area, region.code);
     prepare_selected_voice(w, o, *sounds);
@@ -51,7 +52,7 @@ Kind surface_kind(World& world, const Sounds& sounds) {
 // The highlights fade and go as ui/ lists for them; their own code picks a
 // look and sinks them below the glows that come after.
 Kind white_glow_kind(World& world) {
-  Kind k = ui::element(world, "o_le_kara", "");
+  Kind k = ui::element(world, kWhiteGlow, "");
   k.depth = kGlowDepth;
   chain(k.create, [looks = world.pictures(kWhiteGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
   chain(k.step, [](World&, Object& o) { o.look.depth -= 300; });
@@ -59,7 +60,7 @@ Kind white_glow_kind(World& world) {
 }
 
 Kind black_glow_kind(World& world) {
-  Kind k = ui::element(world, "o_le_siyah", "");
+  Kind k = ui::element(world, kBlackGlow, "");
   k.depth = kGlowDepth;
   chain(k.create, [looks = world.pictures(kBlackGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
   chain(k.step, [](World&, Object& o) { o.look.depth -= 9000000000000000.0; });
@@ -69,19 +70,19 @@ Kind black_glow_kind(World& world) {
 // The surface draws only white keys; the black keys stand in front of them
 // and look pressed while their code is held.
 Kind black_keys_kind(World& world) {
-  Kind k = ui::element(world, "siyah_tuslar", "");
+  Kind k = ui::element(world, kBlackKeyRow, "");
   k.depth = -10;
-  k.draw = [up = world.picture("siyah_tus"), down = world.picture("siyah_tus_kara")](World& w, Object& o) {
+  k.draw = [up = world.picture(kSurfacePictures.black), down = world.picture(kSurfacePictures.black_pressed)](World& w, Object& o) {
     for (const BlackKey& key : kBlackKeys) draw_at(w, o, w.key_held(key.code) ? down : up, key.left, kBlackTop);
   };
   return k;
 }
 
 Kind label_kind(World& world) {
-  Kind k = ui::element(world, "nota_duzen", "CD");
+  Kind k = ui::element(world, kNoteNames, kSurfacePictures.letters);
   k.depth = -20;
   k.create = [](World& w, Object&) { load(w, Field::notaduz); };
-  k.step = [letters = world.picture("CD"), solfege = world.picture("DORE")](World& w, Object& o) {
+  k.step = [letters = world.picture(kSurfacePictures.letters), solfege = world.picture(kSurfacePictures.solfege)](World& w, Object& o) {
     const double style = app(w).notaduz;
     if (same(style, 0)) w.set_picture(o, letters);
     else if (same(style, 1)) w.set_picture(o, solfege);

@@ -8,10 +8,11 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
-#include "menus/filled_rooms.hpp"
+#include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
 #include "state/deployment.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
 #include "ui/touch.hpp"
 
@@ -54,16 +55,13 @@ constexpr double kGateHoldX = 400, kGateHoldY = 300, kGateCloseX = 604, kGateClo
 void open_social_page(World& w) { w.open_url(deployment(w).social_page); }
 
 Kind board(World& world) {
-  Kind k = element_at(world, "o_yapimci_arka", "o_yapimci_arka", kBoardDepth);
-  chain(k.create, [](World& w, Object&) {
-    app(w).dil = 0;
-    load(w, Field::dil);
-  });
+  Kind k = ui::element(world, "o_yapimci_arka", "o_yapimci_arka", kBoardDepth);
+  chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   return k;
 }
 
 Kind item(World& world, const CreditsItem& c) {
-  Kind k = element_at(world, c.kind, c.tr, c.depth);
+  Kind k = ui::element(world, c.kind, c.tr, c.depth);
   if (!c.en.empty()) ui::language_picture(world, k, c.tr, c.en);
   return k;
 }
@@ -91,7 +89,7 @@ void close_gate(World& w, const GateIds& g) {
 }
 
 Kind gate(World& world) {
-  Kind k = element_at(world, kGate, "ebeveyn_kapisi_tr", kGateDepth);
+  Kind k = ui::element(world, kGate, "ebeveyn_kapisi_tr", kGateDepth);
   ui::language_picture(world, k, "ebeveyn_kapisi_tr", "ebeveyn_kapisi_ing");
   chain(k.create, [g = gate_ids(world)](World& w, Object&) {
     w.create(g.hold, kGateHoldX, kGateHoldY);
@@ -106,7 +104,7 @@ Kind gate(World& world) {
 // handler of the person's own touch, and the release is one, the frame in
 // which the ring filled is not.
 Kind gate_hold(World& world) {
-  Kind k = element_at(world, kGateHold, kGateHold, kGateFrontDepth);
+  Kind k = ui::element(world, kGateHold, kGateHold, kGateFrontDepth);
   const FieldId held = field_id("credits.gate_held"), last = field_id("credits.gate_last");
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0; });
   k.hold = [held, last](World& w, Object& self) {
@@ -128,7 +126,7 @@ Kind gate_hold(World& world) {
 }
 
 Kind gate_close(World& world) {
-  Kind k = element_at(world, kGateClose, kGateClose, kGateFrontDepth);
+  Kind k = ui::element(world, kGateClose, kGateClose, kGateFrontDepth);
   k.release = [g = gate_ids(world)](World& w, Object&) { close_gate(w, g); };
   return k;
 }
@@ -147,8 +145,11 @@ void register_credits(World& world) {
   world.define(gate(world));
   world.define(gate_hold(world));
   world.define(gate_close(world));
-  add_to_room(world, "menu_yapimci", {{"o_yapimci_arka", 400, 262}});
-  for (const CreditsItem& c : kItems) add_to_room(world, "menu_yapimci", {{std::string(c.kind), c.x, c.y - kDrop}});
+}
+
+void place_credits(Room& room) {
+  room.add("o_yapimci_arka", {400, 262});
+  for (const CreditsItem& c : kItems) room.add(c.kind, c.x, c.y - kDrop);
 }
 
 }  // namespace tb::menus

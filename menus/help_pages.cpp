@@ -6,10 +6,11 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
-#include "menus/filled_rooms.hpp"
+#include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
 #include "state/app_state.hpp"
+#include "ui/listed.hpp"
 #include "ui/touch.hpp"
 
 namespace tb::menus {
@@ -19,10 +20,15 @@ namespace {
 constexpr double kHelpButtonDepth = -52, kPageDepth = -60, kPageButtonDepth = -62;
 constexpr double kPages = 3;
 
+// The help pages' kinds, by name.
+
+inline constexpr std::string_view kHelpButton = "o_yardim_duss", kPage = "taniitim_sayfalar",
+                                  kNextPage = "diger_sayfaya", kClosePages = "sayfa_kapat";
+
 Kind help_button(World& world) {
-  Kind k = element_at(world, "o_yardim_duss", "o_yardim_duss", kHelpButtonDepth);
-  k.press = [page = world.kind_id("taniitim_sayfalar"), next = world.kind_id("diger_sayfaya"),
-             close = world.kind_id("sayfa_kapat"), self = world.kind_id("o_yardim_duss")](World& w, Object&) {
+  Kind k = ui::element(world, kHelpButton, kHelpButton, kHelpButtonDepth);
+  k.press = [page = world.kind_id(kPage), next = world.kind_id(kNextPage),
+             close = world.kind_id(kClosePages), self = world.kind_id(kHelpButton)](World& w, Object&) {
     app(w).sayfa = 1;
     w.activate_every(page);
     w.activate_every(next);
@@ -34,7 +40,7 @@ Kind help_button(World& world) {
 }
 
 Kind page_display(World& world) {
-  Kind k = element_at(world, "taniitim_sayfalar", "t1", kPageDepth);
+  Kind k = ui::element(world, kPage, "t1", kPageDepth);
   chain(k.create, [](World& w, Object& o) {
     app(w).sayfa = 0;
     o.look.alpha = 0;
@@ -53,7 +59,7 @@ Kind page_display(World& world) {
 
 // Both page buttons start shielded, until the help button opens the pages.
 Kind page_button(World& world, std::string_view name) {
-  Kind k = element_at(world, name, name, kPageButtonDepth);
+  Kind k = ui::element(world, name, name, kPageButtonDepth);
   chain(k.create, [self = world.kind_id(name)](World& w, Object&) { w.deactivate_every(self); });
   ui::takes_touches(k);
   return k;
@@ -65,15 +71,15 @@ void register_help_pages(World& world) {
   world.define(help_button(world));
   world.define(page_display(world));
 
-  Kind next = page_button(world, "diger_sayfaya");
-  next.release = [page = world.kind_id("taniitim_sayfalar")](World& w, Object&) {
+  Kind next = page_button(world, kNextPage);
+  next.release = [page = world.kind_id(kPage)](World& w, Object&) {
     w.each(page, [&](Object&) { app(w).sayfa += 1; });
   };
   world.define(std::move(next));
 
-  Kind close = page_button(world, "sayfa_kapat");
-  close.press = [page = world.kind_id("taniitim_sayfalar"), next = world.kind_id("diger_sayfaya"),
-                 help = world.kind_id("o_yardim_duss"), self = world.kind_id("sayfa_kapat")](World& w, Object&) {
+  Kind close = page_button(world, kClosePages);
+  close.press = [page = world.kind_id(kPage), next = world.kind_id(kNextPage),
+                 help = world.kind_id(kHelpButton), self = world.kind_id(kClosePages)](World& w, Object&) {
     w.each(page, [&](Object& p) {
       app(w).sayfa = 0;
       p.look.alpha = 0;
@@ -85,13 +91,16 @@ void register_help_pages(World& world) {
   };
   ui::takes_touches(close);
   world.define(std::move(close));
+}
 
+void place_help_pages(Room& room) {
   // The help button at the right edge under the tour's close button, where
   // no tour page has its title or words; the page below the tour's close
   // button, its own buttons on its bottom corners.
-  add_to_room(world, "bilgi_ekrani",
-              {{"o_yardim_duss", 745, 140}, {"taniitim_sayfalar", 392, 262}, {"diger_sayfaya", 610, 396},
-               {"sayfa_kapat", 176, 396}});
+  room.add(kHelpButton, {745, 140});
+  room.add(kPage, {392, 262});
+  room.add(kNextPage, {610, 396});
+  room.add(kClosePages, {176, 396});
 }
 
 }  // namespace tb::menus

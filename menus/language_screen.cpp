@@ -9,6 +9,8 @@
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
+#include "ui/rooms.hpp"
 
 namespace tb::menus {
 namespace {
@@ -27,27 +29,26 @@ struct LanguageButton {
 inline constexpr std::array kLanguageButtons{LanguageButton{"o_diltr", 0}, LanguageButton{"o_dileng", 1}};
 
 Kind bird(World& world) {
-  Kind k = element_at(world, "o_dilkus", "o_dilkus", kBirdDepth);
+  Kind k = ui::element(world, "o_dilkus", "o_dilkus", kBirdDepth);
   ui::cascade(world, k, {{20, "o_dilsec", 286, 253},
                   {40, "o_diltr", 343, 394},
                   {40, "o_dileng", 502, 367},
                   {60, "o_intro_goz", 410, 238}});
-  chain(k.create, [](World& w, Object&) {
-    app(w).geco = 0;
-    load(w, Field::geco);
-    if (same(app(w).geco, 1)) w.goto_room("giris1");
+  chain(k.create, [splash = world.room_id(rooms::kSplash)](World& w, Object&) {
+    reload(w, Field::geco);
+    if (same(app(w).geco, 1)) w.goto_room(splash);
   });
   return k;
 }
 
 Kind sign(World& world) {
-  Kind k = element_at(world, "o_dilsec", "o_dilsec", kSignDepth);
+  Kind k = ui::element(world, "o_dilsec", "o_dilsec", kSignDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0.03; });
   return k;
 }
 
 Kind language_button(World& world, const LanguageButton& b) {
-  Kind k = element_at(world, b.kind, b.kind, kButtonDepth);
+  Kind k = ui::element(world, b.kind, b.kind, kButtonDepth);
   k.row = &b;
   k.press = [veil = world.kind_id("o_karalik2")](World& w, Object& o) {
     save(w, Field::dil, row<LanguageButton>(w.kind_of(o)).dil);
@@ -55,9 +56,9 @@ Kind language_button(World& world, const LanguageButton& b) {
     w.set_timer(o, kGoTimer, kHandOver);
     w.create(veil, 0, 0);
   };
-  claim_timer(k, kGoTimer, "hand-over") = [](World& w, Object&) {
+  claim_timer(k, kGoTimer, "hand-over") = [splash = world.room_id(rooms::kSplash)](World& w, Object&) {
     save(w, Field::geco, 1);
-    w.goto_room("giris1");
+    w.goto_room(splash);
   };
   return k;
 }
@@ -69,13 +70,16 @@ void register_language_screen(World& world) {
   world.define(sign(world));
   for (const LanguageButton& b : kLanguageButtons) world.define(language_button(world, b));
   // The blinking eye: both sides of the pair show the eye picture.
-  world.define(element_at(world, "o_intro_goz", "o_intro_goz", kEyeDepth));
-  world.define(element_at(world, "o_intro_goz2", "o_intro_goz", kEyeDepth));
-  world.define(element_at(world, "o_karalik2", "o_karalik2", kVeilDepth));
-  world.define(element_at(world, "dil_zemin", "dil_zemin", kSkyDepth));
+  world.define(ui::element(world, "o_intro_goz", "o_intro_goz", kEyeDepth));
+  world.define(ui::element(world, "o_intro_goz2", "o_intro_goz", kEyeDepth));
+  world.define(ui::element(world, "o_karalik2", "o_karalik2", kVeilDepth));
+  world.define(ui::element(world, "dil_zemin", "dil_zemin", kSkyDepth));
+}
 
+void place_language_screen(Room& room) {
   // The bird comes first: on a later start it leaves before anything else is made.
-  world.define_room({"dil_secim", {{"o_dilkus", 455, 250}, {"dil_zemin", 0, 0}}, 0xBDE3F7});
+  room.add("o_dilkus", {455, 250});
+  room.add("dil_zemin");
 }
 
 }  // namespace tb::menus

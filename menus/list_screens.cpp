@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/world.hpp"
-#include "menus/filled_rooms.hpp"
+#include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
 
 namespace tb::menus {
@@ -35,18 +36,15 @@ constexpr double kTitleAt = 20;
 
 // The board shows its words in the language it loads; its title follows.
 Kind board(World& world, const Board& b) {
-  Kind k = element_at(world, b.kind, "sari", kBoardDepth);
-  chain(k.create, [](World& w, Object&) {
-    app(w).dil = 0;
-    load(w, Field::dil);
-  });
+  Kind k = ui::element(world, b.kind, "sari", kBoardDepth);
+  chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   ui::language_picture(world, k, "sari", "sari_ing");
   ui::timeline(k, {spawn_beside(world, kTitleAt, b.title, b.title_dx, b.title_dy)});
   return k;
 }
 
 Kind title(World& world, const Board& b) {
-  Kind k = element_at(world, b.title, b.title_tr, kTitleDepth);
+  Kind k = ui::element(world, b.title, b.title_tr, kTitleDepth);
   ui::language_picture(world, k, b.title_tr, b.title_en);
   return k;
 }
@@ -84,7 +82,7 @@ inline constexpr std::array kIcons{Icon{"o_piyano_gitar", "pianogitar"}, Icon{"o
                                    Icon{"o_isekers", "tatliseker"}};
 
 Kind grid_button(World& world, const GridButton& b, bool first) {
-  Kind k = element_at(world, b.kind, b.kind, kButtonDepth);
+  Kind k = ui::element(world, b.kind, b.kind, kButtonDepth);
   std::vector<ui::Spawn> spawns;
   // The first button brings on the rest of the grid.
   if (first)
@@ -114,12 +112,12 @@ std::vector<KindId> shielded(World& world) {
   for (const GridButton& b : kGrid) kinds.push_back(world.kind_id(b.kind));
   for (std::string_view t : toggle_kinds()) kinds.push_back(world.kind_id(t));
   kinds.push_back(world.kind_id("bilgi"));
-  kinds.push_back(world.kind_id("menu_geri"));
+  kinds.push_back(world.kind_id(kSettingsBack));
   return kinds;
 }
 
 Kind dark_panel(World& world) {
-  Kind k = element_at(world, "o_ses_siyah_arka", "o_ses_siyah_arka", kPanelDepth);
+  Kind k = ui::element(world, "o_ses_siyah_arka", "o_ses_siyah_arka", kPanelDepth);
   chain(k.create, [kinds = shielded(world)](World& w, Object&) {
     for (KindId id : kinds) w.deactivate_every(id);
   });
@@ -130,20 +128,20 @@ Kind dark_panel(World& world) {
 }
 
 Kind slot(World& world, std::size_t i) {
-  Kind k = element_at(world, kSlots[i].kind, kSlots[i].kind, kSlotDepth);
+  Kind k = ui::element(world, kSlots[i].kind, kSlots[i].kind, kSlotDepth);
   if (i + 1 < kSlots.size())
     ui::cascade(world, k, {{kSlotEvery, std::string(kSlots[i + 1].kind), kSlots[i + 1].x, kSlots[i + 1].y}});
   return k;
 }
 
 Kind add_panel(World& world) {
-  Kind k = element_at(world, "o_sari_ekle", "sari_ekle_tr", kAddPanelDepth);
+  Kind k = ui::element(world, "o_sari_ekle", "sari_ekle_tr", kAddPanelDepth);
   ui::cascade(world, k, {{kThenEvery, "o_ses_ekle", 525, 405}});
   return k;
 }
 
 Kind add_label(World& world) {
-  Kind k = element_at(world, "o_ses_ekle", "sesi_ekle_tr", kSlotDepth);
+  Kind k = ui::element(world, "o_ses_ekle", "sesi_ekle_tr", kSlotDepth);
   ui::language_picture(world, k, "sesi_ekle_tr", "sesi_ekle_ing");
   ui::cascade(world, k, {{kThenEvery, "ses_geri", 515, 155}});
   return k;
@@ -162,12 +160,6 @@ inline constexpr std::array kRhythmButtons{
     RhythmButton{"o_pembe_buton_rit7", 510, 187, 45}, RhythmButton{"o_pembe_buton_rit8", 510, 293, 45},
     RhythmButton{"o_pembe_buton_rit9", 624, 187, 50}, RhythmButton{"o_pembe_buton_rit10", 624, 293, 50}};
 
-// Gives a back button of the map its duty of bringing on its screen's grid.
-void bring_on(World& world, std::string_view back, std::vector<ui::Spawn> spawns) {
-  world.registering("kind " + std::string(back));
-  ui::cascade(world, world.edit_kind(back), spawns);
-}
-
 // Shelves over the boards' lower edge: the sounds screen's carries its toggles.
 inline constexpr std::array<std::string_view, 2> kShelves{"ayar_rafi", "ritim_rafi"};
 constexpr double kShelfY = 416;
@@ -179,35 +171,44 @@ void register_list_screens(World& world) {
     world.define(board(world, b));
     world.define(title(world, b));
   }
-  for (std::string_view s : kShelves) world.define(element_at(world, s, s, kShelfDepth));
+  for (std::string_view s : kShelves) world.define(ui::element(world, s, s, kShelfDepth));
 
   for (const GridButton& b : kGrid) world.define(grid_button(world, b, &b == &kGrid[0]));
-  for (const Icon& i : kIcons) world.define(element_at(world, i.kind, i.picture, kIconDepth));
-  bring_on(world, "menu_geri", {{kGridAt, std::string(kGrid[0].kind), kGrid[0].x, kGrid[0].y}});
+  for (const Icon& i : kIcons) world.define(ui::element(world, i.kind, i.picture, kIconDepth));
 
   world.define(dark_panel(world));
   for (std::size_t i = 0; i < kSlots.size(); ++i) world.define(slot(world, i));
   world.define(add_panel(world));
   world.define(add_label(world));
 
-  std::vector<ui::Spawn> rhythm_buttons;
-  for (const RhythmButton& b : kRhythmButtons) {
-    world.define(element_at(world, b.kind, b.kind, kButtonDepth));
-    rhythm_buttons.push_back({b.at, std::string(b.kind), b.x, b.y});
-  }
-  bring_on(world, "ritim_geri", std::move(rhythm_buttons));
+  for (const RhythmButton& b : kRhythmButtons) world.define(ui::element(world, b.kind, b.kind, kButtonDepth));
+}
 
-  // After the map's own placements (background, back button): the board
-  // comes before the toggles, which read the language it loads.
-  add_to_room(world, "menu_sesler",
-              {{"o_sari_sesler", kBoardX, kBoardY},
-               {"ayar_rafi", kBoardX, kShelfY},
-               {"dore_kapali", 170, kShelfY},
-               {"cd_acik", 322, kShelfY},
-               {"tr_dil_acik", 540, kShelfY},
-               {"ing_dil_kapali", 668, kShelfY},
-               {"bilgi", 728, 56}});
-  add_to_room(world, "menu_ritimler", {{"o_sari_ritimler", kBoardX, kBoardY}, {"ritim_rafi", kBoardX, kShelfY}});
+// The back buttons of the map bring on their screen's grid.
+void bring_settings_grid(World& world, Kind& back) {
+  ui::cascade(world, back, {{kGridAt, std::string(kGrid[0].kind), kGrid[0].x, kGrid[0].y}});
+}
+
+void bring_rhythm_list(World& world, Kind& back) {
+  std::vector<ui::Spawn> spawns;
+  for (const RhythmButton& b : kRhythmButtons) spawns.push_back({b.at, std::string(b.kind), b.x, b.y});
+  ui::cascade(world, back, std::move(spawns));
+}
+
+void place_settings(Room& room) {
+  // The board comes before the toggles, which read the language it loads.
+  room.add("o_sari_sesler", {kBoardX, kBoardY});
+  room.add("ayar_rafi", {kBoardX, kShelfY});
+  room.add("dore_kapali", {170, kShelfY});
+  room.add("cd_acik", {322, kShelfY});
+  room.add("tr_dil_acik", {540, kShelfY});
+  room.add("ing_dil_kapali", {668, kShelfY});
+  room.add("bilgi", {728, 56});
+}
+
+void place_rhythm_list(Room& room) {
+  room.add("o_sari_ritimler", {kBoardX, kBoardY});
+  room.add("ritim_rafi", {kBoardX, kShelfY});
 }
 
 }  // namespace tb::menus

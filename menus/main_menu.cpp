@@ -10,7 +10,9 @@
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
+#include "ui/rooms.hpp"
 
 namespace tb::menus {
 namespace {
@@ -34,17 +36,17 @@ struct CharacterButton {
 };
 
 inline constexpr std::array kCharacterButtons{
-    CharacterButton{"o_ses_menu", 0.2, 25, "bilgi_ekrani",
+    CharacterButton{"o_ses_menu", 0.2, 25, rooms::kTour,
                     {{{10, "o_sesleri", -85, -15},
                       {25, "o_goz_menu1", -78, -109},
                       {25, "o_goz_menu1", -112, -109},
                       {60, "o_balons", -111, -59}}}},
-    CharacterButton{"o_tema_menu", 0.32, 22, "menu_temalar",
+    CharacterButton{"o_tema_menu", 0.32, 22, rooms::kThemes,
                     {{{10, "o_temalari", 3, -15},
                       {10, "o_sapka", -10, -120},
                       {10, "o_kep", 3, -138},
                       {24, "o_goz_menu", 1, -100}}}},
-    CharacterButton{"o_ritim_menu", 0.4, 20, "menu_yapimci",
+    CharacterButton{"o_ritim_menu", 0.4, 20, rooms::kCredits,
                     {{{10, "o_ritimleri", 90, -15},
                       {10, "o_sac_koyun", 90, -132},
                       {20, "o_goz_menu1", 69, -103},
@@ -85,18 +87,15 @@ inline constexpr std::array kPlain{
 };
 
 Kind board(World& world) {
-  Kind k = element_at(world, "o_sari", "sari", kBoardDepth);
-  chain(k.create, [](World& w, Object&) {
-    app(w).dil = 0;
-    load(w, Field::dil);
-  });
+  Kind k = ui::element(world, "o_sari", "sari", kBoardDepth);
+  chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   ui::language_picture(world, k, "sari", "sari_ing");
   ui::timeline(k, {spawn_beside(world, 20, "menu_baslik", -70, -180), spawn_beside(world, 20, "o_menu_davet", 0, 112)});
   return k;
 }
 
 Kind title(World& world) {
-  Kind k = element_at(world, "menu_baslik", "menu_baslik", kTitleDepth);
+  Kind k = ui::element(world, "menu_baslik", "menu_baslik", kTitleDepth);
   chain(k.create, [](World& w, Object&) {
     w.stop_all();
     app(w).temas = 0;
@@ -107,25 +106,25 @@ Kind title(World& world) {
 }
 
 Kind character_button(World& world, const CharacterButton& b) {
-  Kind k = element_at(world, b.kind, b.kind, kButtonDepth);
+  Kind k = ui::element(world, b.kind, b.kind, kButtonDepth);
   k.row = &b;
   chain(k.create, [speed = b.speed](World&, Object& o) { o.look.image_speed = speed; });
   std::vector<ui::Cue> cues{{b.freeze_at, [](World&, Object& o) { o.look.image_speed = 0; }}};
   for (const Decoration& d : b.decorations)
     if (!d.kind.empty()) cues.push_back(spawn_beside(world, d.at, d.kind, d.dx, d.dy));
   ui::timeline(k, std::move(cues));
-  k.release = [](World& w, Object& o) { w.goto_room(row<CharacterButton>(w.kind_of(o)).target); };
+  k.release = [target = world.room_id(b.target)](World& w, Object&) { w.goto_room(target); };
   return k;
 }
 
 Kind label(World& world, const Label& l) {
-  Kind k = element_at(world, l.kind, l.tr, kLabelDepth);
+  Kind k = ui::element(world, l.kind, l.tr, kLabelDepth);
   ui::language_picture(world, k, l.tr, l.en);
   return k;
 }
 
 Kind decor(World& world, const Decor& d) {
-  Kind k = element_at(world, d.kind, d.kind, d.depth);
+  Kind k = ui::element(world, d.kind, d.kind, d.depth);
   chain(k.create, [speed = d.speed](World&, Object& o) { o.look.image_speed = speed; });
   return k;
 }
@@ -138,15 +137,14 @@ void register_main_menu(World& world) {
   for (const CharacterButton& b : kCharacterButtons) world.define(character_button(world, b));
   for (const Label& l : kLabels) world.define(label(world, l));
   for (const Decor& d : kDecor) world.define(decor(world, d));
-  for (const Plain& p : kPlain) world.define(element_at(world, p.kind, p.picture, p.depth));
+  for (const Plain& p : kPlain) world.define(ui::element(world, p.kind, p.picture, p.depth));
+}
 
-  world.define_room({"menu_oda",
-                     {{"menu_zemin", 0, 0},
-                      {"o_sari", 400, 270},
-                      {"menu_cikis", 700, 52},
-                      {"o_ayarlar_menu", 62, 418},
-                     },
-                     0xFFF1D6});
+void place_main_menu(Room& room) {
+  room.add("menu_zemin");
+  room.add("o_sari", {400, 270});
+  room.add("menu_cikis", {700, 52});
+  room.add("o_ayarlar_menu", {62, 418});
 }
 
 }  // namespace tb::menus

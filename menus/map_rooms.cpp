@@ -9,6 +9,7 @@
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
 
 namespace tb::menus {
@@ -21,7 +22,7 @@ inline constexpr std::array<std::string_view, 3> kMenuBackSounds{"menu_arka_ses1
 
 // A themed background that greets the screen with one of three sounds.
 Kind menu_background(World& world) {
-  Kind k = element_at(world, "o_menu_arkasi", "ses_arka", kBackDepth);
+  Kind k = ui::element(world, "o_menu_arkasi", "ses_arka", kBackDepth);
   chain(k.create, [sounds = world.sound_ids(kMenuBackSounds)](World& w, Object&) {
     w.play(sounds[static_cast<std::size_t>(w.random().below(3))], 10, false);
   });
@@ -31,13 +32,13 @@ Kind menu_background(World& world) {
 
 // A sign that shows only while the device is offline, where unlocking needs the network.
 Kind offline_sign(World& world) {
-  Kind k = element_at(world, "o_tanits", "o_tanits", kSignDepth);
+  Kind k = ui::element(world, "o_tanits", "o_tanits", kSignDepth);
   chain(k.step, [](World& w, Object& o) { o.look.alpha = w.device().network_connected() ? 0 : 1; });
   return k;
 }
 
 Kind waving_goodbye(World& world) {
-  Kind k = element_at(world, "ucresi_yasi_o", "ucresi_yasi_o", kSignDepth);
+  Kind k = ui::element(world, "ucresi_yasi_o", "ucresi_yasi_o", kSignDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0.3; });
   return k;
 }
@@ -45,7 +46,7 @@ Kind waving_goodbye(World& world) {
 // The maker's logo drops in along its own path with a whoosh.
 constexpr double kLogoSpeed = 20;
 Kind maker_logo(World& world) {
-  Kind k = element_at(world, "o_rek_log", "o_rek_log", kSignDepth);
+  Kind k = ui::element(world, "o_rek_log", "o_rek_log", kSignDepth);
   chain(k.create, [path = world.path("rek_log_yol"), whoosh = world.sound_id("intkma_ses")](World& w, Object& o) {
     w.start_path(o, path, kLogoSpeed, PathEnd::stop, true);
     w.play(whoosh, 1, false);
@@ -65,29 +66,50 @@ inline constexpr std::array kBackdrops{Backdrop{"bilgi_zemin"}, Backdrop{"temala
 void register_map_rooms(World& world) {
   // Down from above the screen, a small overshoot, back up to rest.
   world.paths().add({"rek_log_yol", {{0, 0}, {0, 250}, {0, 232}, {0, 240}}});
-  for (const Backdrop& b : kBackdrops) world.define(element_at(world, b.kind, b.kind, kBackDepth));
+  for (const Backdrop& b : kBackdrops) world.define(ui::element(world, b.kind, b.kind, kBackDepth));
   world.define(menu_background(world));
   world.define(offline_sign(world));
   world.define(waving_goodbye(world));
   world.define(maker_logo(world));
+}
 
-  constexpr double kBackX = 72, kBackY = 56;
-  world.define_room({"bilgi_ekrani", {{"bilgi_zemin", 0, 0}, {"o_totodan_cik", 728, 44}}, 0xFFF4C2});
-  world.define_room({"menu_temalar",
-                     {{"temalar_zemin", 0, 0},
-                      {"menu_geri_tema", kBackX, kBackY},
-                      // Right of the unlock offer's card (its right edge at x 680), so the
-                      // sign never hangs off the card's corner while the offer is open.
-                      {"o_tanits", 742, 62},
-                     },
-                     0xFFE3EE});
-  world.define_room({"menu_yapimci",
-                     {{"yapimci_zemin", 0, 0}, {"yapimci_geri", kBackX, kBackY}, {"o_rek_log", 400, -120}},
-                     0xDDF1FF});
-  world.define_room({"menu_sesler", {{"o_menu_arkasi", 0, 0}, {"menu_geri", kBackX, kBackY}}, 0x2B2F4A});
-  world.define_room({"menu_ritimler", {{"ritimler_zemin", 0, 0}, {"ritim_geri", kBackX, kBackY}}, 0xE6F7D8});
-  world.define_room({"room1", {{"cikis_zemin", 0, 0}, {"ucresi_yasi_o", 400, 250}, {"oyundan_cik", 0, 0}},
-                     0x2E2A52});
+namespace {
+constexpr Point kBack{72, 56};
+}  // namespace
+
+void place_tour_frame(Room& room) {
+  room.add("bilgi_zemin");
+  room.add("o_totodan_cik", {728, 44});
+}
+
+void place_theme_picker_frame(Room& room) {
+  room.add("temalar_zemin");
+  room.add(kThemesBack, kBack);
+  // Right of the unlock offer's card (its right edge at x 680), so the
+  // sign never hangs off the card's corner while the offer is open.
+  room.add("o_tanits", {742, 62});
+}
+
+void place_credits_frame(Room& room) {
+  room.add("yapimci_zemin");
+  room.add("yapimci_geri", kBack);
+  room.add("o_rek_log", {400, -120});
+}
+
+void place_settings_frame(Room& room) {
+  room.add("o_menu_arkasi");
+  room.add(kSettingsBack, kBack);
+}
+
+void place_rhythm_list_frame(Room& room) {
+  room.add("ritimler_zemin");
+  room.add(kRhythmListBack, kBack);
+}
+
+void place_exit_screen(Room& room) {
+  room.add("cikis_zemin");
+  room.add("ucresi_yasi_o", {400, 250});
+  room.add("oyundan_cik");
 }
 
 }  // namespace tb::menus

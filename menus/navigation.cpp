@@ -9,7 +9,9 @@
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
+#include "ui/rooms.hpp"
 #include "ui/theme_colours.hpp"
 
 namespace tb::menus {
@@ -35,22 +37,22 @@ struct NavControl {
 constexpr double kNavDepth = -50;  // in front of every screen's own pictures
 
 inline constexpr std::array kNavControls{
-    NavControl{"menu_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"ritim_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"menu_geri_tema", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_oda"},
-    NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", "menu_sesler"},
-    NavControl{"menu_cikis", "kapat", "kapat_ing", "arkaplan"},
-    NavControl{"o_totodan_cik", "kapat", "kapat_ing", "menu_oda", 0.7, Duty::song, "sarkim"},
-    NavControl{"dil_secimi_tr_yap", "pover", "pover", "menu_oda", 1, Duty::menu_button},
+    NavControl{kSettingsBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{kRhythmListBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{kThemesBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
+    NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kSettings},
+    NavControl{"menu_cikis", "kapat", "kapat_ing", rooms::kPlay},
+    NavControl{"o_totodan_cik", "kapat", "kapat_ing", rooms::kMainMenu, 0.7, Duty::song, "sarkim"},
+    NavControl{kMenuButton, "pover", "pover", rooms::kMainMenu, 1, Duty::menu_button},
     // The main menu's settings button: the only way back to the language toggles.
-    NavControl{"o_ayarlar_menu", "ayarlar_tr", "ayarlar_ing", "menu_sesler", 1, Duty::none, {}, true},
+    NavControl{"o_ayarlar_menu", "ayarlar_tr", "ayarlar_ing", rooms::kSettings, 1, Duty::none, {}, true},
 };
 
 const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
 
-Kind nav_kind(World& world, const NavControl& c) {
-  Kind k = element_at(world, c.kind, c.tr, kNavDepth);
+Kind nav_kind(World& world, const NavControl& c, const KindHook& finish) {
+  Kind k = ui::element(world, c.kind, c.tr, kNavDepth);
   k.row = &c;
   if (c.appears_late) ui::delayed_appearance(k);
   ui::language_picture(world, k, c.tr, c.en);
@@ -62,11 +64,11 @@ Kind nav_kind(World& world, const NavControl& c) {
     if (c.duty == Duty::menu_button) load(w, Field::dil);
   });
   if (c.duty == Duty::menu_button) k.press = [](World& w, Object&) { ads::remove_banner(w); };
-  k.release = [](World& w, Object& o) {
-    const NavControl& c = control_of(w, o);
-    if (c.duty == Duty::song) w.stop_all();
-    w.goto_room(c.target);
+  k.release = [target = world.room_id(c.target)](World& w, Object& o) {
+    if (control_of(w, o).duty == Duty::song) w.stop_all();
+    w.goto_room(target);
   };
+  apply(finish, world, k);
   return k;
 }
 
@@ -81,7 +83,7 @@ Kind exit_timer(World& world) {
 // Stands on the play screen before anything that reads `temas` at creation;
 // on a display of another shape the play screen is surrounded by its theme's colour.
 Kind theme_loader(World& world) {
-  Kind k = world.new_kind("tema_ac");
+  Kind k = world.new_kind(std::string(kThemeLoader));
   k.visible = false;
   k.create = [](World& w, Object&) {
     load(w, Field::temas);
@@ -92,8 +94,13 @@ Kind theme_loader(World& world) {
 
 }  // namespace
 
-void register_navigation(World& world) {
-  for (const NavControl& c : kNavControls) world.define(nav_kind(world, c));
+void register_navigation(World& world, const std::vector<NavHook>& hooks) {
+  for (const NavControl& c : kNavControls) {
+    KindHook finish;
+    for (const NavHook& h : hooks)
+      if (h.control == c.kind) finish = h.hook;
+    world.define(nav_kind(world, c, finish));
+  }
   world.define(exit_timer(world));
   world.define(theme_loader(world));
 }

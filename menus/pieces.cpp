@@ -5,12 +5,6 @@
 
 namespace tb::menus {
 
-Kind element_at(World& world, std::string_view name, std::string_view picture, double depth) {
-  Kind k = ui::element(world, name, picture);
-  k.depth = depth;
-  return k;
-}
-
 ui::Cue spawn_beside(World& world, double at, std::string_view kind, double dx, double dy) {
   return {at, [kind = world.kind_id(kind), dx, dy](World& w, Object& o) { w.create(kind, o.x + dx, o.y + dy); }};
 }

@@ -8,9 +8,10 @@
 #include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "menus/pieces.hpp"
-#include "menus/filled_rooms.hpp"
+#include "menus/menus.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
 
 namespace tb::menus {
@@ -81,17 +82,14 @@ void place_mark(World& w, KindId mark) {
 
 Kind picture_element(World& world, std::string_view name, std::string_view tr, std::string_view en,
                      double depth) {
-  Kind k = element_at(world, name, tr, depth);
+  Kind k = ui::element(world, name, tr, depth);
   if (!en.empty()) ui::language_picture(world, k, tr, en);
   return k;
 }
 
 Kind board(World& world) {
-  Kind k = element_at(world, "o_sari_temalar", "o_sari_temalar", kBoardDepth);
-  chain(k.create, [](World& w, Object&) {
-    app(w).dil = 0;
-    load(w, Field::dil);
-  });
+  Kind k = ui::element(world, "o_sari_temalar", "o_sari_temalar", kBoardDepth);
+  chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   ui::timeline(k, {spawn_beside(world, 20, kTitle, -1, -145)}, kOwnTimer);
   return k;
 }
@@ -111,14 +109,11 @@ Kind theme_button(World& world, const ThemeButton& b) {
     // Held in memory only: leaving without a pick has the next screen load the stored theme.
     chain(k.create, [](World& w, Object&) { app(w).temas = 0; });
   if (b.locked) {
-    chain(k.create, [flag = b.flag](World& w, Object&) {
-      field(app(w), flag) = 0;
-      load(w, flag);
-    });
+    chain(k.create, [flag = b.flag](World& w, Object&) { reload(w, flag); });
     chain(k.step, [flag = b.flag, into = world.kind_id(b.unlocked)](World& w, Object& o) {
       if (same(field(app(w), flag), 1)) w.replace(o, into, false);
     });
-    // The offer itself is opened by the ad layer's locked-button press.
+    // The offer itself is opened by the locked-button press the finishing hook adds.
     k.press = [all = ids(world)](World& w, Object& self) {
       if (same(field(app(w), row<ThemeButton>(w.kind_of(self)).flag), 1)) return;
       for (KindId other : all.buttons)
@@ -135,27 +130,17 @@ Kind theme_button(World& world, const ThemeButton& b) {
   return k;
 }
 
-// The back button brings the four buttons in, one after another.
-void bring_buttons(World& world) {
-  world.registering("theme buttons of menu_geri_tema");
-  Kind& back = world.edit_kind("menu_geri_tema");
-  std::vector<ui::Spawn> spawns;
-  for (const ThemeButton& b : kThemeButtons)
-    if (b.at > 0) spawns.push_back({b.at, std::string(b.kind), b.x, kButtonY});
-  ui::cascade(world, back, spawns, kOwnTimer);
-}
-
 // The veil moves the mark, then brings the bird at 10; the bird brings its
 // text at once and the hands at 20; the hands clear it all 50 frames later.
 Kind veil(World& world) {
-  Kind k = element_at(world, kVeil, kVeil, kVeilDepth);
+  Kind k = ui::element(world, kVeil, kVeil, kVeilDepth);
   chain(k.create, [mark = world.kind_id(kMark)](World& w, Object&) { place_mark(w, mark); });
   ui::timeline(k, {spawn_beside(world, 10, kCheerBird, 400, 200)}, kOwnTimer);
   return k;
 }
 
 Kind cheer_bird(World& world) {
-  Kind k = element_at(world, kCheerBird, kCheerBird, kCheerDepth);
+  Kind k = ui::element(world, kCheerBird, kCheerBird, kCheerDepth);
   ui::timeline(k,
                {{0, [text = world.kind_id(kCheerText)](World& w, Object&) { w.create(text, 410, 350); }},
                 {20, [hands = world.kind_id(kHands)](World& w, Object&) { w.create(hands, 400, 280); }}},
@@ -164,7 +149,7 @@ Kind cheer_bird(World& world) {
 }
 
 Kind hands(World& world) {
-  Kind k = element_at(world, kHands, kHands, kCheerDepth);
+  Kind k = ui::element(world, kHands, kHands, kCheerDepth);
   chain(k.create, [clap = world.sound_id("cikses")](World& w, Object&) { w.play(clap, 0, false); });
   ui::timeline(k, {{50, [all = ids(world)](World& w, Object& self) {
                       for (KindId gone : {all.bird, all.veil, all.text}) w.remove_every(gone);
@@ -175,7 +160,7 @@ Kind hands(World& world) {
 }
 
 Kind burst(World& world) {
-  Kind k = element_at(world, kBurst, kBurst, kMarkDepth);
+  Kind k = ui::element(world, kBurst, kBurst, kMarkDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 1.5; });
   ui::remove_after(k, 120);
   return k;
@@ -183,19 +168,31 @@ Kind burst(World& world) {
 
 }  // namespace
 
-void register_theme_picker(World& world) {
+void register_theme_picker(World& world, const KindHook& finish_button) {
   world.define(board(world));
   world.define(title(world));
   world.define(picture_element(world, kDescription, "t_ac_trr", "t_ac_ing", kButtonDepth));
-  for (const ThemeButton& b : kThemeButtons) world.define(theme_button(world, b));
+  for (const ThemeButton& b : kThemeButtons) {
+    Kind k = theme_button(world, b);
+    apply(finish_button, world, k);
+    world.define(std::move(k));
+  }
   world.define(picture_element(world, kMark, "sectr", "secing", kMarkDepth));
   world.define(veil(world));
   world.define(cheer_bird(world));
   world.define(picture_element(world, kCheerText, "tema_tebrik_tr", "tema_tebrik_ing", kCheerDepth));
   world.define(hands(world));
   world.define(burst(world));
-  bring_buttons(world);
-  add_to_room(world, "menu_temalar", {{"o_sari_temalar", 400, 262}});
 }
+
+// The back button brings the four buttons in, one after another.
+void bring_theme_buttons(World& world, Kind& back) {
+  std::vector<ui::Spawn> spawns;
+  for (const ThemeButton& b : kThemeButtons)
+    if (b.at > 0) spawns.push_back({b.at, std::string(b.kind), b.x, kButtonY});
+  ui::cascade(world, back, spawns, kOwnTimer);
+}
+
+void place_theme_picker(Room& room) { room.add("o_sari_temalar", {400, 262}); }
 
 }  // namespace tb::menus

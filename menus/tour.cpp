@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/world.hpp"
-#include "menus/filled_rooms.hpp"
+#include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "ui/behaviours.hpp"
+#include "ui/listed.hpp"
 #include "ui/looks.hpp"
 #include "ui/touch.hpp"
 
@@ -84,7 +85,7 @@ ui::Cue create_at(World& world, const At& a) {
 }
 
 Kind page(World& world, const Page& p) {
-  Kind k = element_at(world, p.kind, p.tr, kPageDepth);
+  Kind k = ui::element(world, p.kind, p.tr, kPageDepth);
   k.row = &p;
   ui::language_picture(world, k, p.tr, p.en);
   animate(k, kTourSpeed);
@@ -113,7 +114,7 @@ Kind page(World& world, const Page& p) {
 }
 
 Kind bird(World& world, const Bird& b) {
-  Kind k = element_at(world, b.kind, b.kind, kBirdDepth);
+  Kind k = ui::element(world, b.kind, b.kind, kBirdDepth);
   animate(k, kTourSpeed);
   std::vector<ui::Cue> cues;
   for (const At& a : b.brings)
@@ -123,7 +124,7 @@ Kind bird(World& world, const Bird& b) {
 }
 
 Kind speech(World& world, const Speech& s) {
-  Kind k = element_at(world, s.kind, s.tr, s.depth);
+  Kind k = ui::element(world, s.kind, s.tr, s.depth);
   ui::language_picture(world, k, s.tr, s.en);
   animate(k, kTourSpeed);
   chain(k.create, [sound = world.sound_id(s.sound)](World& w, Object&) { w.play(sound, 10, false); });
@@ -131,13 +132,13 @@ Kind speech(World& world, const Speech& s) {
 }
 
 Kind hand(World& world, std::string_view name) {
-  Kind k = element_at(world, name, name, kHandDepth);
+  Kind k = ui::element(world, name, name, kHandDepth);
   animate(k, kTourSpeed);
   return k;
 }
 
 Kind continue_sign(World& world) {
-  Kind k = element_at(world, kSign, "ok_devamtr", kHandDepth);
+  Kind k = ui::element(world, kSign, "ok_devamtr", kHandDepth);
   ui::language_picture(world, k, "ok_devamtr", "ok_devaming");
   animate(k, 0.1);
   return k;
@@ -151,8 +152,11 @@ void register_tour(World& world) {
   for (const Speech& s : kSpeech) world.define(speech(world, s));
   for (std::string_view h : kHands) world.define(hand(world, h));
   world.define(continue_sign(world));
+}
+
+void place_tour(Room& room) {
   const Page& first = kPages.front();
-  add_to_room(world, "bilgi_ekrani", {{std::string(first.kind), first.x, first.y}});
+  room.add(first.kind, first.x, first.y);
 }
 
 }  // namespace tb::menus

@@ -18,7 +18,7 @@
 namespace tb::play {
 namespace {
 
-using layout::place;
+
 
 // The creation action every row shares: depth, themed look, then speed and alpha.
 void dress(Kind& k, World& world, const Dressing& d) {
@@ -122,15 +122,15 @@ void register_dressing(World& world) {
 }
 
 void place_dressing(Room& room) {
-  place(room, kBackground, {0, 0});
-  place(room, kMovingLayer, kMovingLayerStart);
-  place(room, kFrontLayer, {0, 0});
-  place(room, kLayerBarrier, layout::kLayerBarrier);
-  place(room, kLogo, layout::kLogo);
-  place(room, kPictureFrame, layout::kInstrumentPicture);
-  place(room, kVoiceScreen, layout::kVoiceScreen);
-  place(room, kRhythmScreen, layout::kRhythmScreen);
-  place(room, kToggleOn, layout::kPictureToggle);
+  room.add(kBackground, {0, 0});
+  room.add(kMovingLayer, kMovingLayerStart);
+  room.add(kFrontLayer, {0, 0});
+  room.add(kLayerBarrier, layout::kLayerBarrier);
+  room.add(kLogo, layout::kLogo);
+  room.add(kPictureFrame, layout::kInstrumentPicture);
+  room.add(kVoiceScreen, layout::kVoiceScreen);
+  room.add(kRhythmScreen, layout::kRhythmScreen);
+  room.add(kToggleOn, layout::kPictureToggle);
 }
 
 

@@ -93,8 +93,5 @@ void register_dressing(World& world);
 // Puts the dressing on the play screen, after the theme loader and before
 // the sections' objects.
 void place_dressing(Room& room);
-// Defines the play screen `arkaplan`: its dressing, the rhythm section and
-// the keyboard, in the order they are created.
-void register_play_room(World& world);
 
 }  // namespace tb::play

@@ -2,7 +2,6 @@
 // they touch the barrier, a little faster every time.
 #include "play/effects.hpp"
 
-#include "ads/ads.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
 #include "ui/listed.hpp"
@@ -54,14 +53,11 @@ Kind particle_kind(World& world, const ParticleKind& p) {
 
 }  // namespace
 
+void small_padlock(World&, Kind& k) {
+  chain(k.create, [](World&, Object& o) { o.look.scale_x = o.look.scale_y = kPadlockScale; });
+}
+
 void register_effects(World& world) {
-  // A padlock on a selector button is drawn small, at the button's corner, so
-  // the button still shows what it selects.
-  for (const ads::Extra& e : ads::kExtras)
-    if (!e.padlock.empty() && world.has_kind(e.padlock))
-      chain(world.edit_kind(e.padlock).create, [](World&, Object& o) {
-        o.look.scale_x = o.look.scale_y = kPadlockScale;
-      });
   for (const ParticleKind& p : kParticles) world.define(particle_kind(world, p));
   Kind barrier = ui::element(world, kParticleBarrier, kParticleBarrier);
   chain(barrier.create, [](World&, Object& o) { o.look.alpha = 0; });

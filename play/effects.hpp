@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/kind.hpp"
 #include "ui/themed.hpp"
 
 namespace tb {
@@ -31,6 +32,10 @@ inline constexpr std::string_view kVoiceGlow = "sayi_isik";
 inline constexpr double kVoiceGlowDepth = 8;  // behind the button it marks
 
 inline constexpr double kPadlockScale = 0.34;
+
+// The hook the padlocks are built with on the play screen: drawn small, at
+// the button's corner, so the button still shows what it selects.
+void small_padlock(World& world, Kind& k);
 
 // Defines the particles, the barrier and the voice glow.
 void register_effects(World& world);

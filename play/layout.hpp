@@ -8,23 +8,18 @@
 //   y 333..480  the keyboard (surface regions, touch keys on its white keys)
 //
 // Positions are the centres of what they place unless a comment says otherwise.
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "engine/geometry.hpp"
-
-namespace tb {
-struct Room;
-}
+#include "engine/world.hpp"
 
 namespace tb::play::layout {
 
-struct Point {
-  double x, y;
-};
+using Point = tb::Point;
 using Rect = tb::Rect;  // left, top, right, bottom
-
-// Puts one `kind` on the room at `at`, after what the room holds already.
-void place(Room& room, std::string_view kind, Point at);
 
 // Kept clear of every control: the banner advertisement's strip.
 inline constexpr Rect kBannerStrip{240, 0, 560, 50};
@@ -49,6 +44,21 @@ inline constexpr Point grid_cell(Point first, int i) {
 // A padlock sits on its button's lower right, so the button still shows what
 // it selects.
 inline constexpr Point kPadlockOffset{12, 5};
+
+// The hook a grid calls after placing each button: the button's kind and
+// where it stands.
+using AfterButton = std::function<void(Room&, std::string_view button, Point at)>;
+
+// A grid of buttons from `first`, in table order, each followed by what
+// `after_button` adds for it.
+template <std::size_t N, class Button>
+void place_grid(Room& room, const std::array<Button, N>& buttons, Point first, const AfterButton& after_button) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const Point at = grid_cell(first, static_cast<int>(i));
+    room.add(buttons[i].kind, at);
+    if (after_button) after_button(room, buttons[i].kind, at);
+  }
+}
 
 // Voice buttons: four columns, so the power-off wave (1, 5, 9 / 2, 6, 10 / ...)
 // sweeps the grid column by column; `s13`, `s14` and the instrument picture

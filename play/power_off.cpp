@@ -8,6 +8,7 @@
 #include "engine/world.hpp"
 #include "play/layout.hpp"
 #include "ui/listed.hpp"
+#include "ui/rooms.hpp"
 #include "ui/selector.hpp"
 
 namespace tb::play {
@@ -47,19 +48,20 @@ void register_power_off(World& world) {
     ads::layer(w).show_interstitial_if_ready();
   });
   const Picture dark = world.picture(ui::kDarkLook);
+  const RoomId exit = world.room_id(rooms::kExit);
   for (std::size_t t = 0; t < kPowerSteps.size(); ++t)
-    claim_timer(k, static_cast<int>(t), "power-off") = [t, step = steps[t], dark](World& w, Object&) {
+    claim_timer(k, static_cast<int>(t), "power-off") = [t, step = steps[t], dark, exit](World& w, Object&) {
       const PowerStep& s = kPowerSteps[t];
       if (s.interstitial) ads::layer(w).show_interstitial_if_ready();
       for (KindId b : step.dark) w.each(b, [&](Object& o) { w.set_picture(o, dark); });
       for (KindId p : step.hidden) w.each(p, [](Object& o) { o.look.alpha = 0; });
-      if (s.leave) w.goto_room(kExitRoom);
+      if (s.leave) w.goto_room(exit);
     };
   world.define(std::move(k));
 }
 
 void place_power_button(Room& room) {
-  layout::place(room, kPowerButton, layout::kPowerButton);
+  room.add(kPowerButton, layout::kPowerButton);
 }
 
 }  // namespace tb::play

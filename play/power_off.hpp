@@ -14,7 +14,6 @@ struct Room;
 namespace tb::play {
 
 inline constexpr std::string_view kPowerButton = "povero";
-inline constexpr std::string_view kExitRoom = "room1";
 
 // One timer of the sequence: when it runs after the press and what it does.
 struct PowerStep {

@@ -42,7 +42,8 @@ void choose(World& w, Object& self, const Shared& s, Picture instrument) {
   if (me.burst) ui::burst(w, s.particle, self);
 }
 
-Kind button_kind(World& world, const VoiceButton& b, const std::shared_ptr<const Shared>& shared) {
+Kind button_kind(World& world, const VoiceButton& b, const std::shared_ptr<const Shared>& shared,
+                 const KindHook& finish) {
   Kind k = ui::element(world, b.kind, kVoiceLooks.plain_unselected);
   k.row = &b;
   k.depth = ui::kSelectorDepth;
@@ -59,10 +60,11 @@ Kind button_kind(World& world, const VoiceButton& b, const std::shared_ptr<const
       ui::move_glow(w, shared->glow, o);
     });
   const Picture instrument = b.instrument.empty() ? Picture{} : world.picture(b.instrument);
-  // A locked press opens the unlock offer instead (the ads layer adds it).
+  // A locked press opens the unlock offer instead (the finishing hook adds it).
   chain(k.press, [shared, instrument](World& w, Object& o) {
     if (!locked(w, button_of(w, o))) choose(w, o, *shared, instrument);
   });
+  apply(finish, world, k);
   return k;
 }
 
@@ -87,7 +89,7 @@ Kind first_entry_kind(World& world, const std::shared_ptr<const Shared>& shared)
 
 }  // namespace
 
-void register_voice_buttons(World& world) {
+void register_voice_buttons(World& world, const KindHook& finish_button) {
   world.registering("voice buttons");
   auto shared = std::make_shared<Shared>();
   shared->looks = ui::SelectorLooks::resolve(world, kVoiceLooks);
@@ -97,10 +99,16 @@ void register_voice_buttons(World& world) {
   shared->screen = world.kind_id(kInstrumentPicture);
   shared->glow = world.kind_id(kVoiceGlow);
   shared->particle = world.kind_id(kVoiceParticle);
-  for (const VoiceButton& b : kVoiceButtons) world.define(button_kind(world, b, shared));
+  for (const VoiceButton& b : kVoiceButtons) world.define(button_kind(world, b, shared, finish_button));
   world.define(first_entry_kind(world, shared));
   world.define(ui::element(world, kVoiceHint, kVoiceHint));
   world.define(ui::element(world, kInstrumentPicture, kInstrumentPicture));
+}
+
+void place_voice_buttons(Room& room, const layout::AfterButton& after_button) {
+  layout::place_grid(room, kVoiceButtons, layout::kVoiceGrid, after_button);
+  room.add(kInstrumentPicture, layout::kInstrumentPicture);
+  room.add(kVoiceHint, layout::kVoiceHint);
 }
 
 }  // namespace tb::play

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/kind.hpp"
+#include "play/layout.hpp"
 #include "state/app_state.hpp"
 #include "ui/selector.hpp"
 
@@ -51,7 +53,13 @@ inline constexpr std::string_view kVoiceHint = "o_ses_tanit";
 inline constexpr std::string_view kInstrumentPicture = "ekran";
 inline constexpr std::string_view kVoiceParticle = "mavi_top1";
 
-// Defines s1 to s14, the first-entry object, the voice hint and `ekran`.
-void register_voice_buttons(World& world);
+// Defines s1 to s14, the first-entry object, the voice hint and `ekran`;
+// `finish_button` is the hook each button is finished with (the locked ones'
+// offer).
+void register_voice_buttons(World& world, const KindHook& finish_button = {});
+// The grid of voice buttons, the instrument picture and the voice hint;
+// `after_button` is called after each button is placed (a padlock on a
+// locked one).
+void place_voice_buttons(Room& room, const layout::AfterButton& after_button = {});
 
 }  // namespace tb::play

@@ -6,6 +6,8 @@
 #include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "play/dressing.hpp"
+#include "play/effects.hpp"
+#include "play/layout.hpp"
 #include "state/app_state.hpp"
 #include "ui/listed.hpp"
 
@@ -28,8 +30,8 @@ struct Section {
   std::vector<RowSounds> rows;  // in the table's order
   std::array<KindId, kTempos> tempo_kinds{};
   std::array<Picture, kTempos> normal{}, lit{};
-  KindId intro = -1, start = -1, stop = -1, hint = -1, screen = -1;
-  KindId signal = -1, strip = -1, light = -1, ring = -1, fading_ring = -1, particle = -1, glow = -1;
+  KindId intro{}, start{}, stop{}, hint{}, screen{};
+  KindId signal{}, strip{}, light{}, ring{}, fading_ring{}, particle{}, glow{};
   Picture intro_idle, intro_lit, screen_playing;
   ui::ThemedPictures start_looks{}, stop_looks{};
   std::vector<KindId> rhythm_buttons;
@@ -216,15 +218,15 @@ Kind slot_kind(World& world, const SlotButton& b, KindId& id, ui::ThemedPictures
   return k;
 }
 
-Kind start_kind(World& world) {
+Kind start_kind(World& world, const KindHook& finish) {
   Section& s = section(world);
   Kind k = slot_kind(world, kStartButton, s.start, s.start_looks);
   chain(k.create, [](World& w, Object& o) {
-    app(w).temas = 0;
-    load(w, Field::temas);
+    reload(w, Field::temas);
     ui::set_themed(w, o, section(w).start_looks);
   });
-  // The press, which begins the guessing turn, is given by animals/.
+  // The press, which begins the guessing turn, is the finishing hook's.
+  apply(finish, world, k);
   return k;
 }
 
@@ -265,7 +267,7 @@ void rest_for_choice(World& world) {
   world.stop_all();
 }
 
-void register_controls(World& world) {
+void register_controls(World& world, const KindHook& finish_start) {
   Section& s = section(world);
   resolve_sounds(world, s);
   world.registering("rhythm controls");
@@ -280,12 +282,29 @@ void register_controls(World& world) {
   s.screen = world.kind_id(kScreen.kind);
   for (const TempoButton& b : kTempoButtons) world.define(tempo_button_kind(world, b));
   world.define(intro_kind(world));
-  world.define(start_kind(world));
+  world.define(start_kind(world, finish_start));
   world.define(stop_kind(world));
   for (const Plain& p : {kRhythmHint, kScreen}) world.define(ui::element(world, p.kind, p.look));
   Kind sticks = ui::element(world, kIntroSticks.kind, kIntroSticks.look);
   sticks.depth = -1;  // in front of the intro button
   world.define(std::move(sticks));
+}
+
+void place_rhythm_section(Room& room) {
+  namespace layout = play::layout;
+  room.add(kStartButton.kind, layout::kSlot);
+  room.add(play::kSignal, layout::kSlot);
+  room.add(play::kLightStrip, layout::kLightStrip);
+  room.add(play::kTempoLight, layout::kTempoLight);
+  room.add(kRhythmHint.kind, layout::kRhythmHint);
+  room.add(kScreen.kind, layout::kSlotScreen);
+  for (std::size_t i = 0; i < kTempoButtons.size(); ++i)
+    room.add(kTempoButtons[i].kind, layout::kTempoColumn.x,
+             layout::kTempoColumn.y + layout::kTempoStep * static_cast<double>(i));
+  room.add(kIntro.kind, layout::kIntro);
+  room.add(kIntroSticks.kind, layout::kIntro.x, layout::kIntro.y + kIntroSticksDy);
+  room.add(play::kRing, layout::kSlot.x + kRingDx, layout::kSlot.y + kRingDy);
+  room.add(play::kParticleBarrier, 400, 0);  // above the top edge, the width of the screen
 }
 
 }  // namespace tb::rhythm

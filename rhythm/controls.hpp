@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "engine/handles.hpp"
+#include "engine/kind.hpp"
 #include "rhythm/rhythm_table.hpp"
 #include "ui/themed.hpp"
 
 namespace tb {
 class World;
+struct Room;
 struct Object;
 }  // namespace tb
 
@@ -91,7 +93,10 @@ void rest_for_choice(World& world);
 inline constexpr std::uint32_t kPlayingTint = 0xFF0000, kIdleTint = 0xFFFFFF;
 
 // Defines the tempo, intro, start and stop buttons, the rhythm hint and the
-// screen picture.
-void register_controls(World& world);
+// screen picture; `finish_start` is the hook the start button is finished
+// with (its press).
+void register_controls(World& world, const KindHook& finish_start = {});
+// The rhythm section's objects on the play screen, in creation order.
+void place_rhythm_section(Room& room);
 
 }  // namespace tb::rhythm

@@ -57,7 +57,8 @@ void choose(World& w, Object& self, const Shared& s) {
   ui::burst(w, s.particle, self);
 }
 
-Kind button_kind(World& world, const RhythmButton& b, const std::shared_ptr<const Shared>& shared) {
+Kind button_kind(World& world, const RhythmButton& b, const std::shared_ptr<const Shared>& shared,
+                 const KindHook& finish) {
   Kind k = ui::element(world, b.kind, kRhythmLooks.plain_unselected);
   k.row = &b;
   k.depth = ui::kSelectorDepth;
@@ -66,16 +67,17 @@ Kind button_kind(World& world, const RhythmButton& b, const std::shared_ptr<cons
     chain(k.create, [shared](World& w, Object& o) {
       ui::set_sprite(w, o, ui::themed(shared->looks.unselected, app(w).temas));
     });
-  // A locked press opens the unlock offer instead (the ads layer adds it).
+  // A locked press opens the unlock offer instead (the finishing hook adds it).
   chain(k.press, [shared](World& w, Object& o) {
     if (!locked(w, button_of(w, o))) choose(w, o, *shared);
   });
+  apply(finish, world, k);
   return k;
 }
 
 }  // namespace
 
-void register_rhythm_buttons(World& world) {
+void register_rhythm_buttons(World& world, const KindHook& finish_button) {
   world.registering("rhythm buttons");
   auto shared = std::make_shared<Shared>();
   shared->looks = ui::SelectorLooks::resolve(world, kRhythmLooks);
@@ -86,9 +88,13 @@ void register_rhythm_buttons(World& world) {
   shared->glow = world.kind_id(play::kRhythmGlow);
   shared->particle = world.kind_id(play::kRhythmParticle);
   for (const RhythmButton& b : kRhythmButtons) {
-    world.define(button_kind(world, b, shared));
+    world.define(button_kind(world, b, shared, finish_button));
     add_rhythm_button(world, world.kind_id(b.kind));
   }
+}
+
+void place_rhythm_buttons(Room& room, const play::layout::AfterButton& after_button) {
+  play::layout::place_grid(room, kRhythmButtons, play::layout::kRhythmGrid, after_button);
 }
 
 }  // namespace tb::rhythm

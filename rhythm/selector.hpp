@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/kind.hpp"
+#include "play/layout.hpp"
 #include "state/app_state.hpp"
 #include "ui/selector.hpp"
 
@@ -48,7 +50,11 @@ inline constexpr ui::SelectorLookNames kRhythmLooks{
 // A press on r1, r2 or r3 gives these the plain unselected look whatever the theme.
 inline constexpr std::array<std::string_view, 3> kPlainAfterFirstThree{"r13", "r14", "r15"};
 
-// Defines r1 to r15.
-void register_rhythm_buttons(World& world);
+// Defines r1 to r15; `finish_button` is the hook each button is finished
+// with (the locked ones' offer).
+void register_rhythm_buttons(World& world, const KindHook& finish_button = {});
+// The grid of rhythm buttons; `after_button` is called after each button is
+// placed (a padlock on a locked one).
+void place_rhythm_buttons(Room& room, const play::layout::AfterButton& after_button = {});
 
 }  // namespace tb::rhythm

@@ -3,18 +3,32 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/world.hpp"
-#include "state/app_state.hpp"
-#include "startup/startup.hpp"
 #include "engine/number.hpp"
+#include "engine/world.hpp"
+#include "startup/startup.hpp"
+#include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
 #include "ui/looks.hpp"
+#include "ui/rooms.hpp"
 
 namespace tb {
 namespace {
 
 constexpr int kLeaveTimer = 0;
+
+// What the splash holds as it opens, in creation order.
+struct Placed {
+  std::string_view kind;
+  Point at;
+};
+constexpr Point kLogo{400, 186};
+inline constexpr std::array kRoom{
+    Placed{"giris_zemin", {0, 0}},     Placed{"o_karalik", {0, 0}},     Placed{"o_aust", {0, 0}},
+    Placed{"o_aalt", {400, 0}},        Placed{"o_aust11", {0, 0}},      Placed{"o_aust111", {0, 240}},
+    Placed{"o_t_logo", kLogo},         Placed{"o_acilis_yazii", {400, 330}}, Placed{"o_yuk_logo", {400, 452}},
+    Placed{"o_ic_logo", kLogo},        Placed{"o_yukleniy", {400, 410}}, Placed{"o_beyaz_isik4", kLogo},
+};
 constexpr double kSplashFrames = 300;
 
 // The two sliding panels in front of everything, the veil in front of the
@@ -58,20 +72,14 @@ struct Worded {
 inline constexpr std::array kWorded{Worded{"o_aust11", "auuu", "auuu1", kFrontPanelDepth},
                                     Worded{"o_acilis_yazii", "rek_logg", "rek_logg1", -50, true}};
 
-Kind element_at(World& world, std::string_view name, std::string_view picture, double depth) {
-  Kind k = ui::element(world, name, picture);
-  k.depth = depth;
-  return k;
-}
-
 Kind sinking(World& world, const Sinking& s) {
-  Kind k = element_at(world, s.kind, s.kind, s.depth);
+  Kind k = ui::element(world, s.kind, s.kind, s.depth);
   chain(k.step, [fall = s.fall](World&, Object& o) { o.look.depth -= fall; });
   return k;
 }
 
 Kind worded(World& world, const Worded& t) {
-  Kind k = element_at(world, t.kind, t.tr, t.depth);
+  Kind k = ui::element(world, t.kind, t.tr, t.depth);
   if (t.sets_turkish) chain(k.create, [](World& w, Object&) { app(w).dil = 0; });
   ui::language_picture(world, k, t.tr, t.en);
   return k;
@@ -80,7 +88,7 @@ Kind worded(World& world, const Worded& t) {
 }  // namespace
 
 void register_startup(World& world) {
-  for (const SplashPicture& p : kPictures) world.define(element_at(world, p.kind, p.picture, p.depth));
+  for (const SplashPicture& p : kPictures) world.define(ui::element(world, p.kind, p.picture, p.depth));
   for (const Worded& t : kWorded) world.define(worded(world, t));
   for (const Sinking& s : kSinking) world.define(sinking(world, s));
 
@@ -89,16 +97,18 @@ void register_startup(World& world) {
     o.look.image_speed = 0.05;
     w.set_timer(o, kLeaveTimer, kSplashFrames);
   });
-  claim_timer(loading, kLeaveTimer, "splash end") = [](World& w, Object&) { w.goto_room("arkaplan"); };
+  claim_timer(loading, kLeaveTimer, "splash end") = [play = world.room_id(rooms::kPlay)](World& w, Object&) {
+    w.goto_room(play);
+  };
   world.define(std::move(loading));
 
-  Kind resting = element_at(world, "o_asil_log", "o_asil_log", -250);
+  Kind resting = ui::element(world, "o_asil_log", "o_asil_log", -250);
   chain(resting.create, [light = world.kind_id("o_beyaz_isik")](World& w, Object& o) {
     w.create(light, o.x + 40, o.y + 80);
   });
   world.define(std::move(resting));
 
-  Kind first_light = element_at(world, "o_beyaz_isik", "o_beyaz_isik", -260);
+  Kind first_light = ui::element(world, "o_beyaz_isik", "o_beyaz_isik", -260);
   std::vector<ui::Cue> cues;
   for (const auto& [at, kind, dx, dy] : {std::tuple{15.0, "o_beyaz_isik2", 0.0, -35.0},
                                         std::tuple{30.0, "o_beyaz_isik3", -80.0, -155.0},
@@ -110,28 +120,15 @@ void register_startup(World& world) {
   world.define(std::move(first_light));
 
   // The loading word picks its language once, after the wordmark has set Turkish.
-  Kind loading_word = element_at(world, "o_yuk_logo", "yuk", -50);
+  Kind loading_word = ui::element(world, "o_yuk_logo", "yuk", -50);
   chain(loading_word.create, [english = world.picture("yuk_ing")](World& w, Object& o) {
     if (same(app(w).dil, 1)) w.set_picture(o, english);
   });
   world.define(std::move(loading_word));
+}
 
-  constexpr double kLogoX = 400, kLogoY = 186;
-  world.define_room({"giris1",
-                     {{"giris_zemin", 0, 0},
-                      {"o_karalik", 0, 0},
-                      {"o_aust", 0, 0},
-                      {"o_aalt", 400, 0},
-                      {"o_aust11", 0, 0},
-                      {"o_aust111", 0, 240},
-                      {"o_t_logo", kLogoX, kLogoY},
-                      {"o_acilis_yazii", 400, 330},
-                      {"o_yuk_logo", 400, 452},
-                      {"o_ic_logo", kLogoX, kLogoY},
-                      {"o_yukleniy", 400, 410},
-                      {"o_beyaz_isik4", kLogoX, kLogoY},
-                     },
-                     0x231E4A});
+void place_splash(Room& room) {
+  for (const Placed& p : kRoom) room.add(p.kind, p.at);
 }
 
 }  // namespace tb

@@ -5,7 +5,10 @@
 namespace tb {
 
 class World;
+struct Room;
 
 void register_startup(World& world);
+// The splash's objects, in creation order.
+void place_splash(Room& room);
 
 }  // namespace tb

@@ -32,6 +32,11 @@ double load(World& world, Field f) {
   return v;
 }
 
+double reload(World& world, Field f) {
+  field(app(world), f) = 0;
+  return load(world, f);
+}
+
 bool save(World& world, Field f, double value) {
   const SettingsFile& s = settings_file(f);
   app(world).*s.member = value;

@@ -60,6 +60,9 @@ double& field(AppState& state, Field f);
 // Reads the field's file (missing file, section or key, or a value that is
 // not a number: 0), stores the value in the field and returns it.
 double load(World& world, Field f);
+// The field set to 0, then loaded: what a screen that shows the stored value
+// as it enters runs.
+double reload(World& world, Field f);
 // Sets the field to `value`, then writes its file atomically. A write that
 // fails leaves the file as it was and the new value in memory; returns
 // whether the value reached the disk.

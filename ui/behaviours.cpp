@@ -233,11 +233,6 @@ void swap_pair(World& world, Kind& a, const SwapSide& side_a, Kind& b, const Swa
   swap_side(world, b, side_b, a.name, timer);
 }
 
-void swap_pair(World& world, std::string_view a, const SwapSide& side_a, std::string_view b,
-               const SwapSide& side_b, int timer) {
-  swap_side(world, world.edit_kind(a), side_a, b, timer);
-  swap_side(world, world.edit_kind(b), side_b, a, timer);
-}
 
 void delayed_animation(Kind& k, std::vector<double> durations, std::vector<double> speeds, int timer) {
   chain(k.create, [durations = std::move(durations), timer](World& w, Object& o) {

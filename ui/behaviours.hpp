@@ -149,9 +149,6 @@ struct SwapSide {
 void swap_side(World& w, Kind& k, const SwapSide& side, std::string_view partner, int timer = 0);
 void swap_pair(World& w, Kind& a, const SwapSide& side_a, Kind& b, const SwapSide& side_b,
                int timer = 0);
-// The same for two kinds already defined in the world.
-void swap_pair(World& world, std::string_view a, const SwapSide& side_a, std::string_view b,
-               const SwapSide& side_b, int timer = 0);
 // Still for one of `durations` frames, then animating for good at one of
 // `speeds`.
 void delayed_animation(Kind& k, std::vector<double> durations, std::vector<double> speeds,

@@ -173,6 +173,12 @@ Kind element(World& world, std::string_view name, std::string_view picture) {
   return k;
 }
 
+Kind element(World& world, std::string_view name, std::string_view picture, double depth) {
+  Kind k = element(world, name, picture);
+  k.depth = depth;
+  return k;
+}
+
 std::vector<std::string_view> listed_elements() {
   std::vector<std::string_view> names;
   for (const auto& row : rows())

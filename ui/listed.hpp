@@ -20,6 +20,8 @@ namespace tb::ui {
 // it asks for are charged to this kind. Chain the element's own handlers
 // onto the kind it returns, then define it.
 Kind element(World& world, std::string_view name, std::string_view picture);
+// The same, drawn at `depth`.
+Kind element(World& world, std::string_view name, std::string_view picture, double depth);
 
 // Attaches, in their listed order, every behaviour listed for `k.name` and
 // returns how many; 0 for an element with no animation of its own. Call it

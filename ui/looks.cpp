@@ -15,11 +15,13 @@ void show(World& w, Object& o, Picture p) {
 
 }  // namespace
 
-void language_picture(World& world, Kind& k, std::string_view tr, std::string_view en) {
-  auto choose = [tr = world.picture(tr), en = world.picture(en)](World& w, Object& o) {
+void language_picture(World& world, Kind& k, std::string_view tr, std::string_view en, Swap swap) {
+  auto choose = [tr = world.picture(tr), en = world.picture(en), swap](World& w, Object& o) {
     const double dil = app(w).dil;
-    if (same(dil, 0)) show(w, o, tr);
-    else if (same(dil, 1)) show(w, o, en);
+    if (!same(dil, 0) && !same(dil, 1)) return;
+    const Picture p = same(dil, 0) ? tr : en;
+    if (swap == Swap::restart) show(w, o, p);
+    else if (const Sprite* want = w.sprite(p); o.look.sprite != want) o.look.sprite = want;
   };
   chain(k.create, choose);
   chain(k.step, choose);

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <thread>
 
-#include "assets/bank/bank_format.hpp"
-#include "assets/bank/resample.hpp"
+#include "engine/bank/bank_format.hpp"
+#include "engine/bank/resample.hpp"
 #include "assets/bank/vorbis_encode.hpp"
 
 namespace tb::bank {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "engine/frame.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"

@@ -54,17 +54,26 @@ self.addEventListener('activate', (event) => event.waitUntil((async () => {
 })()));
 
 // The one page open asks a waiting version to take over before its app
-// starts; with another page open the answer is no.
+// starts; with another page open the answer is no. A page loading again
+// leaves its outgoing self listed for a while (long on a busy phone): that
+// one says it is leaving, and one that could not is waited for.
+const leaving = new Set();
+const kLookMs = 5000;
 self.addEventListener('message', (event) => {
+  if (event.data === 'leaving') {
+    if (event.source) leaving.add(event.source.id);
+    return;
+  }
   if (event.data !== 'take-over') return;
   event.waitUntil((async () => {
-    // A page loading again may still see its outgoing self listed for a
-    // moment: ask again for up to a second before saying another is open.
+    const asker = event.source ? event.source.id : null;
     let alone = false;
-    for (let tries = 0; tries < 10 && !alone; ++tries) {
-      if (tries) await new Promise((done) => setTimeout(done, 100));
+    for (const end = Date.now() + kLookMs; !alone; ) {
       const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
-      alone = pages.length <= 1;
+      const others = pages.filter((p) => p.id !== asker && !leaving.has(p.id));
+      alone = asker ? others.length === 0 : others.length <= 1;
+      if (alone || Date.now() >= end) break;
+      await new Promise((done) => setTimeout(done, 100));
     }
     if (alone) await self.skipWaiting();
     if (event.ports[0]) event.ports[0].postMessage(alone);

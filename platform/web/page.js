@@ -94,10 +94,18 @@
   // ---- the offline copy: sw.js keeps every file of this version of the site.
   // It is asked for once the app runs, so its download never slows the first
   // start; the browser checks for a new sw.js at each visit.
+  var registration = null;
   page.keepOffline = function () {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').catch(function () {});
+    navigator.serviceWorker.register('sw.js').then(function (reg) { registration = reg; }, function () {});
   };
+  // A page going away tells a waiting version so, from the leaving page
+  // itself: loading again, the page that comes next may ask that version to
+  // take over while this one is still listed among the open pages.
+  window.addEventListener('pagehide', function () {
+    var waiting = registration && registration.waiting;
+    if (waiting) try { waiting.postMessage('leaving'); } catch (e) { /* nothing to tell */ }
+  });
   // A new version the browser fetched on an earlier visit waits behind the one
   // this page came from. Before anything is fetched, it takes over and the
   // page loads again from it, unless another page of the old version is open
@@ -107,14 +115,17 @@
     if (!('serviceWorker' in navigator) || !navigator.serviceWorker.controller) return Promise.resolve();
     return navigator.serviceWorker.getRegistration().then(function (reg) {
       if (!reg || !reg.waiting) return undefined;
+      registration = reg;
       return new Promise(function (resolve) {
         var channel = new MessageChannel();
         channel.port1.onmessage = function (e) {
-          if (!e.data) resolve();
+          if (!e.data) resolve();  // yes: the page loads again from the new version
         };
         navigator.serviceWorker.addEventListener('controllerchange', function () { location.reload(); });
         reg.waiting.postMessage('take-over', [channel.port2]);
-        setTimeout(resolve, 3000);  // a worker that never answers holds nothing up
+        // The worker answers within its look for other pages (kLookMs in
+        // sw.js); one that never answers holds nothing up for long.
+        setTimeout(resolve, 6000);
       });
     }).catch(function () {});
   };

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/world.hpp"
 #include "platform/common/held_output.hpp"
@@ -112,12 +112,10 @@ Events WebPlatform::pump(World& world) {
   return {input_.pump(world.input()), false};
 }
 
-void PageSoundOut::start_voice(int voice, std::string_view asset, bool loop, bool foreground) {
-  bool heard = true;
-  if (bank_)
-    if (auto found = bank_->find(asset)) heard = bank_->present(found->clip);
-  mixer_.start_voice(voice, asset, loop, foreground);
-  tb_sound_started(std::string(asset).c_str(), heard ? 1 : 0);
+void PageSoundOut::start_voice(int voice, ClipId clip, bool loop, bool foreground) {
+  const bool heard = !bank_ || !clip || bank_->present(clip.index);
+  mixer_.start_voice(voice, clip, loop, foreground);
+  tb_sound_started(bank_ && clip ? std::string(bank_->name_of(clip.index)).c_str() : "", heard ? 1 : 0);
 }
 
 void WebPlatform::present(const DrawList& list) {

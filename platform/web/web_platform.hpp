@@ -12,7 +12,7 @@
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
 #include "engine/standins.hpp"
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "platform/common/ad_placeholder.hpp"
 #include "platform/common/held_output.hpp"
 #include "platform/common/letterbox.hpp"
@@ -111,7 +111,7 @@ class PageSoundOut : public AudioOut {
  public:
   explicit PageSoundOut(Mixer& mixer) : mixer_(mixer) {}
   void set_bank(const bank::SoundBank* bank) { bank_ = bank; }
-  void start_voice(int voice, std::string_view asset, bool loop, bool foreground) override;
+  void start_voice(int voice, ClipId clip, bool loop, bool foreground) override;
   void stop_voice(int voice) override { mixer_.stop_voice(voice); }
 
  private:

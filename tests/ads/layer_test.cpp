@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/layer.hpp"
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "tests/engine/fixture.hpp"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "ads/ads.hpp"
 #include "ads/layer.hpp"
-#include "ads/simulated_network.hpp"
-#include "assets/art/catalogue.hpp"
+#include "platform/common/simulated_network.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
@@ -46,14 +46,13 @@ struct OfferScreen {
       ADD_FAILURE() << "no built pictures: " << error;
     world.trace().set_sink([this](const std::string& l) { trace.push_back(l); });
     ads::register_ads(world);
-    button("deneme_kristal");
-    button("deneme_cikcik");
-    // The theme picker's balloon button and unlock burst, by their own names.
-    button("o_tema_renk");
+    button("deneme_kristal", [](World& w, Kind& k) { ads::lock(w, k, ads::kExtras[0]); });
+    button("deneme_cikcik", [](World& w, Kind& k) { ads::lock(w, k, ads::kExtras[3]); });
+    // The theme picker's balloon button (locked as on the theme picker, by
+    // the hook its buttons are built with) and unlock burst, by their own names.
+    button("o_tema_renk", ads::lock_if_extra);
     button("o_ac_resimi");
     button("o_sec");
-    ads::make_locked(world, "deneme_kristal", ads::kExtras[0]);
-    ads::make_locked(world, "deneme_cikcik", ads::kExtras[3]);
     world.define_room({"oyun",
                        {{"saveleri_ac", 0, 0},
                         {"deneme_kristal", kCrystalX, kCrystalY},
@@ -62,14 +61,14 @@ struct OfferScreen {
                         {"o_asma_cikcik", kCikcikX, kCikcikY},
                         {"o_tema_renk", kBalloonX, kBalloonY},
                         {"o_sec", 600, 420}}});
-    // attach_to_screens makes the theme button locked, as on the theme picker.
-    ads::attach_to_screens(world);
+    ads::find_offer_screens(world);
   }
 
-  void button(const char* name) {
+  void button(const char* name, const KindHook& finish = {}) {
     Kind k;
     k.name = name;
     k.sprite = "asma_kilit";
+    apply(finish, world, k);
     world.define(std::move(k));
   }
 

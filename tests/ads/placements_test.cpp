@@ -6,8 +6,8 @@
 
 #include "ads/ads.hpp"
 #include "ads/layer.hpp"
-#include "ads/simulated_network.hpp"
-#include "assets/art/catalogue.hpp"
+#include "platform/common/simulated_network.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/deployment.hpp"
@@ -38,8 +38,18 @@ struct Screens {
       if (l.find(" ad ") != std::string::npos) ad_calls.push_back(l);
     });
     tb::ads::register_ads(world);
-    for (const char* room : {"giris1", "arkaplan", "menu_oda", "menu_temalar"}) world.define_room({room, {}});
-    tb::ads::attach_to_screens(world);
+    // Each screen with the ad sections its composition lists.
+    using Section = void (*)(tb::Room&);
+    for (const auto& [name, sections] :
+         {std::pair<const char*, std::vector<Section>>{"giris1", {tb::ads::place_network_start}},
+          {"arkaplan", {tb::ads::place_flag_loader, tb::ads::place_banner}},
+          {"menu_oda", {tb::ads::place_interstitial_shower}},
+          {"menu_temalar", {tb::ads::place_rewarded_start}}}) {
+      tb::Room room{name, {}};
+      for (Section place : sections) place(room);
+      world.define_room(std::move(room));
+    }
+    tb::ads::find_offer_screens(world);
     tb::deployment(world).ad_init = "pub-1/init";
     tb::deployment(world).ad_banner = "pub-1/banner";
     tb::deployment(world).ad_rewarded = "pub-1/video";

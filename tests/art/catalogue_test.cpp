@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/assets.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/world.hpp"
 #include "tests/art/art_test_util.hpp"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "tests/art/art_test_util.hpp"
 
 namespace {

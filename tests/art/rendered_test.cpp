@@ -14,7 +14,7 @@
 #include "ads/ads.hpp"
 #include "app/assets.hpp"
 #include "app/features.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
@@ -128,8 +128,8 @@ void locked_stand_ins(tb::World& world) {
       tb::Kind k;
       k.name = name;
       k.sprite = "asma_kilit";
+      tb::ads::lock(world, k, e);
       world.define(std::move(k));
-      tb::ads::make_locked(world, name, e);
     }
     const double x = 60 + 130 * static_cast<double>(room.objects.size() / 2);
     room.objects.push_back({world.has_kind(e.locked_button) ? std::string(e.locked_button) : name, x, 60});

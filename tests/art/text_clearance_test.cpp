@@ -18,7 +18,7 @@
 #include <set>
 #include <sstream>
 
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "tests/art/art_test_util.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // what they cover stays in sight.
 #include <gtest/gtest.h>
 
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "tests/art/art_test_util.hpp"
 
 namespace {

@@ -92,7 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                    tb::ui::path_move(w, k, {.path = "asagi_gitt", .speeds = {20}});
                    w.define(std::move(k));
                  },
-                 "unknown path \"asagi_gitt\" used by kind o_masa"}),
+                 "unknown path \"asagi_gitt\" used by kind o_masa"},
+        TypoCase{"room entered by a handler",
+                 [](World& w) {
+                   Kind k = w.new_kind("o_kapi");
+                   k.release = [hall = w.room_id("hal")](World& w, Object&) { w.goto_room(hall); };
+                   w.define(std::move(k));
+                 },
+                 "unknown room \"hal\" used by kind o_kapi"}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& ch : n)
@@ -117,6 +124,23 @@ TEST(Names, ResolveWhateverTheOrderOfRegistration) {
   ASSERT_EQ(w.objects().size(), 2u);
   EXPECT_EQ(w.objects()[0]->look.sprite->name, "late_picture");
   EXPECT_EQ(w.kind_of(*w.objects()[1]).name, "later");
+}
+
+// A room asked for by handle is entered at the end of the frame that asks,
+// whether it was defined before or after the handle was taken.
+TEST(Names, ARoomHandleEntersItsRoomAtTheEndOfTheFrame) {
+  World w;
+  Kind k = w.new_kind("door");
+  k.step = [next = w.room_id("later")](World& w, Object&) { w.goto_room(next); };
+  w.define(std::move(k));
+  w.define(w.new_kind("sign"));
+  w.define_room({"first", {{"door", 0, 0}}});
+  w.define_room({"later", {{"sign", 0, 0}}});
+  ASSERT_NO_THROW(w.start("first"));
+  w.step();
+  EXPECT_EQ(w.room(), "later");
+  ASSERT_EQ(w.objects().size(), 1u);
+  EXPECT_EQ(w.kind_of(*w.objects()[0]).name, "sign");
 }
 
 // Without a bank every sound is known (the quiet stand-in); one name is one handle.

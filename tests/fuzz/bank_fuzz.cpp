@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/bank/bank_format.hpp"
-#include "assets/bank/resample.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/bank_format.hpp"
+#include "engine/bank/resample.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "tests/fuzz/fuzz_check.hpp"
 
 namespace {

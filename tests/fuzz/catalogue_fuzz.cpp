@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "tests/fuzz/fuzz_check.hpp"
 
 namespace {

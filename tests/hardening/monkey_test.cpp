@@ -7,6 +7,8 @@
 // the moment the app registers it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -203,6 +205,9 @@ TEST_P(Monkey, VisitsEveryRoomWithoutFaultsAndRepeatsItself) {
   EXPECT_GT(first.loop_frames, 0) << "no loop was started to check";
   MonkeyRun second = run_monkey(GetParam());
   EXPECT_EQ(first.trace, second.trace);
+  // For comparing two builds' runs (scripts/traces): the trace kept in a file.
+  if (const char* dir = std::getenv("TB_MONKEY_TRACE_DIR"))
+    std::ofstream(std::string(dir) + "/monkey_" + std::to_string(GetParam()) + ".txt") << first.trace;
   RecordProperty("most_objects", static_cast<int>(first.most_objects));
 }
 

@@ -158,7 +158,7 @@ TEST_P(StopSignals, EndTheHeadlessRunnerBetweenFramesWithItsSavesWhole) {
 TEST_P(StopSignals, EndTheDesktopBetweenFramesWithItsTrace) {
   const StopSignal& s = GetParam();
   HostileFolder f;
-  Stopped r = stop_run({"--save-dir", f.save.string(), "--frames", "100000"}, "0 room dil_secim\n", s.signal, 50, true);
+  Stopped r = stop_run({"--save-dir", f.save.string(), "--frames", "100000", "--trace"}, "0 room dil_secim\n", s.signal, 50, true);
   if (r.status == 1 && r.out.find("0 room") == std::string::npos) GTEST_SKIP() << "no offscreen video";
   EXPECT_EQ(r.status, s.status);
   check_trace(r.out, "");

@@ -14,8 +14,12 @@ using tb::test::PlayScreen;
 // Notes, in order, which sounds the world asks to have ready and which it starts.
 struct Recorder : tb::SoundSource, tb::AudioOut {
   mutable std::vector<std::string> log;
-  std::optional<tb::FoundSound> find(std::string_view) const override { return tb::FoundSound{1.0, 0}; }
-  void start_voice(int, std::string_view asset, bool, bool) override { log.push_back("start " + std::string(asset)); }
+  mutable std::vector<std::string> clips;  // every name found, by its clip
+  std::optional<tb::FoundSound> find(std::string_view asset) const override {
+    clips.emplace_back(asset);
+    return tb::FoundSound{1.0, static_cast<std::uint32_t>(clips.size() - 1)};
+  }
+  void start_voice(int, tb::ClipId clip, bool, bool) override { log.push_back("start " + clips.at(clip.index)); }
   void stop_voice(int) override {}
   tb::PcmClip samples(std::uint32_t) const override { return {}; }
   void prepare(std::span<const std::string_view> assets) const override {

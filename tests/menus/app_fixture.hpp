@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/features.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/number.hpp"
 #include "engine/standins.hpp"
 #include "engine/world.hpp"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "play/power_off.hpp"
 #include "tests/rhythm/selector_fixture.hpp"
 

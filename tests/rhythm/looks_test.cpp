@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "play/dressing.hpp"
 #include "rhythm/controls.hpp"
 

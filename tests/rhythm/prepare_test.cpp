@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/features.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/platform.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "keyboard/keys.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "ads/layer.hpp"
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "engine/standins.hpp"
@@ -155,6 +155,7 @@ TEST(Options, ABadOptionIsRefusedWithAMessage) {
     const char* error;  // nullptr: accepted
   } cases[] = {
       {{"--headless", "--save-dir", "/tmp/x"}, nullptr},
+      {{"--fullscreen", "--trace"}, nullptr},
       {{"--save-dir", ""}, "--save-dir takes a path, not an empty value"},
       {{"--assets", ""}, "--assets takes a path, not an empty value"},
       {{"--config", ""}, "--config takes a path, not an empty value"},

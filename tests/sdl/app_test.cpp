@@ -62,12 +62,11 @@ class AppRun : public testing::Test {
     if (headless) args = {TB_TINYBAND, "--headless"};
     else if (have_xvfb()) args = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 " + screen, TB_TINYBAND};
     else args = {TB_TINYBAND}, env_extra.push_back("SDL_VIDEODRIVER=offscreen");
-    for (std::string a : {std::string("--script"), (dir / "script.txt").string(),
-                          std::string("--frames"), std::to_string(frames), std::string("--save-dir"),
-                          (dir / "save").string(), std::string("--assets"),
-                          std::string(TB_ASSET_OUT)})
+    if (!played) args.insert(args.end(), {"--script", (dir / "script.txt").string()});
+    for (std::string a : {std::string("--frames"), std::to_string(frames), std::string("--save-dir"),
+                          (dir / "save").string(), std::string("--assets"), std::string(TB_ASSET_OUT)})
       args.push_back(a);
-    if (!headless) args.insert(args.end(), {"--screenshot", (dir / "shot.png").string()});
+    if (!headless && !played) args.insert(args.end(), {"--screenshot", (dir / "shot.png").string()});
     args.insert(args.end(), extra_args.begin(), extra_args.end());
     env_extra.push_back("SDL_DISKAUDIOFILE=" + (dir / "audio.raw").string());
     std::vector<std::string> env;
@@ -162,6 +161,7 @@ class AppRun : public testing::Test {
   fs::path dir;
   std::string screen = "1280x1024x24";  // the virtual X server's screen
   std::vector<std::string> extra_args;
+  bool played = false;  // no script and no screenshot: the app as a child plays it
 };
 
 #define SKIP_WITHOUT_DISPLAY(r)                                                  \
@@ -225,6 +225,20 @@ TEST_F(AppRun, TheSoundCheckBeepsAnAOnATap) {
   for (std::size_t i = onset; i < onset + span; ++i) crossings += (l[i] < 0) != (l[i + 1] < 0);
   EXPECT_NEAR(crossings, 2 * 440 * 0.2, 6);
   EXPECT_GT(drawn_share(), 0.01) << "the loudspeaker is not on the screenshot";
+}
+
+// A child's run writes no trace (nothing a line per note) unless --trace asks;
+// a scripted run always writes it.
+TEST_F(AppRun, APlayedRunWritesTheTraceOnlyWhenAsked) {
+  played = true;
+  Result quiet = run("", 30, {"SDL_AUDIODRIVER=dummy"});
+  SKIP_WITHOUT_DISPLAY(quiet);
+  EXPECT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.out, "");
+  extra_args = {"--trace"};
+  Result traced = run("", 30, {"SDL_AUDIODRIVER=dummy"});
+  EXPECT_EQ(traced.status, 0) << traced.err;
+  EXPECT_EQ(traced.out.rfind("0 room dil_secim\n", 0), 0u) << traced.out;
 }
 
 TEST_F(AppRun, WithoutASoundDeviceTheAppPlaysSilently) {

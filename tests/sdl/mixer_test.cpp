@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -152,14 +153,43 @@ TEST_F(MixerTest, OneShotsEndAndLoopsWrap) {
   EXPECT_EQ(mixer.sounding(), 1);
 }
 
-TEST_F(MixerTest, AnAssetTheBankLacksIsSilentAndEndsTheVoicesSound) {
-  mixer.start_voice(2, "dc", false);
-  left(10);
-  mixer.start_voice(2, "no_such_sound", false);
-  auto l = left(Mixer::kFadeFrames + 10);
-  EXPECT_GT(l[0], 0.0f);
-  EXPECT_EQ(l.back(), 0.0f);
-  EXPECT_EQ(mixer.sounding(), 0);
+// A clip the mixer's source does not have (an unknown name, an empty handle,
+// a handle past the source's end, one from a larger source the mixer was
+// moved off, no source at all) starts nothing: the voice's sound fades out
+// and silence follows, never a read outside the samples.
+TEST_F(MixerTest, AClipTheSourceLacksIsSilentAndEndsTheVoicesSound) {
+  tb::MemorySounds small;
+  small.add("one", std::vector<std::int16_t>(2000, 100));
+  const tb::ClipId last{static_cast<std::uint32_t>(clips.find("left_words")->clip), true};
+  ASSERT_GT(last.index, 1u);
+  const struct {
+    const char* name;
+    std::function<void(Mixer&)> start;
+  } cases[] = {
+      {"an unknown name", [](Mixer& m) { m.start_voice(2, "no_such_sound", false); }},
+      {"an empty handle", [](Mixer& m) { m.start_voice(2, tb::ClipId{}, false, false); }},
+      {"a handle past the end", [last](Mixer& m) { m.start_voice(2, tb::ClipId{last.index + 1, true}, false, false); }},
+      {"a handle of another source", [&small, last](Mixer& m) {
+         m.set_sounds(&small);
+         m.start_voice(2, last, true, true);
+       }},
+      {"no source", [last](Mixer& m) {
+         m.set_sounds(nullptr);
+         m.start_voice(2, last, false, false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mixer m(&clips);
+    m.start_voice(2, "dc", false);
+    render(m, 10);
+    c.start(m);
+    auto out = render(m, Mixer::kFadeFrames + 10);
+    EXPECT_GT(out[0], 0.0f) << "faded, not cut";
+    EXPECT_EQ(out[out.size() - 2], 0.0f);
+    EXPECT_EQ(m.sounding(), 0);
+    EXPECT_EQ(m.holds(clips.samples(last.index).samples), false);
+  }
   // Voices outside the engine's range are ignored.
   mixer.start_voice(-1, "dc", false);
   mixer.start_voice(Mixer::kVoices, "dc", false);
@@ -268,6 +298,7 @@ TEST_F(MixerTest, AFullQueueDropsCommandsWithoutHarm) {
 TEST_F(MixerTest, TheWorldsSoundsPlayStopAndStealVoicesInTheMixer) {
   tb::Services services;
   services.audio = &mixer;
+  services.sounds = &clips;  // the world and its mixer play from one source, as on every platform
   tb::World world(services);
   world.define_room({"r", {}});
   world.start("r");

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "assets/bank/bank_writer.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "engine/mixer.hpp"
 
 namespace tb::bank {

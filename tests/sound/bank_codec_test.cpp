@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/bank/resample.hpp"
+#include "engine/bank/resample.hpp"
 #include "tests/sound/bank_fixture.hpp"
 
 namespace tb::sound {

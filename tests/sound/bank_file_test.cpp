@@ -11,10 +11,10 @@
 #include <iterator>
 #include <string>
 
-#include "assets/bank/bank_format.hpp"
+#include "engine/bank/bank_format.hpp"
 #include "assets/bank/bank_writer.hpp"
-#include "assets/bank/resample.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/resample.hpp"
+#include "engine/bank/sound_bank.hpp"
 
 namespace tb::bank {
 namespace {

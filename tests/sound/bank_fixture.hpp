@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "animals/sound_table.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "assets/sound/analysis.hpp"
 
 namespace tb::sound::testing {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "assets/bank/bank_writer.hpp"
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 #include "engine/mixer.hpp"
 
 namespace tb::bank {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "animals/sound_table.hpp"
-#include "assets/bank/resample.hpp"
+#include "engine/bank/resample.hpp"
 #include "assets/sound/clips.hpp"
 #include "assets/sound/instruments.hpp"
 #include "assets/sound/phrases.hpp"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "animals/sound_table.hpp"
-#include "assets/bank/resample.hpp"
+#include "engine/bank/resample.hpp"
 #include "assets/sound/speech.hpp"
 #include "assets/sound/speech_texts.hpp"
 #include "tests/sound/bank_fixture.hpp"

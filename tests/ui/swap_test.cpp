@@ -45,8 +45,8 @@ TEST(SwapPair, DrawsANewRandomDurationAtEverySwap) {
   Stage s(42);
   s.kind("o_goz", "strip");
   s.kind("o_goz_no", "strip");
-  ui::swap_pair(s.world, "o_goz", {.speeds = {0}, .durations = open_for}, "o_goz_no",
-                {.speeds = {1}, .durations = blink_for});
+  ui::swap_pair(s.world, s.world.edit_kind("o_goz"), {.speeds = {0}, .durations = open_for},
+                s.world.edit_kind("o_goz_no"), {.speeds = {1}, .durations = blink_for});
   Object& o = s.place("o_goz");
   std::vector<Swap> swaps = watch_swaps(s, o, 5000);
 
@@ -80,8 +80,8 @@ TEST(SwapPair, FixedDurationsAndStartFrames) {
   Stage s;
   s.kind("o_intro_goz", "strip");
   s.kind("o_intro_goz2", "strip");
-  ui::swap_pair(s.world, "o_intro_goz", {.speeds = {1}, .start_frame = 103, .durations = {23}},
-                "o_intro_goz2", {.speeds = {0}, .start_frame = 104, .durations = {150}});
+  ui::swap_pair(s.world, s.world.edit_kind("o_intro_goz"), {.speeds = {1}, .start_frame = 103, .durations = {23}},
+                s.world.edit_kind("o_intro_goz2"), {.speeds = {0}, .start_frame = 104, .durations = {150}});
   Object& o = s.place("o_intro_goz");
   EXPECT_EQ(o.look.image_index, 103);
   s.frames(22);

@@ -342,22 +342,55 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
     const meanwhile = await conf();
     check(!early && waiting && !meanwhile,
           'a page open when a new version comes keeps the old version whole while the new one waits');
+    // With a second page of the old version open, loading one again keeps
+    // the old version: the other page would be left half old, half new.
+    const other = await visit(app);
+    await line(other, / room /);
     await old.reload();
-    let state = null;
-    const replaced = await until(old, 'the new version to take over', async () => {
-      try {
-        state = await old.evaluate(async () => ({
-          conf: (await (await fetch('tinyband.conf')).text()).includes('another version'),
-          caches: await caches.keys(), controlled: !!navigator.serviceWorker.controller,
-        }));
-        return state.conf && state.controlled && state.caches.length === 1;
-      } catch (e) {
-        return false;  // the page is loading again
-      }
-    }, install);  // activation waits for the old version's requests in flight: as long as an install, under load
-    check(replaced && state.caches[0] === `tinyband-${next}`,
-          `loaded again, the new version takes over and the old one's cache is gone (${JSON.stringify(state)})`);
-    await old.close();
+    const started = await until(old, 'the app to start again beside another page', () => old.evaluate(
+      () => !document.getElementById('loading')).catch(() => false), install);
+    const kept = started && !(await conf()) &&
+      await old.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting);
+    check(kept, 'loaded again beside another open page, the page keeps the old version and the new one waits on');
+    // A page is loaded again once it has all it asked for (a request of the
+    // page going away could reach the old worker as the browser stops it to
+    // hand over, which Chromium then does not try again until a later visit).
+    await Promise.all([old.waitForLoadState('networkidle'), other.waitForLoadState('networkidle')]);
+    await other.close();
+    await old.reload();
+    // Watched without a request through the worker, for the same reason; the
+    // page itself asks for nothing while it waits. Where the hand-over was
+    // lost all the same, the page has gone on whole with the old version,
+    // and the next visit, with no page of it open, has the new one.
+    const takenOver = async (page) => {
+      let state = null;
+      const done = await until(page, 'the new version to take over', async () => {
+        try {
+          state = await page.evaluate(async () => {
+            const r = await navigator.serviceWorker.getRegistration();
+            return { caches: await caches.keys(), controlled: !!navigator.serviceWorker.controller,
+                     waiting: !!(r && (r.waiting || r.installing)) };
+          });
+          if (!state.controlled || state.waiting || state.caches.length !== 1) return false;
+          state.conf = await page.evaluate(() => fetch('tinyband.conf').then((r) => r.text()))
+            .then((t) => t.includes('another version'));
+          return true;
+        } catch (e) {
+          return false;  // the page is loading again
+        }
+      }, step);
+      return done && state.conf && state.caches[0] === `tinyband-${next}` ? null : state;
+    };
+    let last = old, wrong = await takenOver(old), when = 'loaded again';
+    if (wrong) {
+      const kept = await old.evaluate(() => fetch('tinyband.conf').then((r) => r.text())).then((t) => !t.includes('another version'));
+      await old.close();
+      last = await visit(app);
+      wrong = kept ? await takenOver(last) : { ...wrong, mixed: true };
+      when = 'loaded again (the page whole with the old version) or at the next visit';
+    }
+    check(!wrong, `${when}, the new version takes over and the old one's cache is gone${wrong ? ` (${JSON.stringify(wrong)})` : ''}`);
+    await last.close();
 
     // ---- browsers that cannot run the page say so, in both languages: the
     // last resort, past the Canvas 2D drawing and the program without threads

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/assets.hpp"
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 #include "engine/world.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "tests/art/art_test_util.hpp"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/bank/clip_decode.hpp"
+#include "engine/bank/clip_decode.hpp"
 #include "engine/platform.hpp"
 
 namespace tb::bank {
@@ -87,6 +87,7 @@ class SoundBank final : public SoundSource {
     return clip < entries_.size() ? Range{entries_[clip].data_offset, entries_[clip].data_size} : Range{};
   }
   std::optional<std::uint32_t> index_of(std::string_view asset) const;
+  std::string_view name_of(std::uint32_t clip) const { return clip < entries_.size() ? entries_[clip].name : std::string_view(); }
 
   // By name, for tools and tests.
   std::optional<double> seconds(std::string_view asset) const;

@@ -1,4 +1,4 @@
-#include "assets/bank/clip_decode.hpp"
+#include "engine/bank/clip_decode.hpp"
 
 #define STB_VORBIS_HEADER_ONLY
 #define STB_VORBIS_NO_PUSHDATA_API
@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "assets/bank/bank_format.hpp"
-#include "assets/bank/resample.hpp"
+#include "engine/bank/bank_format.hpp"
+#include "engine/bank/resample.hpp"
 
 namespace tb::bank {
 namespace {

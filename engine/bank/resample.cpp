@@ -1,10 +1,10 @@
-#include "assets/bank/resample.hpp"
+#include "engine/bank/resample.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "assets/bank/bank_format.hpp"
+#include "engine/bank/bank_format.hpp"
 
 namespace tb::bank {
 namespace {

@@ -1,4 +1,4 @@
-#include "ads/simulated_network.hpp"
+#include "platform/common/simulated_network.hpp"
 
 namespace tb::ads {
 

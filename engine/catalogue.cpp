@@ -1,4 +1,4 @@
-#include "assets/art/catalogue.hpp"
+#include "engine/catalogue.hpp"
 
 #include <fstream>
 #include <map>
@@ -28,13 +28,28 @@ bool open_catalogue(const std::string& file, const char* header, const char* wha
   return true;
 }
 
+// Reads every line after the first as a row: its first word (the tag), the
+// rest still in `row`, and where it stands ("FILE:LINE: ") for an error.
+// Blank lines are passed over; the first row that returns false ends it.
+template <class ReadRow>
+bool each_row(std::istream& in, const std::string& file, ReadRow&& read_row) {
+  std::string line;
+  for (int number = 2; std::getline(in, line); ++number) {
+    std::istringstream row(line);
+    std::string tag;
+    row >> tag;
+    if (tag.empty()) continue;
+    if (!read_row(row, tag, file + ":" + std::to_string(number) + ": ")) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool read_catalogue(const std::string& art_dir, SpriteCatalogue& into, std::string* error) {
   const std::string file = art_dir + "/catalogue.txt";
   std::ifstream in;
   if (!open_catalogue(file, "tinyband-catalogue 1", "picture catalogue", in, error)) return false;
-  std::string line;
 
   SpriteCatalogue read;
   Sprite current;
@@ -44,12 +59,7 @@ bool read_catalogue(const std::string& art_dir, SpriteCatalogue& into, std::stri
     current = Sprite{};
     have_sprite = false;
   };
-  for (int number = 2; std::getline(in, line); ++number) {
-    std::istringstream row(line);
-    std::string tag;
-    row >> tag;
-    const std::string where = file + ":" + std::to_string(number) + ": ";
-    if (tag.empty()) continue;
+  const bool rows_read = each_row(in, file, [&](std::istringstream& row, const std::string& tag, const std::string& where) {
     if (tag == "atlas") {
       int density = 0, index = 0, w = 0, h = 0;
       std::string name;
@@ -82,7 +92,9 @@ bool read_catalogue(const std::string& art_dir, SpriteCatalogue& into, std::stri
     } else {
       return fail(error, where + "unknown line '" + tag + "'");
     }
-  }
+    return true;
+  });
+  if (!rows_read) return false;
   flush();
   for (const auto& [name, s] : read.all()) {
     const auto frames = static_cast<std::size_t>(s.frames);
@@ -97,19 +109,13 @@ bool read_dense_catalogue(const std::string& dense_dir, SpriteCatalogue& into, s
   const std::string file = dense_dir + "/catalogue.txt";
   std::ifstream in;
   if (!open_catalogue(file, "tinyband-dense-catalogue 1", "dense picture catalogue", in, error)) return false;
-  std::string line;
 
   std::vector<std::string> atlases;
   std::map<std::string, std::vector<AtlasCell>, std::less<>> cells;
   std::vector<AtlasCell>* current = nullptr;
   int frames = 0;
   double scale = 0;
-  for (int number = 2; std::getline(in, line); ++number) {
-    std::istringstream row(line);
-    std::string tag;
-    row >> tag;
-    const std::string where = file + ":" + std::to_string(number) + ": ";
-    if (tag.empty()) continue;
+  const bool rows_read = each_row(in, file, [&](std::istringstream& row, const std::string& tag, const std::string& where) {
     if (tag == "scale") {
       if (!(row >> scale) || !(scale > 2) || scale > 16) return fail(error, where + "bad scale line");
     } else if (tag == "atlas") {
@@ -138,7 +144,9 @@ bool read_dense_catalogue(const std::string& dense_dir, SpriteCatalogue& into, s
     } else {
       return fail(error, where + "unknown line '" + tag + "'");
     }
-  }
+    return true;
+  });
+  if (!rows_read) return false;
   if (scale == 0) return fail(error, file + ": no scale line");
   for (const auto& [name, s] : into.all()) {
     auto it = cells.find(name);

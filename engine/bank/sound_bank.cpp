@@ -1,4 +1,4 @@
-#include "assets/bank/sound_bank.hpp"
+#include "engine/bank/sound_bank.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <limits>
 
-#include "assets/bank/bank_format.hpp"
-#include "assets/bank/resample.hpp"
+#include "engine/bank/bank_format.hpp"
+#include "engine/bank/resample.hpp"
 
 namespace tb::bank {
 namespace {
