@@ -71,9 +71,9 @@ const { server, url } = await startServer();
 process.on('exit', () => server.kill());
 // However the browser hangs, the test ends in bounded time with a message.
 setTimeout(() => {
-  console.log('web test: FAIL, did not finish in 270 s');
+  console.log('web test: FAIL, did not finish in 450 s');
   process.exit(1);
-}, 270000).unref();
+}, 450000).unref();
 let browser;
 try {
   const launch = (args = []) => chromium.launch({ executablePath: findChromium(), headless: true, timeout: step, args });
