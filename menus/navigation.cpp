@@ -5,6 +5,7 @@
 
 #include "ads/ads.hpp"
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
@@ -52,7 +53,7 @@ inline constexpr std::array kNavControls{
 const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
 
 Kind nav_kind(World& world, const NavControl& c, const KindHook& finish) {
-  Kind k = ui::element(world, c.kind, c.tr, kNavDepth);
+  Kind k = ui::element(world, animations(), c.kind, c.tr, kNavDepth);
   k.row = &c;
   if (c.appears_late) ui::delayed_appearance(k);
   ui::language_picture(world, k, c.tr, c.en);

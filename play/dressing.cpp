@@ -9,6 +9,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "play/animations.hpp"
 #include "play/layout.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
@@ -106,7 +107,7 @@ void toggle_off(World& world, Kind& k) {
 void register_dressing(World& world) {
   world.registering("dressing");
   for (const Dressing& d : kDressing) {
-    Kind k = ui::element(world, d.kind, d.look);
+    Kind k = ui::element(world, animations(), d.kind, d.look);
     k.depth = d.depth;
     k.row = &d;
     dress(k, world, d);

@@ -1,14 +1,15 @@
 // What every screen of the app owes the house: its names exist in the built
-// pictures and sound bank, and its listed elements are made by ui::element.
+// pictures and sound bank, and the elements of its folders' animation tables
+// are made by ui::element.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/assets.hpp"
 #include "app/features.hpp"
 #include "engine/world.hpp"
-#include "ui/listed.hpp"
 
 namespace {
 
@@ -37,17 +38,19 @@ TEST(Screens, EveryNameTheirTablesUseIsInTheBuiltPicturesAndBank) {
   EXPECT_TRUE(problems.empty()) << problems;
 }
 
-TEST(Screens, EveryListedElementTheyDefineIsMadeByUiElement) {
+// A row naming a kind no screen defines would animate nothing.
+TEST(Screens, EveryElementOfTheirAnimationTablesIsDefinedByUiElement) {
   App app;
-  const auto listed = tb::ui::listed_elements();
-  int defined = 0;
-  for (const tb::Kind& k : app.world.kinds()) {
-    if (!app.world.has_kind(k.name)) continue;
-    if (std::find(listed.begin(), listed.end(), k.name) == listed.end()) continue;
-    ++defined;
-    EXPECT_TRUE(k.element) << k.name << " has listed animations but was not made by ui::element";
-  }
-  EXPECT_GT(defined, 0) << "no screen defines a listed element";
+  for (const tb::ui::Animations* table : tb::animation_tables())
+    for (std::string_view name : table->elements()) {
+      const tb::KindId id = app.world.find_kind(name);
+      if (!id) {
+        ADD_FAILURE() << name << " has animations but no screen defines it";
+        continue;
+      }
+      EXPECT_TRUE(app.world.kind(id).element)
+          << name << " has animations but was not made by ui::element";
+    }
 }
 
 // Every kind with a picture is an element, so the one way holds for the
