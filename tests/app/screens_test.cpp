@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,32 @@ TEST(Screens, EveryElementOfTheirAnimationTablesIsDefinedByUiElement) {
       }
       EXPECT_TRUE(app.world.kind(id).element)
           << name << " has animations but was not made by ui::element";
+    }
+}
+
+// A row in the table of a folder that does not make the element would be
+// left out: every handler slot and timer claim its rows fill on a bare kind
+// is filled on the kind the app defines.
+TEST(Screens, EveryElementOfTheirAnimationTablesCarriesItsRows) {
+  App app;
+  for (const tb::ui::Animations* table : tb::animation_tables())
+    for (std::string_view name : table->elements()) {
+      SCOPED_TRACE(std::string(name));
+      const tb::KindId id = app.world.find_kind(name);
+      if (!id) continue;  // the test above reports it
+      const tb::Kind& made = app.world.kind(id);
+      tb::Kind bare;
+      bare.name = std::string(name);
+      ASSERT_GT(table->attach(app.world, bare), 0);
+      EXPECT_TRUE(!bare.create || made.create);
+      EXPECT_TRUE(!bare.early || made.early);
+      EXPECT_TRUE(!bare.step || made.step);
+      for (std::size_t t = 0; t < bare.timer.size(); ++t) {
+        EXPECT_TRUE(!bare.timer[t] || made.timer[t]) << "timer " << t;
+        if (!bare.timer_claims[t].empty()) {
+          EXPECT_EQ(made.timer_claims[t], bare.timer_claims[t]) << "timer " << t;
+        }
+      }
     }
 }
 
