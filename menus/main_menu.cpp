@@ -74,7 +74,7 @@ struct Decor {
 inline constexpr std::array kDecor{Decor{"o_sapka", kHatDepth, 2}, Decor{"o_kep", kCapDepth, 1.5},
                                    Decor{"o_sac_koyun", kHatDepth, 1}};
 
-// Decorations whose listed behaviours are all they do; both sides of an eye
+// Decorations whose table behaviours (menus/animations.cpp) are all they do; both sides of an eye
 // pair show the same eye picture.
 struct Plain {
   std::string_view kind, picture;

@@ -74,7 +74,7 @@ inline constexpr std::array kSpeech{
     Speech{"o_yazi5", "yazi_3_tr_3", "yazi_3_ing_3", "sayfasesi"},
 };
 
-// The left hand pops in (listed); the right one shows at full size at once.
+// The left hand pops in (its row in menus/animations.cpp); the right one shows at full size at once.
 inline constexpr std::array<std::string_view, 2> kHands{"o_sola_el", "o_saga_el"};
 
 void animate(Kind& k, double speed) {

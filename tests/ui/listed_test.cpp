@@ -238,12 +238,12 @@ Seen seen(const Object& o) {
 // only keeps the speed its still kind hands over (its table row checks that).
 const std::set<std::string, std::less<>> kAsIfPlainOnItsOwn{"o_sac"};
 
-// Every element of the folders' tables is listed by one folder only (the one
-// whose screens make it from its table), has a behaviour, and on an empty screen of its
-// own, beside a plain kind of the same picture, it shows it within 450 frames
-// (it moves, fades, grows, turns, animates otherwise, swaps or goes), every
-// object's place and look staying numbers (an open-ended fade may take alpha
-// past 1 or below 0 on purpose).
+// Every element of the folders' tables is in one folder's table only (the
+// folder whose screens make it), has a behaviour, and on an empty screen of
+// its own, beside a plain kind of the same picture, it shows it within 450
+// frames (it moves, fades, grows, turns, animates otherwise, swaps or goes),
+// every object's place and look staying numbers (an open-ended fade may take
+// alpha past 1 or below 0 on purpose).
 TEST(Listed, EveryListedElementRunsOnItsOwn) {
   std::vector<std::string_view> names;
   for (const ui::Animations* table : tb::animation_tables())
