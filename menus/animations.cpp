@@ -21,8 +21,9 @@ const ui::Animations& animations() {
               "o_tema_renk", "o_tema_kedi", "o_tema_renk_k", "o_tema_kedi_k", "o_tema_kus", "o_tema_tebrik",
               "o_tema_eller"},
              0.1);
+    // The navigation controls say it on their own rows (menus/navigation.cpp).
     t.appear_late({"bilgi", "dore_acik", "dore_kapali", "cd_acik", "cd_kapali", "tr_dil_acik", "tr_dil_kapali",
-                   "ing_dil_acik", "ing_dil_kapali", "menu_cikis"});
+                   "ing_dil_acik", "ing_dil_kapali"});
 
     // Fade-ins.
     t.add({"o_karalik2"}, [](Kind& k) {

@@ -43,7 +43,7 @@ inline constexpr std::array kNavControls{
     NavControl{kThemesBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
     NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
     NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kSettings},
-    NavControl{"menu_cikis", "kapat", "kapat_ing", rooms::kPlay},
+    NavControl{"menu_cikis", "kapat", "kapat_ing", rooms::kPlay, 1, Duty::none, {}, true},
     NavControl{"o_totodan_cik", "kapat", "kapat_ing", rooms::kMainMenu, 0.7, Duty::song, "sarkim"},
     NavControl{kMenuButton, "pover", "pover", rooms::kMainMenu, 1, Duty::menu_button},
     // The main menu's settings button: the only way back to the language toggles.

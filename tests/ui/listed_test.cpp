@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"o_sari pops in", {"o_sari"}, look("o_sari", exactly_one_scale), 17},
         FrameCase{"o_mavi_hayir pops in", {"o_mavi_hayir"}, look("o_mavi_hayir", exactly_one_scale), 11},
         FrameCase{"o_tema_pon pops in", {"o_tema_pon"}, look("o_tema_pon", exactly_one_scale), 10},
-        FrameCase{"menu_cikis appears", {"menu_cikis"}, look("menu_cikis", exactly_opaque), 15},
+        FrameCase{"bilgi appears", {"bilgi"}, look("bilgi", exactly_opaque), 15},
         FrameCase{"menu_baslik looks opaque", {"menu_baslik"}, look("menu_baslik", opaque), 10},
         FrameCase{"menu_baslik pinned at 1", {"menu_baslik"}, look("menu_baslik", exactly_opaque), 50},
         FrameCase{"o_nas pinned at 1", {"o_nas"}, look("o_nas", exactly_opaque), 15},
