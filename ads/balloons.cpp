@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/ads.hpp"
+#include "ads/animations.hpp"
 #include "engine/number.hpp"
 #include "engine/world.hpp"
 #include "state/app_state.hpp"
@@ -33,7 +34,7 @@ void register_balloons(World& world) {
                      {{-50, 210}, {60, 150}, {170, 120}, {280, 150}, {400, 105}, {520, 140},
                       {640, 95}, {750, 125}, {870, 70}}});
   for (std::string_view name : kBalloons) {
-    Kind k = ui::element(world, name, name);
+    Kind k = ui::element(world, animations(), name, name);
     k.depth = kBalloonDepth;
     world.define(std::move(k));
   }

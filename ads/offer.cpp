@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/ads.hpp"
+#include "ads/animations.hpp"
 #include "ads/layer.hpp"
 #include "engine/number.hpp"
 #include "engine/world.hpp"
@@ -34,7 +35,7 @@ bool unlocked(World& w, const Extra& e) { return same(field(app(w), e.flag), 1);
 bool online(World& w) { return w.device().network_connected(); }
 
 Kind piece_kind(World& world, const Piece& p, std::string_view name) {
-  Kind k = ui::element(world, name, p.tr);
+  Kind k = ui::element(world, animations(), name, p.tr);
   k.depth = p.depth;
   if (p.speed > 0) chain(k.create, [speed = p.speed](World&, Object& o) { o.look.image_speed = speed; });
   // The animation runs on where it is across a language change.
@@ -143,7 +144,7 @@ Kind accept_kind(World& world, const Extra& e) {
 }
 
 Kind padlock_kind(World& world, const Extra& e, const KindHook& hook) {
-  Kind k = ui::element(world, e.padlock, "asma_kilit");
+  Kind k = ui::element(world, animations(), e.padlock, "asma_kilit");
   k.depth = kPadlockDepth;
   chain(k.create, [](World&, Object& o) { o.look.depth -= 2; });
   chain(k.step, [e](World& w, Object& o) {
@@ -154,7 +155,7 @@ Kind padlock_kind(World& world, const Extra& e, const KindHook& hook) {
 }
 
 Kind opening_padlock_kind(World& world) {
-  Kind k = ui::element(world, kOpeningPadlock, "asma_kilit");  // grows and fades from 20, gone at 150
+  Kind k = ui::element(world, animations(), kOpeningPadlock, "asma_kilit");  // grows and fades from 20, gone at 150
   k.depth = kPadlockDepth;
   constexpr int kOpenTimer = 1;
   chain(k.create, [](World& w, Object& o) { w.set_timer(o, kOpenTimer, 60); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animals/animals.hpp"
+#include "animals/animations.hpp"
 #include "animals/sections.hpp"
 #include "engine/path.hpp"
 #include "engine/world.hpp"
@@ -78,7 +79,7 @@ constexpr int kGrassTimer = 0;
 // After its time the tuft hands over to its other kind at `where` (its own
 // point, or the respawn point) and goes.
 Kind grass_kind(World& world, std::string_view name, std::string_view next, bool respawn) {
-  Kind k = ui::element(world, name, "ot");
+  Kind k = ui::element(world, animations(), name, "ot");
   k.depth = kGrassDepth;
   chain(k.create, [](World& w, Object& o) { w.set_timer(o, kGrassTimer, kGrassFrames); });
   chain(claim_timer(k, kGrassTimer, "grass hand-over"), [next = world.kind_id(next), respawn](World& w, Object& o) {
@@ -95,7 +96,7 @@ void register_faces(World& world) {
   // A small loop at the sheep's mouth, so a restart never jumps.
   world.paths().add({"ot_ye", {{0, 0}, {12, -5}, {22, 0}, {12, 6}, {0, 0}}});
   for (const Part& p : kParts) {
-    Kind k = ui::element(world, p.kind, p.picture);
+    Kind k = ui::element(world, animations(), p.kind, p.picture);
     k.depth = p.depth;
     world.define(std::move(k));
   }

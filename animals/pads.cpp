@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "animals/animals.hpp"
+#include "animals/animations.hpp"
 #include "animals/sections.hpp"
 #include "animals/sound_table.hpp"
 #include "engine/world.hpp"
@@ -20,7 +21,7 @@ struct PadLooks {
 PadLooks& pad_looks(World& w) { return w.get<PadLooks>(); }
 
 Kind pad_kind(World& world, const PadSound& pad) {
-  Kind k = ui::element(world, pad.pad, kPadDefault);
+  Kind k = ui::element(world, animations(), pad.pad, kPadDefault);
   std::vector<SoundId> clips;
   for (std::string_view c : pad.clips)
     if (!c.empty()) clips.push_back(world.sound_id(c));
@@ -47,7 +48,7 @@ Kind pad_kind(World& world, const PadSound& pad) {
 
 // The figure's exit is the one ui/ lists for its name.
 Kind figure_kind(World& world, const Figure& f) {
-  Kind k = ui::element(world, f.kind, f.tr);
+  Kind k = ui::element(world, animations(), f.kind, f.tr);
   ui::language_picture_once(world, k, f.tr, f.en);
   chain(k.create, [](World& w, Object& o) {
     o.look.image_speed = kFigureSpeed;

@@ -7,6 +7,7 @@
 
 #include "ads/ads.hpp"
 #include "animals/animals.hpp"
+#include "animals/animations.hpp"
 #include "animals/sections.hpp"
 #include "animals/sound_table.hpp"
 #include "engine/world.hpp"
@@ -39,7 +40,7 @@ void start_turn(World& w, Object& start) {
 }
 
 Kind question_kind(World& world) {
-  Kind k = ui::element(world, kQuestionMark, "soru_isaret");
+  Kind k = ui::element(world, animations(), kQuestionMark, "soru_isaret");
   k.depth = kTurnDepth;
   chain(k.create, [](World& w, Object&) {
     const TurnKinds& t = turn(w);
@@ -53,7 +54,7 @@ Kind question_kind(World& world) {
 }
 
 Kind cancel_kind(World& world) {
-  Kind k = ui::element(world, kCancelArea, "sil_herseyi");
+  Kind k = ui::element(world, animations(), kCancelArea, "sil_herseyi");
   chain(k.create, [](World&, Object& o) { o.look.alpha = 0; });
   chain(k.hold, [](World& w, Object& o) {
     end_turn(w);
@@ -79,7 +80,7 @@ void win(World& w, Object& hidden) {
 }
 
 Kind hidden_kind(World& world, const Hidden& h) {
-  Kind k = ui::element(world, h.kind, kHiddenLook);
+  Kind k = ui::element(world, animations(), h.kind, kHiddenLook);
   k.depth = kHiddenDepth;
   const auto animal = static_cast<int>(&h - kHidden.data());
   chain(k.create, [animal](World& w, Object& o) {
@@ -97,7 +98,7 @@ void remove_all_at_end(Kind& k, KindId self) {
 }
 
 Kind banner_kind(World& world) {
-  Kind k = ui::element(world, kBanner, "dogru");
+  Kind k = ui::element(world, animations(), kBanner, "dogru");
   k.depth = kBannerDepth;
   ui::language_picture_once(world, k, "dogru", "dogru_eng");
   chain(k.create, [](World&, Object& o) { o.look.image_speed = kBannerSpeed; });
@@ -106,7 +107,7 @@ Kind banner_kind(World& world) {
 }
 
 Kind puff_kind(World& world) {
-  Kind k = ui::element(world, kPuff, "puf");
+  Kind k = ui::element(world, animations(), kPuff, "puf");
   k.depth = kTurnDepth;
   chain(k.create, [](World& w, Object&) { play_clip(w, praise_index(w.random().below(4), app(w).dil)); });
   remove_all_at_end(k, world.kind_id(kPuff));
@@ -134,14 +135,14 @@ void register_turn(World& world) {
   for (const Hidden& h : kHidden) t.hidden.push_back(world.kind_id(h.kind));
 
   world.define(question_kind(world));
-  Kind backdrop = ui::element(world, kBackdrop, "soru_isaret_arkasi");
+  Kind backdrop = ui::element(world, animations(), kBackdrop, "soru_isaret_arkasi");
   backdrop.depth = kBackdropDepth;
   world.define(std::move(backdrop));
   world.define(cancel_kind(world));
   for (const Hidden& h : kHidden) world.define(hidden_kind(world, h));
   world.define(banner_kind(world));
   world.define(puff_kind(world));
-  world.define(ui::element(world, kAnswerMarker, ""));
+  world.define(ui::element(world, animations(), kAnswerMarker, ""));
 }
 
 void turn_start_button(World&, Kind& start) {

@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "ads/ads.hpp"
+#include "ads/animations.hpp"
 #include "animals/animals.hpp"
+#include "animals/animations.hpp"
 #include "engine/world.hpp"
+#include "keyboard/animations.hpp"
 #include "keyboard/keyboard.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
+#include "play/animations.hpp"
 #include "play/dressing.hpp"
 #include "play/effects.hpp"
 #include "play/layout.hpp"
@@ -21,6 +26,7 @@
 #include "play/voice_buttons.hpp"
 #include "rhythm/controls.hpp"
 #include "rhythm/selector.hpp"
+#include "startup/animations.hpp"
 #include "startup/startup.hpp"
 #include "ui/rooms.hpp"
 
@@ -103,6 +109,11 @@ void register_features(World& world) {
     for (Section place : screen.sections) place(room);
     world.define_room(std::move(room));
   }
+}
+
+std::vector<const ui::Animations*> animation_tables() {
+  return {&startup::animations(), &menus::animations(), &ads::animations(),
+          &keyboard::animations(), &play::animations(), &animals::animations()};
 }
 
 }  // namespace tb

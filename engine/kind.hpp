@@ -35,7 +35,7 @@ struct Kind {
   double depth = 0;
   const void* row = nullptr;  // the family table row this kind was built from
   bool visible = true;        // false: never drawn (placement and logic objects)
-  bool element = false;       // made by ui::element, with its listed animations
+  bool element = false;       // made by ui::element, with its folder's animations
 
   Handler create, early, step, draw;
   std::array<Handler, kTimers> timer;

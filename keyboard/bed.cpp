@@ -1,6 +1,7 @@
 // The keyboard's own pieces of the play screen: the key bed and the letters
 // row, and where the keyboard's objects stand.
 #include "engine/world.hpp"
+#include "keyboard/animations.hpp"
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
 #include "ui/listed.hpp"
@@ -11,7 +12,7 @@ namespace {
 // The computer keys' legend shows only once a physical key has been used in
 // this run: on a touch-only device the keys carry their note names alone.
 Kind legend_kind(World& world) {
-  Kind k = ui::element(world, kLegend, kLegend, -20);
+  Kind k = ui::element(world, animations(), kLegend, kLegend, -20);
   auto show = [](World& w, Object& o) { o.look.alpha = w.input().physical_keys_used() ? 1 : 0; };
   chain(k.create, show);
   chain(k.step, show);
@@ -21,7 +22,7 @@ Kind legend_kind(World& world) {
 }  // namespace
 
 void register_bed(World& world) {
-  world.define(ui::element(world, kBed, kBed, 10));
+  world.define(ui::element(world, animations(), kBed, kBed, 10));
   world.define(legend_kind(world));
 }
 

@@ -2,6 +2,7 @@
 // note-name label.
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "keyboard/animations.hpp"
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
 #include "state/app_state.hpp"
@@ -22,7 +23,7 @@ void draw_at(World& world, const Object& o, Picture picture, double x, double y)
 }
 
 Kind surface_kind(World& world, const Sounds& sounds) {
-  Kind k = ui::element(world, kSurface, "");
+  Kind k = ui::element(world, animations(), kSurface, "");
   const KindId white_glow = world.kind_id(kWhiteGlow), black_glow = world.kind_id(kBlackGlow);
   const Picture flash = world.picture(kSurfacePictures.flash), key = world.picture(kSurfacePictures.key),
                 pressed = world.picture(kSurfacePictures.pressed);
@@ -52,7 +53,7 @@ Kind surface_kind(World& world, const Sounds& sounds) {
 // The highlights fade and go as ui/ lists for them; their own code picks a
 // look and sinks them below the glows that come after.
 Kind white_glow_kind(World& world) {
-  Kind k = ui::element(world, kWhiteGlow, "");
+  Kind k = ui::element(world, animations(), kWhiteGlow, "");
   k.depth = kGlowDepth;
   chain(k.create, [looks = world.pictures(kWhiteGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
   chain(k.step, [](World&, Object& o) { o.look.depth -= 300; });
@@ -60,7 +61,7 @@ Kind white_glow_kind(World& world) {
 }
 
 Kind black_glow_kind(World& world) {
-  Kind k = ui::element(world, kBlackGlow, "");
+  Kind k = ui::element(world, animations(), kBlackGlow, "");
   k.depth = kGlowDepth;
   chain(k.create, [looks = world.pictures(kBlackGlows)](World& w, Object& o) { w.set_picture(o, pick(w, looks)); });
   chain(k.step, [](World&, Object& o) { o.look.depth -= 9000000000000000.0; });
@@ -70,7 +71,7 @@ Kind black_glow_kind(World& world) {
 // The surface draws only white keys; the black keys stand in front of them
 // and look pressed while their code is held.
 Kind black_keys_kind(World& world) {
-  Kind k = ui::element(world, kBlackKeyRow, "");
+  Kind k = ui::element(world, animations(), kBlackKeyRow, "");
   k.depth = -10;
   k.draw = [up = world.picture(kSurfacePictures.black), down = world.picture(kSurfacePictures.black_pressed)](World& w, Object& o) {
     for (const BlackKey& key : kBlackKeys) draw_at(w, o, w.key_held(key.code) ? down : up, key.left, kBlackTop);
@@ -79,7 +80,7 @@ Kind black_keys_kind(World& world) {
 }
 
 Kind label_kind(World& world) {
-  Kind k = ui::element(world, kNoteNames, kSurfacePictures.letters);
+  Kind k = ui::element(world, animations(), kNoteNames, kSurfacePictures.letters);
   k.depth = -20;
   k.create = [](World& w, Object&) { load(w, Field::notaduz); };
   k.step = [letters = world.picture(kSurfacePictures.letters), solfege = world.picture(kSurfacePictures.solfege)](World& w, Object& o) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/world.hpp"
+#include "keyboard/animations.hpp"
 #include "keyboard/keyboard.hpp"
 #include "keyboard/keys.hpp"
 #include "keyboard/voice_sounds.hpp"
@@ -60,7 +61,7 @@ bool surface_draws(Note note) {
 }
 
 Kind touch_key_kind(World& world, const TouchKey& key, const Sounds& sounds) {
-  Kind k = ui::element(world, key.kind, key.rest);
+  Kind k = ui::element(world, animations(), key.kind, key.rest);
   k.row = &key;
   k.depth = kTouchKeyDepth;
   chain(k.create, [](World& w, Object& o) { o.hit_parts = touch_key_parts(w, o); });

@@ -8,6 +8,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
@@ -55,13 +56,13 @@ constexpr double kGateHoldX = 400, kGateHoldY = 300, kGateCloseX = 604, kGateClo
 void open_social_page(World& w) { w.open_url(deployment(w).social_page); }
 
 Kind board(World& world) {
-  Kind k = ui::element(world, "o_yapimci_arka", "o_yapimci_arka", kBoardDepth);
+  Kind k = ui::element(world, animations(), "o_yapimci_arka", "o_yapimci_arka", kBoardDepth);
   chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   return k;
 }
 
 Kind item(World& world, const CreditsItem& c) {
-  Kind k = ui::element(world, c.kind, c.tr, c.depth);
+  Kind k = ui::element(world, animations(), c.kind, c.tr, c.depth);
   if (!c.en.empty()) ui::language_picture(world, k, c.tr, c.en);
   return k;
 }
@@ -89,7 +90,7 @@ void close_gate(World& w, const GateIds& g) {
 }
 
 Kind gate(World& world) {
-  Kind k = ui::element(world, kGate, "ebeveyn_kapisi_tr", kGateDepth);
+  Kind k = ui::element(world, animations(), kGate, "ebeveyn_kapisi_tr", kGateDepth);
   ui::language_picture(world, k, "ebeveyn_kapisi_tr", "ebeveyn_kapisi_ing");
   chain(k.create, [g = gate_ids(world)](World& w, Object&) {
     w.create(g.hold, kGateHoldX, kGateHoldY);
@@ -104,7 +105,7 @@ Kind gate(World& world) {
 // handler of the person's own touch, and the release is one, the frame in
 // which the ring filled is not.
 Kind gate_hold(World& world) {
-  Kind k = ui::element(world, kGateHold, kGateHold, kGateFrontDepth);
+  Kind k = ui::element(world, animations(), kGateHold, kGateHold, kGateFrontDepth);
   const FieldId held = field_id("credits.gate_held"), last = field_id("credits.gate_last");
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0; });
   k.hold = [held, last](World& w, Object& self) {
@@ -126,7 +127,7 @@ Kind gate_hold(World& world) {
 }
 
 Kind gate_close(World& world) {
-  Kind k = ui::element(world, kGateClose, kGateClose, kGateFrontDepth);
+  Kind k = ui::element(world, animations(), kGateClose, kGateClose, kGateFrontDepth);
   k.release = [g = gate_ids(world)](World& w, Object&) { close_gate(w, g); };
   return k;
 }

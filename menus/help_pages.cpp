@@ -6,6 +6,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
@@ -26,7 +27,7 @@ inline constexpr std::string_view kHelpButton = "o_yardim_duss", kPage = "taniit
                                   kNextPage = "diger_sayfaya", kClosePages = "sayfa_kapat";
 
 Kind help_button(World& world) {
-  Kind k = ui::element(world, kHelpButton, kHelpButton, kHelpButtonDepth);
+  Kind k = ui::element(world, animations(), kHelpButton, kHelpButton, kHelpButtonDepth);
   k.press = [page = world.kind_id(kPage), next = world.kind_id(kNextPage),
              close = world.kind_id(kClosePages), self = world.kind_id(kHelpButton)](World& w, Object&) {
     app(w).sayfa = 1;
@@ -40,7 +41,7 @@ Kind help_button(World& world) {
 }
 
 Kind page_display(World& world) {
-  Kind k = ui::element(world, kPage, "t1", kPageDepth);
+  Kind k = ui::element(world, animations(), kPage, "t1", kPageDepth);
   chain(k.create, [](World& w, Object& o) {
     app(w).sayfa = 0;
     o.look.alpha = 0;
@@ -59,7 +60,7 @@ Kind page_display(World& world) {
 
 // Both page buttons start shielded, until the help button opens the pages.
 Kind page_button(World& world, std::string_view name) {
-  Kind k = ui::element(world, name, name, kPageButtonDepth);
+  Kind k = ui::element(world, animations(), name, name, kPageButtonDepth);
   chain(k.create, [self = world.kind_id(name)](World& w, Object&) { w.deactivate_every(self); });
   ui::takes_touches(k);
   return k;

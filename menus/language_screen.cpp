@@ -5,6 +5,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
@@ -29,7 +30,7 @@ struct LanguageButton {
 inline constexpr std::array kLanguageButtons{LanguageButton{"o_diltr", 0}, LanguageButton{"o_dileng", 1}};
 
 Kind bird(World& world) {
-  Kind k = ui::element(world, "o_dilkus", "o_dilkus", kBirdDepth);
+  Kind k = ui::element(world, animations(), "o_dilkus", "o_dilkus", kBirdDepth);
   ui::cascade(world, k, {{20, "o_dilsec", 286, 253},
                   {40, "o_diltr", 343, 394},
                   {40, "o_dileng", 502, 367},
@@ -42,13 +43,13 @@ Kind bird(World& world) {
 }
 
 Kind sign(World& world) {
-  Kind k = ui::element(world, "o_dilsec", "o_dilsec", kSignDepth);
+  Kind k = ui::element(world, animations(), "o_dilsec", "o_dilsec", kSignDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0.03; });
   return k;
 }
 
 Kind language_button(World& world, const LanguageButton& b) {
-  Kind k = ui::element(world, b.kind, b.kind, kButtonDepth);
+  Kind k = ui::element(world, animations(), b.kind, b.kind, kButtonDepth);
   k.row = &b;
   k.press = [veil = world.kind_id("o_karalik2")](World& w, Object& o) {
     save(w, Field::dil, row<LanguageButton>(w.kind_of(o)).dil);
@@ -70,10 +71,10 @@ void register_language_screen(World& world) {
   world.define(sign(world));
   for (const LanguageButton& b : kLanguageButtons) world.define(language_button(world, b));
   // The blinking eye: both sides of the pair show the eye picture.
-  world.define(ui::element(world, "o_intro_goz", "o_intro_goz", kEyeDepth));
-  world.define(ui::element(world, "o_intro_goz2", "o_intro_goz", kEyeDepth));
-  world.define(ui::element(world, "o_karalik2", "o_karalik2", kVeilDepth));
-  world.define(ui::element(world, "dil_zemin", "dil_zemin", kSkyDepth));
+  world.define(ui::element(world, animations(), "o_intro_goz", "o_intro_goz", kEyeDepth));
+  world.define(ui::element(world, animations(), "o_intro_goz2", "o_intro_goz", kEyeDepth));
+  world.define(ui::element(world, animations(), "o_karalik2", "o_karalik2", kVeilDepth));
+  world.define(ui::element(world, animations(), "dil_zemin", "dil_zemin", kSkyDepth));
 }
 
 void place_language_screen(Room& room) {

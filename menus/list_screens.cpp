@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
@@ -36,7 +37,7 @@ constexpr double kTitleAt = 20;
 
 // The board shows its words in the language it loads; its title follows.
 Kind board(World& world, const Board& b) {
-  Kind k = ui::element(world, b.kind, "sari", kBoardDepth);
+  Kind k = ui::element(world, animations(), b.kind, "sari", kBoardDepth);
   chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   ui::language_picture(world, k, "sari", "sari_ing");
   ui::timeline(k, {spawn_beside(world, kTitleAt, b.title, b.title_dx, b.title_dy)});
@@ -44,7 +45,7 @@ Kind board(World& world, const Board& b) {
 }
 
 Kind title(World& world, const Board& b) {
-  Kind k = ui::element(world, b.title, b.title_tr, kTitleDepth);
+  Kind k = ui::element(world, animations(), b.title, b.title_tr, kTitleDepth);
   ui::language_picture(world, k, b.title_tr, b.title_en);
   return k;
 }
@@ -82,7 +83,7 @@ inline constexpr std::array kIcons{Icon{"o_piyano_gitar", "pianogitar"}, Icon{"o
                                    Icon{"o_isekers", "tatliseker"}};
 
 Kind grid_button(World& world, const GridButton& b, bool first) {
-  Kind k = ui::element(world, b.kind, b.kind, kButtonDepth);
+  Kind k = ui::element(world, animations(), b.kind, b.kind, kButtonDepth);
   std::vector<ui::Spawn> spawns;
   // The first button brings on the rest of the grid.
   if (first)
@@ -117,7 +118,7 @@ std::vector<KindId> shielded(World& world) {
 }
 
 Kind dark_panel(World& world) {
-  Kind k = ui::element(world, "o_ses_siyah_arka", "o_ses_siyah_arka", kPanelDepth);
+  Kind k = ui::element(world, animations(), "o_ses_siyah_arka", "o_ses_siyah_arka", kPanelDepth);
   chain(k.create, [kinds = shielded(world)](World& w, Object&) {
     for (KindId id : kinds) w.deactivate_every(id);
   });
@@ -128,20 +129,20 @@ Kind dark_panel(World& world) {
 }
 
 Kind slot(World& world, std::size_t i) {
-  Kind k = ui::element(world, kSlots[i].kind, kSlots[i].kind, kSlotDepth);
+  Kind k = ui::element(world, animations(), kSlots[i].kind, kSlots[i].kind, kSlotDepth);
   if (i + 1 < kSlots.size())
     ui::cascade(world, k, {{kSlotEvery, std::string(kSlots[i + 1].kind), kSlots[i + 1].x, kSlots[i + 1].y}});
   return k;
 }
 
 Kind add_panel(World& world) {
-  Kind k = ui::element(world, "o_sari_ekle", "sari_ekle_tr", kAddPanelDepth);
+  Kind k = ui::element(world, animations(), "o_sari_ekle", "sari_ekle_tr", kAddPanelDepth);
   ui::cascade(world, k, {{kThenEvery, "o_ses_ekle", 525, 405}});
   return k;
 }
 
 Kind add_label(World& world) {
-  Kind k = ui::element(world, "o_ses_ekle", "sesi_ekle_tr", kSlotDepth);
+  Kind k = ui::element(world, animations(), "o_ses_ekle", "sesi_ekle_tr", kSlotDepth);
   ui::language_picture(world, k, "sesi_ekle_tr", "sesi_ekle_ing");
   ui::cascade(world, k, {{kThenEvery, "ses_geri", 515, 155}});
   return k;
@@ -171,17 +172,18 @@ void register_list_screens(World& world) {
     world.define(board(world, b));
     world.define(title(world, b));
   }
-  for (std::string_view s : kShelves) world.define(ui::element(world, s, s, kShelfDepth));
+  for (std::string_view s : kShelves) world.define(ui::element(world, animations(), s, s, kShelfDepth));
 
   for (const GridButton& b : kGrid) world.define(grid_button(world, b, &b == &kGrid[0]));
-  for (const Icon& i : kIcons) world.define(ui::element(world, i.kind, i.picture, kIconDepth));
+  for (const Icon& i : kIcons) world.define(ui::element(world, animations(), i.kind, i.picture, kIconDepth));
 
   world.define(dark_panel(world));
   for (std::size_t i = 0; i < kSlots.size(); ++i) world.define(slot(world, i));
   world.define(add_panel(world));
   world.define(add_label(world));
 
-  for (const RhythmButton& b : kRhythmButtons) world.define(ui::element(world, b.kind, b.kind, kButtonDepth));
+  for (const RhythmButton& b : kRhythmButtons)
+    world.define(ui::element(world, animations(), b.kind, b.kind, kButtonDepth));
 }
 
 // The back buttons of the map bring on their screen's grid.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
@@ -73,7 +74,7 @@ struct Decor {
 inline constexpr std::array kDecor{Decor{"o_sapka", kHatDepth, 2}, Decor{"o_kep", kCapDepth, 1.5},
                                    Decor{"o_sac_koyun", kHatDepth, 1}};
 
-// Decorations whose listed behaviours are all they do; both sides of an eye
+// Decorations whose table behaviours (menus/animations.cpp) are all they do; both sides of an eye
 // pair show the same eye picture.
 struct Plain {
   std::string_view kind, picture;
@@ -87,7 +88,7 @@ inline constexpr std::array kPlain{
 };
 
 Kind board(World& world) {
-  Kind k = ui::element(world, "o_sari", "sari", kBoardDepth);
+  Kind k = ui::element(world, animations(), "o_sari", "sari", kBoardDepth);
   chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   ui::language_picture(world, k, "sari", "sari_ing");
   ui::timeline(k, {spawn_beside(world, 20, "menu_baslik", -70, -180), spawn_beside(world, 20, "o_menu_davet", 0, 112)});
@@ -95,7 +96,7 @@ Kind board(World& world) {
 }
 
 Kind title(World& world) {
-  Kind k = ui::element(world, "menu_baslik", "menu_baslik", kTitleDepth);
+  Kind k = ui::element(world, animations(), "menu_baslik", "menu_baslik", kTitleDepth);
   chain(k.create, [](World& w, Object&) {
     w.stop_all();
     app(w).temas = 0;
@@ -106,7 +107,7 @@ Kind title(World& world) {
 }
 
 Kind character_button(World& world, const CharacterButton& b) {
-  Kind k = ui::element(world, b.kind, b.kind, kButtonDepth);
+  Kind k = ui::element(world, animations(), b.kind, b.kind, kButtonDepth);
   k.row = &b;
   chain(k.create, [speed = b.speed](World&, Object& o) { o.look.image_speed = speed; });
   std::vector<ui::Cue> cues{{b.freeze_at, [](World&, Object& o) { o.look.image_speed = 0; }}};
@@ -118,13 +119,13 @@ Kind character_button(World& world, const CharacterButton& b) {
 }
 
 Kind label(World& world, const Label& l) {
-  Kind k = ui::element(world, l.kind, l.tr, kLabelDepth);
+  Kind k = ui::element(world, animations(), l.kind, l.tr, kLabelDepth);
   ui::language_picture(world, k, l.tr, l.en);
   return k;
 }
 
 Kind decor(World& world, const Decor& d) {
-  Kind k = ui::element(world, d.kind, d.kind, d.depth);
+  Kind k = ui::element(world, animations(), d.kind, d.kind, d.depth);
   chain(k.create, [speed = d.speed](World&, Object& o) { o.look.image_speed = speed; });
   return k;
 }
@@ -137,7 +138,7 @@ void register_main_menu(World& world) {
   for (const CharacterButton& b : kCharacterButtons) world.define(character_button(world, b));
   for (const Label& l : kLabels) world.define(label(world, l));
   for (const Decor& d : kDecor) world.define(decor(world, d));
-  for (const Plain& p : kPlain) world.define(ui::element(world, p.kind, p.picture, p.depth));
+  for (const Plain& p : kPlain) world.define(ui::element(world, animations(), p.kind, p.picture, p.depth));
 }
 
 void place_main_menu(Room& room) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
@@ -22,7 +23,7 @@ inline constexpr std::array<std::string_view, 3> kMenuBackSounds{"menu_arka_ses1
 
 // A themed background that greets the screen with one of three sounds.
 Kind menu_background(World& world) {
-  Kind k = ui::element(world, "o_menu_arkasi", "ses_arka", kBackDepth);
+  Kind k = ui::element(world, animations(), "o_menu_arkasi", "ses_arka", kBackDepth);
   chain(k.create, [sounds = world.sound_ids(kMenuBackSounds)](World& w, Object&) {
     w.play(sounds[static_cast<std::size_t>(w.random().below(3))], 10, false);
   });
@@ -32,13 +33,13 @@ Kind menu_background(World& world) {
 
 // A sign that shows only while the device is offline, where unlocking needs the network.
 Kind offline_sign(World& world) {
-  Kind k = ui::element(world, "o_tanits", "o_tanits", kSignDepth);
+  Kind k = ui::element(world, animations(), "o_tanits", "o_tanits", kSignDepth);
   chain(k.step, [](World& w, Object& o) { o.look.alpha = w.device().network_connected() ? 0 : 1; });
   return k;
 }
 
 Kind waving_goodbye(World& world) {
-  Kind k = ui::element(world, "ucresi_yasi_o", "ucresi_yasi_o", kSignDepth);
+  Kind k = ui::element(world, animations(), "ucresi_yasi_o", "ucresi_yasi_o", kSignDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 0.3; });
   return k;
 }
@@ -46,7 +47,7 @@ Kind waving_goodbye(World& world) {
 // The maker's logo drops in along its own path with a whoosh.
 constexpr double kLogoSpeed = 20;
 Kind maker_logo(World& world) {
-  Kind k = ui::element(world, "o_rek_log", "o_rek_log", kSignDepth);
+  Kind k = ui::element(world, animations(), "o_rek_log", "o_rek_log", kSignDepth);
   chain(k.create, [path = world.path("rek_log_yol"), whoosh = world.sound_id("intkma_ses")](World& w, Object& o) {
     w.start_path(o, path, kLogoSpeed, PathEnd::stop, true);
     w.play(whoosh, 1, false);
@@ -66,7 +67,7 @@ inline constexpr std::array kBackdrops{Backdrop{"bilgi_zemin"}, Backdrop{"temala
 void register_map_rooms(World& world) {
   // Down from above the screen, a small overshoot, back up to rest.
   world.paths().add({"rek_log_yol", {{0, 0}, {0, 250}, {0, 232}, {0, 240}}});
-  for (const Backdrop& b : kBackdrops) world.define(ui::element(world, b.kind, b.kind, kBackDepth));
+  for (const Backdrop& b : kBackdrops) world.define(ui::element(world, animations(), b.kind, b.kind, kBackDepth));
   world.define(menu_background(world));
   world.define(offline_sign(world));
   world.define(waving_goodbye(world));

@@ -5,6 +5,7 @@
 
 #include "ads/ads.hpp"
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "state/app_state.hpp"
@@ -42,7 +43,7 @@ inline constexpr std::array kNavControls{
     NavControl{kThemesBack, "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
     NavControl{"yapimci_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kMainMenu},
     NavControl{"ses_geri", "o_ic_geri_tr", "o_ic_geri_ing", rooms::kSettings},
-    NavControl{"menu_cikis", "kapat", "kapat_ing", rooms::kPlay},
+    NavControl{"menu_cikis", "kapat", "kapat_ing", rooms::kPlay, 1, Duty::none, {}, true},
     NavControl{"o_totodan_cik", "kapat", "kapat_ing", rooms::kMainMenu, 0.7, Duty::song, "sarkim"},
     NavControl{kMenuButton, "pover", "pover", rooms::kMainMenu, 1, Duty::menu_button},
     // The main menu's settings button: the only way back to the language toggles.
@@ -52,7 +53,7 @@ inline constexpr std::array kNavControls{
 const NavControl& control_of(World& w, const Object& o) { return row<NavControl>(w.kind_of(o)); }
 
 Kind nav_kind(World& world, const NavControl& c, const KindHook& finish) {
-  Kind k = ui::element(world, c.kind, c.tr, kNavDepth);
+  Kind k = ui::element(world, animations(), c.kind, c.tr, kNavDepth);
   k.row = &c;
   if (c.appears_late) ui::delayed_appearance(k);
   ui::language_picture(world, k, c.tr, c.en);

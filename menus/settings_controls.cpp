@@ -7,8 +7,9 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
-#include "menus/pieces.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
+#include "menus/pieces.hpp"
 #include "menus/settings_screens.hpp"
 #include "state/app_state.hpp"
 #include "ui/listed.hpp"
@@ -42,7 +43,7 @@ inline constexpr std::array kToggles{
 constexpr double kToggleDepth = -20, kInfoDepth = -25;
 
 Kind toggle(World& world, const Toggle& t) {
-  Kind k = ui::element(world, t.kind, t.kind, kToggleDepth);  // each kind shows its own picture
+  Kind k = ui::element(world, animations(), t.kind, t.kind, kToggleDepth);  // each kind shows its own picture
   k.row = &t;
   const KindId flipped = world.kind_id(t.flipped), rival_on = world.kind_id(t.rival_on),
                rival_off = world.kind_id(t.rival_off);
@@ -73,7 +74,7 @@ Kind toggle(World& world, const Toggle& t) {
 }
 
 Kind info_button(World& world) {
-  Kind k = ui::element(world, "bilgi", "bilgi_tr", kInfoDepth);
+  Kind k = ui::element(world, animations(), "bilgi", "bilgi_tr", kInfoDepth);
   ui::language_picture(world, k, "bilgi_tr", "bilgi_ing");
   k.press = [picture = world.kind_id("o_nas")](World& w, Object&) {
     w.remove_every(picture);
@@ -83,7 +84,7 @@ Kind info_button(World& world) {
 }
 
 Kind info_picture(World& world) {
-  Kind k = ui::element(world, "o_nas", "nas_tr", 0);
+  Kind k = ui::element(world, animations(), "o_nas", "nas_tr", 0);
   chain(k.create, [](World& w, Object& o) {
     double front = o.look.depth;
     for (const auto& other : w.objects())

@@ -7,8 +7,9 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
-#include "menus/pieces.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
+#include "menus/pieces.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
@@ -82,13 +83,13 @@ void place_mark(World& w, KindId mark) {
 
 Kind picture_element(World& world, std::string_view name, std::string_view tr, std::string_view en,
                      double depth) {
-  Kind k = ui::element(world, name, tr, depth);
+  Kind k = ui::element(world, animations(), name, tr, depth);
   if (!en.empty()) ui::language_picture(world, k, tr, en);
   return k;
 }
 
 Kind board(World& world) {
-  Kind k = ui::element(world, "o_sari_temalar", "o_sari_temalar", kBoardDepth);
+  Kind k = ui::element(world, animations(), "o_sari_temalar", "o_sari_temalar", kBoardDepth);
   chain(k.create, [](World& w, Object&) { reload(w, Field::dil); });
   ui::timeline(k, {spawn_beside(world, 20, kTitle, -1, -145)}, kOwnTimer);
   return k;
@@ -133,14 +134,14 @@ Kind theme_button(World& world, const ThemeButton& b) {
 // The veil moves the mark, then brings the bird at 10; the bird brings its
 // text at once and the hands at 20; the hands clear it all 50 frames later.
 Kind veil(World& world) {
-  Kind k = ui::element(world, kVeil, kVeil, kVeilDepth);
+  Kind k = ui::element(world, animations(), kVeil, kVeil, kVeilDepth);
   chain(k.create, [mark = world.kind_id(kMark)](World& w, Object&) { place_mark(w, mark); });
   ui::timeline(k, {spawn_beside(world, 10, kCheerBird, 400, 200)}, kOwnTimer);
   return k;
 }
 
 Kind cheer_bird(World& world) {
-  Kind k = ui::element(world, kCheerBird, kCheerBird, kCheerDepth);
+  Kind k = ui::element(world, animations(), kCheerBird, kCheerBird, kCheerDepth);
   ui::timeline(k,
                {{0, [text = world.kind_id(kCheerText)](World& w, Object&) { w.create(text, 410, 350); }},
                 {20, [hands = world.kind_id(kHands)](World& w, Object&) { w.create(hands, 400, 280); }}},
@@ -149,7 +150,7 @@ Kind cheer_bird(World& world) {
 }
 
 Kind hands(World& world) {
-  Kind k = ui::element(world, kHands, kHands, kCheerDepth);
+  Kind k = ui::element(world, animations(), kHands, kHands, kCheerDepth);
   chain(k.create, [clap = world.sound_id("cikses")](World& w, Object&) { w.play(clap, 0, false); });
   ui::timeline(k, {{50, [all = ids(world)](World& w, Object& self) {
                       for (KindId gone : {all.bird, all.veil, all.text}) w.remove_every(gone);
@@ -160,7 +161,7 @@ Kind hands(World& world) {
 }
 
 Kind burst(World& world) {
-  Kind k = ui::element(world, kBurst, kBurst, kMarkDepth);
+  Kind k = ui::element(world, animations(), kBurst, kBurst, kMarkDepth);
   chain(k.create, [](World&, Object& o) { o.look.image_speed = 1.5; });
   ui::remove_after(k, 120);
   return k;

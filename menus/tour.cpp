@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/world.hpp"
+#include "menus/animations.hpp"
 #include "menus/menus.hpp"
 #include "menus/pieces.hpp"
 #include "ui/behaviours.hpp"
@@ -73,7 +74,7 @@ inline constexpr std::array kSpeech{
     Speech{"o_yazi5", "yazi_3_tr_3", "yazi_3_ing_3", "sayfasesi"},
 };
 
-// The left hand pops in (listed); the right one shows at full size at once.
+// The left hand pops in (its row in menus/animations.cpp); the right one shows at full size at once.
 inline constexpr std::array<std::string_view, 2> kHands{"o_sola_el", "o_saga_el"};
 
 void animate(Kind& k, double speed) {
@@ -85,7 +86,7 @@ ui::Cue create_at(World& world, const At& a) {
 }
 
 Kind page(World& world, const Page& p) {
-  Kind k = ui::element(world, p.kind, p.tr, kPageDepth);
+  Kind k = ui::element(world, animations(), p.kind, p.tr, kPageDepth);
   k.row = &p;
   ui::language_picture(world, k, p.tr, p.en);
   animate(k, kTourSpeed);
@@ -114,7 +115,7 @@ Kind page(World& world, const Page& p) {
 }
 
 Kind bird(World& world, const Bird& b) {
-  Kind k = ui::element(world, b.kind, b.kind, kBirdDepth);
+  Kind k = ui::element(world, animations(), b.kind, b.kind, kBirdDepth);
   animate(k, kTourSpeed);
   std::vector<ui::Cue> cues;
   for (const At& a : b.brings)
@@ -124,7 +125,7 @@ Kind bird(World& world, const Bird& b) {
 }
 
 Kind speech(World& world, const Speech& s) {
-  Kind k = ui::element(world, s.kind, s.tr, s.depth);
+  Kind k = ui::element(world, animations(), s.kind, s.tr, s.depth);
   ui::language_picture(world, k, s.tr, s.en);
   animate(k, kTourSpeed);
   chain(k.create, [sound = world.sound_id(s.sound)](World& w, Object&) { w.play(sound, 10, false); });
@@ -132,13 +133,13 @@ Kind speech(World& world, const Speech& s) {
 }
 
 Kind hand(World& world, std::string_view name) {
-  Kind k = ui::element(world, name, name, kHandDepth);
+  Kind k = ui::element(world, animations(), name, name, kHandDepth);
   animate(k, kTourSpeed);
   return k;
 }
 
 Kind continue_sign(World& world) {
-  Kind k = ui::element(world, kSign, "ok_devamtr", kHandDepth);
+  Kind k = ui::element(world, animations(), kSign, "ok_devamtr", kHandDepth);
   ui::language_picture(world, k, "ok_devamtr", "ok_devaming");
   animate(k, 0.1);
   return k;

@@ -1,6 +1,6 @@
 // The dressing kinds with their looks and their own behaviours; what else
 // moves them is set by the sections that act on them and by each kind's
-// listed animation.
+// animation in play/animations.cpp.
 #include "play/dressing.hpp"
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "play/animations.hpp"
 #include "play/layout.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
@@ -54,7 +55,7 @@ void tempo_light(World& world, Kind& k) {
   };
 }
 
-// The moving layer rises (its listed slide) until it meets the band above
+// The moving layer rises (its slide in play/animations.cpp) until it meets the band above
 // the screen, then a fresh one starts from below.
 void moving_layer(World& world, Kind& k) {
   k.collide.push_back({std::string(kLayerBarrier), [self = world.kind_id(kMovingLayer)](World& w, Object& o, Object&) {
@@ -106,7 +107,7 @@ void toggle_off(World& world, Kind& k) {
 void register_dressing(World& world) {
   world.registering("dressing");
   for (const Dressing& d : kDressing) {
-    Kind k = ui::element(world, d.kind, d.look);
+    Kind k = ui::element(world, animations(), d.kind, d.look);
     k.depth = d.depth;
     k.row = &d;
     dress(k, world, d);

@@ -3,6 +3,7 @@
 #include "play/effects.hpp"
 
 #include "engine/world.hpp"
+#include "play/animations.hpp"
 #include "state/app_state.hpp"
 #include "ui/listed.hpp"
 #include "ui/selector.hpp"
@@ -25,7 +26,7 @@ void stop_at_barrier(World& w, Object& o, KindId barrier) {
 }
 
 Kind particle_kind(World& world, const ParticleKind& p) {
-  Kind k = ui::element(world, p.kind, p.look);  // fades in for good
+  Kind k = ui::element(world, animations(), p.kind, p.look);  // fades in for good
   k.depth = kParticleDepth;
   k.row = &p;
   chain(k.create, [looks = world.pictures(p.themed)](World& w, Object& o) {
@@ -59,10 +60,10 @@ void small_padlock(World&, Kind& k) {
 
 void register_effects(World& world) {
   for (const ParticleKind& p : kParticles) world.define(particle_kind(world, p));
-  Kind barrier = ui::element(world, kParticleBarrier, kParticleBarrier);
+  Kind barrier = ui::element(world, animations(), kParticleBarrier, kParticleBarrier);
   chain(barrier.create, [](World&, Object& o) { o.look.alpha = 0; });
   world.define(std::move(barrier));
-  Kind glow = ui::element(world, kVoiceGlow, kVoiceGlow);  // fades in over 12 frames
+  Kind glow = ui::element(world, animations(), kVoiceGlow, kVoiceGlow);  // fades in over 12 frames
   glow.depth = kVoiceGlowDepth;
   world.define(std::move(glow));
 }

@@ -6,6 +6,7 @@
 
 #include "ads/layer.hpp"
 #include "engine/world.hpp"
+#include "play/animations.hpp"
 #include "play/layout.hpp"
 #include "ui/listed.hpp"
 #include "ui/rooms.hpp"
@@ -27,7 +28,7 @@ struct Step {
 
 void register_power_off(World& world) {
   world.registering("power-off");
-  Kind k = ui::element(world, kPowerButton, kPowerButton);
+  Kind k = ui::element(world, animations(), kPowerButton, kPowerButton);
   k.depth = 6;  // with the other controls of the dressing, behind the padlocks
   std::vector<Step> steps;
   for (const PowerStep& s : kPowerSteps) {

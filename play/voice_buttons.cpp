@@ -7,6 +7,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "play/animations.hpp"
 #include "play/effects.hpp"
 #include "ui/listed.hpp"
 
@@ -44,7 +45,7 @@ void choose(World& w, Object& self, const Shared& s, Picture instrument) {
 
 Kind button_kind(World& world, const VoiceButton& b, const std::shared_ptr<const Shared>& shared,
                  const KindHook& finish) {
-  Kind k = ui::element(world, b.kind, kVoiceLooks.plain_unselected);
+  Kind k = ui::element(world, animations(), b.kind, kVoiceLooks.plain_unselected);
   k.row = &b;
   k.depth = ui::kSelectorDepth;
   ui::draw_with_icon(world, k, world.picture(b.icon));
@@ -101,8 +102,8 @@ void register_voice_buttons(World& world, const KindHook& finish_button) {
   shared->particle = world.kind_id(kVoiceParticle);
   for (const VoiceButton& b : kVoiceButtons) world.define(button_kind(world, b, shared, finish_button));
   world.define(first_entry_kind(world, shared));
-  world.define(ui::element(world, kVoiceHint, kVoiceHint));
-  world.define(ui::element(world, kInstrumentPicture, kInstrumentPicture));
+  world.define(ui::element(world, animations(), kVoiceHint, kVoiceHint));
+  world.define(ui::element(world, animations(), kInstrumentPicture, kInstrumentPicture));
 }
 
 void place_voice_buttons(Room& room, const layout::AfterButton& after_button) {

@@ -5,6 +5,7 @@
 
 #include "engine/number.hpp"
 #include "engine/world.hpp"
+#include "startup/animations.hpp"
 #include "startup/startup.hpp"
 #include "state/app_state.hpp"
 #include "ui/behaviours.hpp"
@@ -73,13 +74,13 @@ inline constexpr std::array kWorded{Worded{"o_aust11", "auuu", "auuu1", kFrontPa
                                     Worded{"o_acilis_yazii", "rek_logg", "rek_logg1", -50, true}};
 
 Kind sinking(World& world, const Sinking& s) {
-  Kind k = ui::element(world, s.kind, s.kind, s.depth);
+  Kind k = ui::element(world, startup::animations(), s.kind, s.kind, s.depth);
   chain(k.step, [fall = s.fall](World&, Object& o) { o.look.depth -= fall; });
   return k;
 }
 
 Kind worded(World& world, const Worded& t) {
-  Kind k = ui::element(world, t.kind, t.tr, t.depth);
+  Kind k = ui::element(world, startup::animations(), t.kind, t.tr, t.depth);
   if (t.sets_turkish) chain(k.create, [](World& w, Object&) { app(w).dil = 0; });
   ui::language_picture(world, k, t.tr, t.en);
   return k;
@@ -88,7 +89,8 @@ Kind worded(World& world, const Worded& t) {
 }  // namespace
 
 void register_startup(World& world) {
-  for (const SplashPicture& p : kPictures) world.define(ui::element(world, p.kind, p.picture, p.depth));
+  for (const SplashPicture& p : kPictures)
+    world.define(ui::element(world, startup::animations(), p.kind, p.picture, p.depth));
   for (const Worded& t : kWorded) world.define(worded(world, t));
   for (const Sinking& s : kSinking) world.define(sinking(world, s));
 
@@ -102,13 +104,13 @@ void register_startup(World& world) {
   };
   world.define(std::move(loading));
 
-  Kind resting = ui::element(world, "o_asil_log", "o_asil_log", -250);
+  Kind resting = ui::element(world, startup::animations(), "o_asil_log", "o_asil_log", -250);
   chain(resting.create, [light = world.kind_id("o_beyaz_isik")](World& w, Object& o) {
     w.create(light, o.x + 40, o.y + 80);
   });
   world.define(std::move(resting));
 
-  Kind first_light = ui::element(world, "o_beyaz_isik", "o_beyaz_isik", -260);
+  Kind first_light = ui::element(world, startup::animations(), "o_beyaz_isik", "o_beyaz_isik", -260);
   std::vector<ui::Cue> cues;
   for (const auto& [at, kind, dx, dy] : {std::tuple{15.0, "o_beyaz_isik2", 0.0, -35.0},
                                         std::tuple{30.0, "o_beyaz_isik3", -80.0, -155.0},
@@ -120,7 +122,7 @@ void register_startup(World& world) {
   world.define(std::move(first_light));
 
   // The loading word picks its language once, after the wordmark has set Turkish.
-  Kind loading_word = ui::element(world, "o_yuk_logo", "yuk", -50);
+  Kind loading_word = ui::element(world, startup::animations(), "o_yuk_logo", "yuk", -50);
   chain(loading_word.create, [english = world.picture("yuk_ing")](World& w, Object& o) {
     if (same(app(w).dil, 1)) w.set_picture(o, english);
   });

@@ -1,14 +1,16 @@
 // What every screen of the app owes the house: its names exist in the built
-// pictures and sound bank, and its listed elements are made by ui::element.
+// pictures and sound bank, and the elements of its folders' animation tables
+// are made by ui::element.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "app/assets.hpp"
 #include "app/features.hpp"
 #include "engine/world.hpp"
-#include "ui/listed.hpp"
 
 namespace {
 
@@ -37,17 +39,45 @@ TEST(Screens, EveryNameTheirTablesUseIsInTheBuiltPicturesAndBank) {
   EXPECT_TRUE(problems.empty()) << problems;
 }
 
-TEST(Screens, EveryListedElementTheyDefineIsMadeByUiElement) {
+// A row naming a kind no screen defines would animate nothing.
+TEST(Screens, EveryElementOfTheirAnimationTablesIsDefinedByUiElement) {
   App app;
-  const auto listed = tb::ui::listed_elements();
-  int defined = 0;
-  for (const tb::Kind& k : app.world.kinds()) {
-    if (!app.world.has_kind(k.name)) continue;
-    if (std::find(listed.begin(), listed.end(), k.name) == listed.end()) continue;
-    ++defined;
-    EXPECT_TRUE(k.element) << k.name << " has listed animations but was not made by ui::element";
-  }
-  EXPECT_GT(defined, 0) << "no screen defines a listed element";
+  for (const tb::ui::Animations* table : tb::animation_tables())
+    for (std::string_view name : table->elements()) {
+      const tb::KindId id = app.world.find_kind(name);
+      if (!id) {
+        ADD_FAILURE() << name << " has animations but no screen defines it";
+        continue;
+      }
+      EXPECT_TRUE(app.world.kind(id).element)
+          << name << " has animations but was not made by ui::element";
+    }
+}
+
+// A row in the table of a folder that does not make the element would be
+// left out: every handler slot and timer claim its rows fill on a bare kind
+// is filled on the kind the app defines.
+TEST(Screens, EveryElementOfTheirAnimationTablesCarriesItsRows) {
+  App app;
+  for (const tb::ui::Animations* table : tb::animation_tables())
+    for (std::string_view name : table->elements()) {
+      SCOPED_TRACE(std::string(name));
+      const tb::KindId id = app.world.find_kind(name);
+      if (!id) continue;  // the test above reports it
+      const tb::Kind& made = app.world.kind(id);
+      tb::Kind bare;
+      bare.name = std::string(name);
+      ASSERT_GT(table->attach(app.world, bare), 0);
+      EXPECT_TRUE(!bare.create || made.create);
+      EXPECT_TRUE(!bare.early || made.early);
+      EXPECT_TRUE(!bare.step || made.step);
+      for (std::size_t t = 0; t < bare.timer.size(); ++t) {
+        EXPECT_TRUE(!bare.timer[t] || made.timer[t]) << "timer " << t;
+        if (!bare.timer_claims[t].empty()) {
+          EXPECT_EQ(made.timer_claims[t], bare.timer_claims[t]) << "timer " << t;
+        }
+      }
+    }
 }
 
 // Every kind with a picture is an element, so the one way holds for the

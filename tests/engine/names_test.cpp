@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "animals/animations.hpp"
 #include "tests/engine/fixture.hpp"
 #include "ui/behaviours.hpp"
 #include "ui/listed.hpp"
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "unknown sound \"mi\" used by kind pad"},
         TypoCase{"swap partner",
-                 [](World& w) { w.define(tb::ui::element(w, "o_goz", "box")); },  // its partner is o_goz_no
+                 // Its partner is o_goz_no.
+                 [](World& w) { w.define(tb::ui::element(w, tb::animals::animations(), "o_goz", "box")); },
                  "unknown kind \"o_goz_no\" used by kind o_goz"},
         TypoCase{"collision partner",
                  [](World& w) {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
+#include "app/features.hpp"
 #include "engine/number.hpp"
 #include "tests/ui/stage.hpp"
 #include "ui/behaviours.hpp"
-#include "ui/tables.hpp"
 
 namespace {
 
@@ -52,24 +52,30 @@ TEST_P(PopIn, GrowsByTheStepThenIsExactlyOne) {
 INSTANTIATE_TEST_SUITE_P(Steps, PopIn,
                          ::testing::Values(PopCase{0.1, 10}, PopCase{0.09, 11}, PopCase{0.06, 17}));
 
-// Every listed element pops in on one of the three update counts in use.
-TEST(PopIn, EveryListedElementIsExactlyOneOnItsUpdate) {
+// Every element of the folders' tables that pops in does so on one of the
+// three update counts in use.
+TEST(PopIn, EveryElementOfTheTablesIsExactlyOneOnItsUpdate) {
   std::set<std::string_view> names;
-  for (const auto& row : ui::kPopInSteps) {
-    SCOPED_TRACE(std::string(row.element));
-    EXPECT_TRUE(names.insert(row.element).second);  // listed once
-    Stage s;
-    ui::pop_in(s.kind(std::string(row.element)), row.step);
-    Object& o = s.place(std::string(row.element));
-    int exact_on = 0;
-    s.run(20, [&](int n) {
-      if (exact_on == 0 && o.look.scale_x == 1.0) exact_on = n;
-    });
-    const int expected = row.step == 0.06 ? 17 : row.step == 0.09 ? 11 : row.step == 0.1 ? 10 : -1;
-    EXPECT_EQ(exact_on, expected) << row.step;
-    EXPECT_EQ(ui::pop_in_step(row.element), row.step);
+  for (const ui::Animations* table : tb::animation_tables()) {
+    for (const auto& row : table->pop_ins()) {
+      SCOPED_TRACE(std::string(row.element));
+      EXPECT_TRUE(names.insert(row.element).second);  // listed once
+      Stage s;
+      table->attach(s.world, s.kind(std::string(row.element)));
+      Object& o = s.place(std::string(row.element));
+      int exact_on = 0;
+      s.run(20, [&](int n) {
+        if (exact_on == 0 && o.look.scale_x == 1.0) exact_on = n;
+      });
+      const int expected = row.step == 0.06 ? 17 : row.step == 0.09 ? 11 : row.step == 0.1 ? 10 : -1;
+      EXPECT_EQ(exact_on, expected) << row.step;
+      EXPECT_EQ(table->pop_in_step(row.element), row.step);
+    }
   }
-  EXPECT_FALSE(ui::pop_in_step("o_pembe_buton_sesler5"));  // appears at full size at once
+  EXPECT_FALSE(names.empty());
+  // Appears at full size at once.
+  for (const ui::Animations* table : tb::animation_tables())
+    EXPECT_FALSE(table->pop_in_step("o_pembe_buton_sesler5"));
 }
 
 // A press reaches a growing element once its current size covers the point;

@@ -1,18 +1,20 @@
-// Elements animated by name: the listed values give each element its frame
-// counts, and random choices come from the element's own set.
+// Elements animated by their folders' tables: each row's values give the
+// element its frame counts, and random choices come from the element's own set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/features.hpp"
 #include "engine/number.hpp"
 #include "tests/ui/stage.hpp"
-#include "ui/listed.hpp"
 
 namespace {
 
@@ -20,14 +22,21 @@ using tb::Object;
 using tb::test::Stage;
 namespace ui = tb::ui;
 
-// A stage where the named elements are kinds with their listed animations,
+// Attaches the rows of every folder's table for `k` and returns how many.
+int attach_rows(tb::World& w, tb::Kind& k) {
+  int n = 0;
+  for (const ui::Animations* table : tb::animation_tables()) n += table->attach(w, k);
+  return n;
+}
+
+// A stage where the named elements are kinds with their tables' animations,
 // the paths they follow exist, and the spinning logo has its resting logo.
 void prepare(Stage& s, const std::vector<std::string>& kinds) {
   s.world.paths().add({"asagi_git", {{0, 0}, {0, 100}}});
   s.world.paths().add({"ot_ye", {{0, 0}, {10, 0}}});
   s.world.paths().add({"balons", {{100, 400}, {100, 0}}});
   s.kind("o_asil_log");
-  for (const auto& k : kinds) ui::attach_listed(s.world, s.kind(k, "strip"));
+  for (const auto& k : kinds) attach_rows(s.world, s.kind(k, "strip"));
 }
 
 using Milestone = std::function<bool(Stage&)>;
@@ -78,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"o_sari pops in", {"o_sari"}, look("o_sari", exactly_one_scale), 17},
         FrameCase{"o_mavi_hayir pops in", {"o_mavi_hayir"}, look("o_mavi_hayir", exactly_one_scale), 11},
         FrameCase{"o_tema_pon pops in", {"o_tema_pon"}, look("o_tema_pon", exactly_one_scale), 10},
-        FrameCase{"menu_cikis appears", {"menu_cikis"}, look("menu_cikis", exactly_opaque), 15},
+        FrameCase{"bilgi appears", {"bilgi"}, look("bilgi", exactly_opaque), 15},
         FrameCase{"menu_baslik looks opaque", {"menu_baslik"}, look("menu_baslik", opaque), 10},
         FrameCase{"menu_baslik pinned at 1", {"menu_baslik"}, look("menu_baslik", exactly_opaque), 50},
         FrameCase{"o_nas pinned at 1", {"o_nas"}, look("o_nas", exactly_opaque), 15},
@@ -118,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"o_balons removed", {"o_balons"}, gone("o_balons"), 220},
         FrameCase{"o_intro_goz blinks shut", {"o_intro_goz", "o_intro_goz2"}, became("o_intro_goz2"), 23},
         FrameCase{"o_intro_goz opens again", {"o_intro_goz2", "o_intro_goz"}, became("o_intro_goz"), 150},
-        FrameCase{"o_kopek_surat_no11 wakes", {"o_kopek_surat_no11", "o_kopek_surat_h11"},
-                  became("o_kopek_surat_h11"), 300},
+        FrameCase{"o_kopek_surat_no wakes", {"o_kopek_surat_no", "o_kopek_surat_h"},
+                  became("o_kopek_surat_h"), 400},
         FrameCase{"o_sac_no turns into o_sac", {"o_sac_no", "o_sac"}, became("o_sac"), 400}),
     [](const auto& info) {
       std::string n = info.param.what;
@@ -202,18 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Listed, AnElementWithoutAnimationGetsNothingAndOneWithTwoGetsBoth) {
   Stage s;
   tb::Kind& plain = s.kind("o_pembe_buton_sesler5");
-  EXPECT_EQ(ui::attach_listed(s.world, plain), 0);
+  EXPECT_EQ(attach_rows(s.world, plain), 0);
   EXPECT_FALSE(plain.create || plain.step || plain.early);
 
   tb::Kind& note = s.kind("o_nota_uc");
-  EXPECT_EQ(ui::attach_listed(s.world, note), 2);  // fade-in and timed rise
+  EXPECT_EQ(attach_rows(s.world, note), 2);  // fade-in and timed rise
   Object& o = s.place("o_nota_uc");
   s.frames(10);
   EXPECT_NEAR(o.look.alpha, 0.2, 1e-9);
   EXPECT_NEAR(o.y, 230, 1e-9);
 }
 
-// What a listed behaviour can change of an element.
+// What a table's behaviour can change of an element.
 struct Seen {
   const tb::Sprite* sprite = nullptr;
   double x = 0, y = 0, alpha = 0, scale_x = 0, scale_y = 0, rotation = 0, image = 0, speed = 0;
@@ -229,13 +238,19 @@ Seen seen(const Object& o) {
 // only keeps the speed its still kind hands over (its table row checks that).
 const std::set<std::string, std::less<>> kAsIfPlainOnItsOwn{"o_sac"};
 
-// Every element of the tables has a behaviour, and on an empty screen of its
-// own, beside a plain kind of the same picture, it shows it within 450 frames
-// (it moves, fades, grows, turns, animates otherwise, swaps or goes), every
-// object's place and look staying numbers (an open-ended fade may take alpha
-// past 1 or below 0 on purpose).
+// Every element of the folders' tables is in one folder's table only (the
+// folder whose screens make it), has a behaviour, and on an empty screen of
+// its own, beside a plain kind of the same picture, it shows it within 450
+// frames (it moves, fades, grows, turns, animates otherwise, swaps or goes),
+// every object's place and look staying numbers (an open-ended fade may take
+// alpha past 1 or below 0 on purpose).
 TEST(Listed, EveryListedElementRunsOnItsOwn) {
-  const auto names = ui::listed_elements();
+  std::vector<std::string_view> names;
+  for (const ui::Animations* table : tb::animation_tables())
+    for (std::string_view name : table->elements()) {
+      EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end()) << name << " is in two folders' tables";
+      names.push_back(name);
+    }
   ASSERT_FALSE(names.empty());
   Stage s;
   s.world.paths().add({"asagi_git", {{0, 0}, {0, 100}}});
@@ -244,7 +259,7 @@ TEST(Listed, EveryListedElementRunsOnItsOwn) {
   s.kind("o_asil_log");
   s.kind("plain", "strip");
   for (std::string_view name : names)
-    EXPECT_GT(ui::attach_listed(s.world, s.kind(std::string(name), "strip")), 0) << name;
+    EXPECT_GT(attach_rows(s.world, s.kind(std::string(name), "strip")), 0) << name;
   for (std::string_view name : names) {
     SCOPED_TRACE(name);
     s.world.define_room({"one", {{std::string(name), 400, 240}, {"plain", 400, 240}}});
