@@ -74,6 +74,8 @@ var Module = {
         .then(function () { --running; pumpQueue(); });
     }
   };
+  // How many fetches are under way or waiting (for the browser test).
+  Module.tbFetching = function () { return running + queue.length; };
   var schedule = function (priority, job) {
     queue.push({ priority: priority, serial: serial++, job: job });
     pumpQueue();

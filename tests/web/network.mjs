@@ -178,6 +178,35 @@ export async function runNetwork({ browser, url, site, check, log, step, runs = 
   await v.page.waitForFunction(() => window.tinyband.pictures.settled(), null, { timeout: step, polling: 100 }).catch(() => {});
   await v.page.waitForTimeout(1000);
   figures.memory.push(await memory(browser));
+  {
+    // What of the renderer is the page's own: its script heap, and the
+    // program's memory (the pages of it ever written to, counted as pages
+    // holding a byte that is not zero).
+    const heap = await v.cdp.send('Runtime.getHeapUsage');
+    const wasm = await v.page.evaluate(() => {
+      const h = window.Module.HEAPU8, words = new Uint32Array(h.buffer, 0, h.length >> 2);
+      let used = 0;
+      for (let page = 0; page < words.length; page += 1024) {
+        for (let i = page; i < page + 1024; ++i) if (words[i]) { ++used; break; }
+      }
+      return { size: h.length, used: used * 4096 };
+    });
+    Object.assign(figures.memory[figures.memory.length - 1], { script: heap.totalSize, program: wasm.used });
+    log(`  of the renderer, the page's own: script heap ${mb(heap.totalSize)} MB (${mb(heap.usedSize)} used), ` +
+        `the program's memory ${mb(wasm.size)} MB reserved, ${mb(wasm.used)} MB of it written`);
+  }
+  // Once everything the page fetches behind the first screen is in, the page
+  // left alone asks for nothing more (a request a frame, a retry or a
+  // revalidation would cost a phone its battery and its data).
+  const allIn = () => { const r = v.requests(); return r.finished.length === r.all; };
+  await v.page.waitForFunction(() => window.Module.tbFetching() === 0, null, { timeout: step * 4, polling: 100 }).catch(() => {});
+  for (const end = Date.now() + step; !allIn() && Date.now() < end; ) await v.page.waitForTimeout(100);
+  const before = v.requests();
+  await v.page.waitForTimeout(3000);
+  const after = v.requests();
+  check(before.all > 0 && allIn() && after.all === before.all,
+        `the page left alone makes no request once everything behind its first screen is in (${after.all - before.all} in 3 s` +
+        `${after.names.length > before.names.length ? ': ' + after.names.slice(before.names.length).join(' ') : ''})`);
   // The CPU the page's worker threads (the mixer's among them) take over 3 s,
   // shown and then hidden.
   const workers = await workerShare(browser, v.page, 3000);

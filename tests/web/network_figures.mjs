@@ -32,7 +32,8 @@ try {
   console.log(`| the first voice's clips in, after the first screen, 9 Mbit/s | ${s(median(f.voice))} more |`);
   const m = f.memory[0];
   console.log(`| renderer memory, phone landscape (2x), play screen | ${(m.renderer / 1e6).toFixed(0)} MB + GPU ${(m.gpu / 1e6).toFixed(0)} MB resident; ` +
-              `${(m.rendererPss / 1e6).toFixed(0)} MB + ${(m.gpuPss / 1e6).toFixed(0)} MB proportional |`);
+              `${(m.rendererPss / 1e6).toFixed(0)} MB + ${(m.gpuPss / 1e6).toFixed(0)} MB proportional; ` +
+              `of the renderer, script heap ${(m.script / 1e6).toFixed(0)} MB, program ${(m.program / 1e6).toFixed(0)} MB written |`);
   console.log(`| second visit, 1.6 Mbit/s | ${s(median(f.second))}, ${f.secondRequests.network} requests on the network ` +
               `(${f.secondRequests.names.join(', ')}) |`);
   console.log(`| decoded-picture budget | ${(pictureBudget / 1048576).toFixed(0)} MiB |`);
