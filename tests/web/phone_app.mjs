@@ -333,9 +333,11 @@ export async function phoneApp({ browser, launch, serve, site, root, phone, chec
     const conf = () => old.evaluate(() => fetch('tinyband.conf').then((r) => r.text())).then((t) => t.includes('another version'));
     const early = await conf();
     // The browser looks for a new worker at each visit; asked again here in
-    // case that look came before the server was back. While the app runs,
-    // Chromium starts that look (and an asked-for update) only a minute after
-    // the page loaded: the install's bound comes on top of that minute.
+    // case that look came before the server was back. While the app draws
+    // every frame on a software renderer, the page's thread has no idle time
+    // and Chromium starts that look (and an asked-for update) only up to a
+    // minute after the page loaded, though the page asks for nothing then:
+    // the install's bound comes on top of that minute.
     const waiting = await until(old, 'the new version to wait', () => old.evaluate(async () => {
       const r = await navigator.serviceWorker.getRegistration();
       if (r && !r.waiting && !r.installing) r.update().catch(() => {});
